@@ -1,0 +1,69 @@
+#include "sensor/extended.h"
+
+#include <cfloat>
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "sensor/geometry.h"
+
+namespace sensor {
+namespace {
+
+TEST(Extended, RoundsEachOperationToNearestEven) {
+    // Products one bit too long, ending in a lone 1: exact ties, resolved to the even
+    // significand, down in the first case and up in the second.
+    const std::int64_t max = INT64_MAX;  // 2^63 - 1
+    const Extended down = ext(max) * ext(3);
+    EXPECT_EQ(down.significand(), UINT64_C(0xBFFFFFFFFFFFFFFE));
+    EXPECT_EQ(down.exponent(), 64);
+    const Extended up = ext(max - 2) * ext(3);
+    EXPECT_EQ(up.significand(), UINT64_C(0xBFFFFFFFFFFFFFFC));
+    // 1/3 in 64 bits: 0xAAAA...AAAB (the tail 1010... rounds up).
+    const Extended third = ext(1) / ext(3);
+    EXPECT_EQ(third.significand(), UINT64_C(0xAAAAAAAAAAAAAAAB));
+    EXPECT_EQ(third.exponent(), -2);
+    // 2/3 * 3 rounds back up to exactly 2, so truncation gives 2 and not 1.
+    EXPECT_EQ((ext(2) / ext(3) * ext(3)).trunc(), 2);
+}
+
+TEST(Extended, TruncatesTowardZero) {
+    struct Case {
+        std::int64_t num, den;
+        std::int32_t expected;
+    };
+    for (const Case& c : {Case{7, 2, 3}, Case{-7, 2, -3}, Case{1, 3, 0}, Case{-1, 3, 0},
+                          Case{480, 7, 68}, Case{0, 5, 0}, Case{-480, 3, -160}}) {
+        EXPECT_EQ((ext(c.num) / ext(c.den)).trunc(), c.expected) << c.num << "/" << c.den;
+    }
+}
+
+#if LDBL_MANT_DIG == 64
+// Where long double is the x87 extended format, the integer emulation must agree
+// with the hardware on every number a frame can need.
+long double ld(std::int32_t value) { return static_cast<long double>(value); }
+
+TEST(Extended, MatchesHardwareOnEveryGridRowAndStep) {
+    for (std::int32_t n = 3; n <= 64; ++n) {
+        const Settings settings{n, 0, 100, 480, 480};
+        const volatile long double subaperture = ld(480) / ld(n);
+        for (std::int32_t k = 1; k <= n; ++k) {
+            const volatile long double row = subaperture * ld(k);
+            ASSERT_EQ(gridRow(settings, k), static_cast<std::int32_t>(row)) << n << "," << k;
+        }
+        const FrameGeometry frame = frameGeometry(settings);
+        const volatile long double half = subaperture / ld(2);
+        EXPECT_EQ(frame.width, static_cast<std::int32_t>(half)) << n;
+        for (std::int32_t d = -240; d <= 240; ++d) {
+            const volatile long double slope = ld(d) / ld(380);
+            const volatile long double run = subaperture * slope;
+            const auto expected = static_cast<std::int32_t>(run);
+            ASSERT_EQ(wavefrontStep(settings, d).size, expected < 0 ? -expected : expected)
+                << n << "," << d;
+        }
+    }
+}
+#endif
+
+}  // namespace
+}  // namespace sensor

@@ -1,0 +1,78 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "recording_canvas.h"
+#include "sensor/frame.h"
+
+namespace sensor {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+Calls lensletCalls(int top, int centre, int bottom, int spotY, Calls segment) {
+    const auto s = [](int v) { return std::to_string(v); };
+    Calls calls = {"brush FFFF00", "solid", "pen FFFF00",
+                   "arc 60 " + s(top) + " 140 " + s(bottom) + " 100 " + s(bottom) + " 100 " + s(top),
+                   "floodFill 101 " + s(centre) + " FFFF00",
+                   "brush 808080", "pen FFFFFF",
+                   "ellipse 475 " + s(centre - 5) + " 485 " + s(centre + 5),
+                   "pen FF0000", "moveTo 140 " + s(centre), "lineTo 480 " + s(spotY),
+                   "pen 0000FF", "moveTo 100 " + s(top), "lineTo 480 " + s(spotY),
+                   "moveTo 100 " + s(bottom), "lineTo 480 " + s(spotY),
+                   "brush 008000", "pen 00FF00",
+                   "ellipse 475 " + s(spotY - 5) + " 485 " + s(spotY + 5), "pen FF0000"};
+    calls.insert(calls.end(), segment.begin(), segment.end());
+    return calls;
+}
+
+Calls join(std::initializer_list<Calls> parts) {
+    Calls all;
+    for (const Calls& part : parts) {
+        all.insert(all.end(), part.begin(), part.end());
+    }
+    return all;
+}
+
+TEST(FrameCalls, ThreeLensletsWithoutNoise) {
+    RecordingCanvas canvas;
+    RandomDisplacements random(1u);
+    drawFrame(canvas, Settings{3, 0, 100, 480, 480}, random);
+    const Calls expected = join({
+        {"brush 000000", "pen 404040", "solid", "fillRect 0 0 480 480"},
+        {"brush 000000", "solid", "pen 404040", "moveTo 0 160", "lineTo 480 160", "moveTo 0 320",
+         "lineTo 480 320", "moveTo 0 480", "lineTo 480 480", "pen FFFF00", "moveTo 100 0",
+         "lineTo 100 480"},
+        lensletCalls(0, 80, 160, 80, {"moveTo 50 0", "lineTo 50 160"}),
+        lensletCalls(160, 240, 320, 240, {"moveTo 50 160", "lineTo 50 320"}),
+        lensletCalls(320, 400, 480, 400, {"moveTo 50 320", "lineTo 50 480"}),
+    });
+    EXPECT_EQ(canvas.calls, expected);
+}
+
+TEST(FrameCalls, ThreeLensletsWithGivenDisplacements) {
+    RecordingCanvas canvas;
+    ExplicitDisplacements given({19, -20, 0});
+    DessinLentille(canvas, Settings{3, 70, 100, 480, 480}, given);
+    const Calls expected = join({
+        lensletCalls(0, 80, 160, 99, {"moveTo 42 0", "lineTo 34 160"}),
+        lensletCalls(160, 240, 320, 220, {"moveTo 34 160", "lineTo 50 320"}),
+        lensletCalls(320, 400, 480, 400, {"moveTo 50 320", "lineTo 50 480"}),
+    });
+    EXPECT_EQ(canvas.calls, expected);
+}
+
+TEST(FrameCalls, LastGridRowFollowsTheRoundedQuotient) {
+    for (int n = 3; n <= 64; ++n) {
+        RecordingCanvas canvas;
+        LimPupille(canvas, Settings{n, 70, 100, 480, 480});
+        const bool inside = n == 21 || n == 29 || n == 42 || n == 53 || n == 58;
+        const std::string lastRow = inside ? "lineTo 480 479" : "lineTo 480 480";
+        ASSERT_GE(canvas.calls.size(), 4u);
+        EXPECT_EQ(canvas.calls[canvas.calls.size() - 4], lastRow) << "N=" << n;
+    }
+}
+
+}  // namespace
+}  // namespace sensor
