@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sensor/geometry.h"
+
+namespace exporter {
+
+// The frame's numbers as CSV: a header, then one row per lenslet from the top.
+std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets);
+
+}  // namespace exporter

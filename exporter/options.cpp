@@ -1,0 +1,191 @@
+#include "exporter/options.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace exporter {
+
+namespace {
+
+constexpr std::int32_t kMinLenslets = 3;
+constexpr std::int32_t kMaxLenslets = 64;
+constexpr std::int32_t kMaxNoise = 150;
+constexpr std::int32_t kMaxDisplacement = 240;
+
+// Whole-string decimal, optional leading minus, nothing else.
+template <typename T>
+std::optional<T> parseNumber(const std::string& text) {
+    T value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string rangeError(const std::string& option, long long low, long long high) {
+    return "option " + option + " needs a whole number from " + std::to_string(low) + " to " +
+           std::to_string(high);
+}
+
+std::optional<std::int32_t> parseInRange(const std::string& text, std::int32_t low,
+                                         std::int32_t high) {
+    const auto value = parseNumber<long long>(text);
+    if (!value || *value < low || *value > high) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+}
+
+std::optional<std::vector<std::int32_t>> parseList(const std::string& text) {
+    std::vector<std::int32_t> values;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const auto value = parseInRange(text.substr(start, comma - start), -kMaxDisplacement,
+                                        kMaxDisplacement);
+        if (!value) {
+            return std::nullopt;
+        }
+        values.push_back(*value);
+        if (comma == std::string::npos) {
+            return values;
+        }
+        start = comma + 1;
+    }
+}
+
+std::optional<ImageFormat> formatOf(const std::string& path) {
+    const std::size_t dot = path.rfind('.');
+    const std::size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return std::nullopt;
+    }
+    std::string extension = path.substr(dot + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == "png") return ImageFormat::Png;
+    if (extension == "bmp") return ImageFormat::Bmp;
+    if (extension == "ppm") return ImageFormat::Ppm;
+    return std::nullopt;
+}
+
+// Applies one option with its value; returns an error line or nothing.
+std::optional<std::string> apply(Options& options, const std::string& name,
+                                 const std::string& value) {
+    if (name == "--lenslets") {
+        const auto n = parseInRange(value, kMinLenslets, kMaxLenslets);
+        if (!n) return rangeError(name, kMinLenslets, kMaxLenslets);
+        options.lenslets = *n;
+    } else if (name == "--noise") {
+        const auto p = parseInRange(value, 0, kMaxNoise);
+        if (!p) return rangeError(name, 0, kMaxNoise);
+        options.noise = *p;
+    } else if (name == "--seed") {
+        const auto s = parseNumber<std::uint32_t>(value);
+        if (!s) return rangeError(name, 0, 4294967295LL);
+        options.seed = *s;
+    } else if (name == "--displacements") {
+        options.displacements = parseList(value);
+        if (!options.displacements) {
+            return "option --displacements needs whole numbers from -240 to 240 separated by "
+                   "commas, one per lenslet";
+        }
+    } else if (name == "--output") {
+        options.output = value;
+    } else if (name == "--table") {
+        options.table = value;
+    }
+    return std::nullopt;
+}
+
+bool takesValue(const std::string& name) {
+    return name == "--lenslets" || name == "--noise" || name == "--seed" ||
+           name == "--displacements" || name == "--output" || name == "--table";
+}
+
+std::optional<std::string> checkTogether(Options& options) {
+    if (options.seed && options.displacements) {
+        return "options --seed and --displacements cannot be used together";
+    }
+    if (options.displacements &&
+        options.displacements->size() != static_cast<std::size_t>(options.lenslets)) {
+        return "option --displacements needs exactly " + std::to_string(options.lenslets) +
+               " values (one per lenslet), got " +
+               std::to_string(options.displacements->size());
+    }
+    if (options.output.empty()) {
+        return "option --output is required: the image file to write (.png, .bmp or .ppm)";
+    }
+    const auto format = formatOf(options.output);
+    if (!format) {
+        return "option --output needs a file name ending in .png, .bmp or .ppm";
+    }
+    options.format = *format;
+    if (!options.table.empty() && options.table == options.output) {
+        return "option --table must name a different file than --output";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+ParseResult parseOptions(const std::vector<std::string>& args) {
+    Options options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 &&
+                                                       equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name = name.substr(0, equals);
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            return {options, {}};
+        }
+        if (name == "--version") {
+            options.version = true;
+            return {options, {}};
+        }
+        if (!takesValue(name)) {
+            return {std::nullopt, "unknown option " + name + " (see --help)"};
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                return {std::nullopt, "option " + name + " needs a value"};
+            }
+            value = args[++i];
+        }
+        if (auto error = apply(options, name, *value)) {
+            return {std::nullopt, *error};
+        }
+    }
+    if (auto error = checkTogether(options)) {
+        return {std::nullopt, *error};
+    }
+    return {options, {}};
+}
+
+std::string usage() {
+    return "Usage: ombrix-frame [--lenslets N] [--noise P] [--seed S | --displacements d1,d2,...]\n"
+           "                    --output FILE [--table FILE.csv]\n"
+           "\n"
+           "Draws one frame of the lenslet-array wavefront sensor into an image file.\n"
+           "\n"
+           "  --lenslets N         lenslet count, 3 to 64 (default 3)\n"
+           "  --noise P            noise amplitude, 0 to 150 (default 70)\n"
+           "  --seed S             random seed, 0 to 4294967295 (default: from the clock)\n"
+           "  --displacements LIST exactly N spot displacements, each -240 to 240,\n"
+           "                       used instead of random ones\n"
+           "  --output FILE        image to write; .png, .bmp or .ppm\n"
+           "  --table FILE.csv     also write the frame's numbers, one row per lenslet\n"
+           "  --help               show this help\n"
+           "  --version            show the version\n"
+           "\n"
+           "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n";
+}
+
+}  // namespace exporter

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace exporter {
+
+enum class ImageFormat { Png, Bmp, Ppm };
+
+// What one run of the exporter was asked to do, already checked against the ranges.
+struct Options {
+    std::int32_t lenslets = 3;
+    std::int32_t noise = 70;
+    std::optional<std::uint32_t> seed;                   // absent: from the clock
+    std::optional<std::vector<std::int32_t>> displacements;  // one per lenslet when given
+    std::string output;
+    ImageFormat format = ImageFormat::Png;
+    std::string table;  // empty: no table
+    bool help = false;
+    bool version = false;
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // one line naming the option and what it accepts
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+
+std::string usage();
+
+}  // namespace exporter

@@ -1,0 +1,126 @@
+// Runs the built ombrix-frame as a user would and checks what it leaves behind.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run runExporter(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(OMBRIX_FRAME_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QRgb rgb(unsigned r, unsigned g, unsigned b) { return qRgb(r, g, b); }
+
+class ExporterCommandLine : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+TEST_F(ExporterCommandLine, WritesTheFrameAndSaysHowToMakeItAgain) {
+    const Run run = runExporter({"--lenslets", "3", "--noise", "0", "--seed", "5", "--output",
+                                 path("frame.png"), "--table", path("frame.csv")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("frame.png")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("N=3, P=0, seed 5")) << run.out.toStdString();
+    EXPECT_EQ(run.out.count('\n'), 1);
+
+    const QImage image(path("frame.png"));
+    ASSERT_EQ(image.size(), QSize(480, 480));
+    struct Probe {
+        int x, y;
+        QRgb expected;
+        const char* what;
+    };
+    for (const Probe& p : {Probe{10, 10, rgb(0, 0, 0), "black field"},
+                           Probe{10, 160, rgb(0x40, 0x40, 0x40), "grid row"},
+                           Probe{100, 40, rgb(0, 255, 255), "lenslet plane"},
+                           Probe{120, 80, rgb(0, 255, 255), "lens fill"},
+                           Probe{300, 80, rgb(0, 0, 255), "ray from the vertex"},
+                           Probe{50, 100, rgb(0, 0, 255), "wavefront"},
+                           Probe{478, 80, rgb(0, 128, 0), "displaced spot"}}) {
+        EXPECT_EQ(image.pixel(p.x, p.y), p.expected) << p.what;
+    }
+    EXPECT_TRUE(contents(path("frame.csv")).startsWith("lenslet,y1,y2,yc,d,v,g,"));
+}
+
+TEST_F(ExporterCommandLine, SameSeedSameFrameInEveryFormat) {
+    for (const char* extension : {"png", "bmp", "ppm"}) {
+        const QString first = path("a.") + extension;
+        const QString second = path("b.") + extension;
+        const QStringList common = {"--lenslets", "17", "--noise", "150", "--seed", "987654"};
+        ASSERT_EQ(runExporter(common + QStringList{"--output", first}).exitCode, 0);
+        ASSERT_EQ(runExporter(common + QStringList{"--output", second}).exitCode, 0);
+        EXPECT_EQ(contents(first), contents(second)) << extension;
+        EXPECT_EQ(QImage(first).size(), QSize(480, 480)) << extension;
+    }
+    ASSERT_EQ(runExporter({"--lenslets", "17", "--noise", "150", "--seed", "987655", "--output",
+                           path("c.png")})
+                  .exitCode,
+              0);
+    EXPECT_NE(contents(path("a.png")), contents(path("c.png")));
+}
+
+TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
+    QFile existing(path("keep.png"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("previous contents");
+    existing.close();
+
+    struct Case {
+        QStringList args;
+        int exitCode;
+    };
+    const QString keep = path("keep.png");
+    const Case cases[] = {
+        {{"--bogus", "--output", keep}, 2},
+        {{"--lenslets", "99", "--output", keep}, 2},
+        {{"--noise", "x", "--output", keep}, 2},
+        {{"--displacements", "1,2", "--output", keep}, 2},
+        {{"--output", path("keep.gif")}, 2},
+        {{"--output", keep, "--table", path("missing-dir/t.csv")}, 1},
+        {{"--output", path("missing-dir/new.png")}, 1},
+        {{"--output", dir.path() + "/sub.png", "--lenslets", "3"}, 1},
+    };
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub.png"));  // a directory where the image should go
+    for (const Case& c : cases) {
+        const Run run = runExporter(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    EXPECT_EQ(contents(keep), QByteArray("previous contents"));
+    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    EXPECT_EQ(left, (QStringList{"keep.png", "sub.png"})) << "no new or temporary files";
+}
+
+TEST(ExporterHelp, HelpAndVersion) {
+    const Run help = runExporter({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("Usage: ombrix-frame")) << help.out.toStdString();
+    const Run version = runExporter({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith("ombrix-frame ")) << version.out.toStdString();
+}
+
+}  // namespace

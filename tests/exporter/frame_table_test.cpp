@@ -1,0 +1,20 @@
+#include "exporter/frame_table.h"
+
+#include <gtest/gtest.h>
+
+namespace exporter {
+namespace {
+
+TEST(ExporterTable, OneRowPerLensletWithTheFrameNumbers) {
+    sensor::ExplicitDisplacements given({19, -20, 0});
+    const auto numbers = sensor::frameNumbers(sensor::Settings{3, 70, 100, 480, 480}, given);
+    EXPECT_EQ(frameTable(numbers),
+              "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
+              "segment_start_x,segment_start_y,segment_end_x,segment_end_y\n"
+              "1,0,160,80,19,8,-1,80,99,42,0,34,160\n"
+              "2,160,320,240,-20,8,1,240,220,34,160,50,320\n"
+              "3,320,480,400,0,0,-1,400,400,50,320,50,480\n");
+}
+
+}  // namespace
+}  // namespace exporter
