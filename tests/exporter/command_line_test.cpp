@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Run {
+struct RunResult {
     int exitCode = -1;
     QString out;
     QString err;
 };
 
-Run runExporter(const QStringList& args) {
+RunResult runExporter(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(OMBRIX_FRAME_PATH), args);
     EXPECT_TRUE(process.waitForFinished(30000));
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ExporterCommandLine, WritesTheFrameAndSaysHowToMakeItAgain) {
-    const Run run = runExporter({"--lenslets", "3", "--noise", "0", "--seed", "5", "--output",
+    const RunResult run = runExporter({"--lenslets", "3", "--noise", "0", "--seed", "5", "--output",
                                  path("frame.png"), "--table", path("frame.csv")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("frame.png")) << run.out.toStdString();
@@ -104,7 +104,7 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub.png"));  // a directory where the image should go
     for (const Case& c : cases) {
-        const Run run = runExporter(c.args);
+        const RunResult run = runExporter(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
@@ -115,10 +115,10 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
 }
 
 TEST(ExporterHelp, HelpAndVersion) {
-    const Run help = runExporter({"--help"});
+    const RunResult help = runExporter({"--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith("Usage: ombrix-frame")) << help.out.toStdString();
-    const Run version = runExporter({"--version"});
+    const RunResult version = runExporter({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_TRUE(version.out.startsWith("ombrix-frame ")) << version.out.toStdString();
 }
