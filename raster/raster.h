@@ -10,9 +10,12 @@ namespace raster {
 // A width x height grid of 32-bit words, row-major, top row first. Each word is
 // 0xFFBBGGRR: the colour in the low 24 bits and 0xFF in the top byte, so the
 // words can be shown as they are in an RGBX format on a little-endian machine.
-// Reads give the plain 0x00BBGGRR colour back.
+// Reads give the plain 0x00BBGGRR colour back; colours written are masked to 24
+// bits. Between drawing calls every word's top byte is 0xFF (a flood fill uses it
+// as its visited mark while it runs).
 class Raster {
 public:
+    // A negative size counts as 0.
     Raster(int width, int height, Color fill = clWhite);
 
     int width() const { return width_; }

@@ -4,12 +4,21 @@
 #include <vector>
 
 #include "raster/canvas.h"
+#include "raster/flood_fill.h"
 #include "raster/raster.h"
 
 namespace raster {
 
 // A Canvas that draws into a Raster it does not own; the raster must outlive it.
-// Starts with a black pen, a solid white brush and the position (0, 0).
+// Starts with a black pen, a solid white brush and the position (0, 0). Pen and
+// brush colours are kept masked to their low 24 bits.
+//
+// Ellipse and arc boxes may be given with their corners in either order; a box of
+// zero width or height draws nothing. Boxes up to 2^20 pixels wide and high follow
+// Zingl's stepping exactly; larger ones are drawn row by row over the visible rows
+// only, and their outline may then differ from the stepped one by a pixel. An arc
+// whose start or end point is the box centre, or whose two rays coincide, draws the
+// whole outline; an outline pixel at the exact centre is always part of the arc.
 class RasterCanvas final : public Canvas {
 public:
     explicit RasterCanvas(Raster& raster);
@@ -36,6 +45,7 @@ private:
     Color brush_ = clWhite;
     int x_ = 0;
     int y_ = 0;
+    FloodFill flood_;
 };
 
 }  // namespace raster

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+namespace raster {
+
+// 128-bit integers for exact products of 32-bit coordinate differences.
+__extension__ typedef __int128 i128;
+__extension__ typedef unsigned __int128 u128;
+
+// Quotients rounded down and up; the divisor must be positive.
+constexpr i128 floorDiv(i128 n, i128 d) {
+    const i128 q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+constexpr i128 ceilDiv(i128 n, i128 d) {
+    const i128 q = n / d;
+    return (n % d != 0 && n > 0) ? q + 1 : q;
+}
+
+// floor(sqrt(n)), digit by digit, exact for every n.
+constexpr u128 isqrt(u128 n) {
+    u128 root = 0;
+    u128 bit = u128{1} << 126;
+    while (bit > n) {
+        bit >>= 2;
+    }
+    while (bit != 0) {
+        if (n >= root + bit) {
+            n -= root + bit;
+            root = (root >> 1) + bit;
+        } else {
+            root >>= 1;
+        }
+        bit >>= 2;
+    }
+    return root;
+}
+
+}  // namespace raster
