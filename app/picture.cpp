@@ -1,0 +1,56 @@
+#include "app/picture.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <bit>
+#include <utility>
+
+#include "app/rgbx.h"
+
+namespace app {
+
+namespace {
+
+constexpr bool kWordsAreRgbxBytes = std::endian::native == std::endian::little;
+
+}  // namespace
+
+Picture::Picture(QWidget* parent) : QWidget(parent) {}
+
+Picture::~Picture() = default;
+
+raster::Canvas& Picture::canvas() {
+    if (!raster_) {
+        raster_ = std::make_unique<raster::Raster>(width(), height(), raster::clWhite);
+        canvas_ = std::make_unique<raster::RasterCanvas>(*raster_);
+        const int w = raster_->width();
+        const int h = raster_->height();
+        if constexpr (kWordsAreRgbxBytes) {
+            // Each word 0xFFBBGGRR lies in memory as R, G, B, 0xFF: RGBX8888 as is.
+            // The const pointer keeps QImage from ever writing to (or copying) it.
+            const auto* bytes = reinterpret_cast<const uchar*>(std::as_const(*raster_).words());
+            view_ = QImage(bytes, w, h, w * 4, QImage::Format_RGBX8888);
+        } else {
+            view_ = QImage(w, h, QImage::Format_RGBX8888);
+        }
+    }
+    update();
+    return *canvas_;
+}
+
+void Picture::paintEvent(QPaintEvent* event) {
+    if (!raster_) {
+        return;
+    }
+    if constexpr (!kWordsAreRgbxBytes) {
+        packRgbx(raster_->words(), static_cast<std::size_t>(raster_->width()) * raster_->height(),
+                 view_.bits());
+    }
+    // No smoothing: on a high-density screen each raster pixel becomes a block.
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect area = event->rect() & view_.rect();
+    painter.drawImage(area.topLeft(), view_, area);
+}
+
+}  // namespace app

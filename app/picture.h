@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+#include "raster/raster.h"
+#include "raster/raster_canvas.h"
+
+namespace app {
+
+// The picture control: owns the frame raster and shows it one to one at its
+// top-left corner. The raster does not exist until someone asks for the canvas;
+// until then the control paints nothing and the window background shows through.
+class Picture : public QWidget {
+    Q_OBJECT
+public:
+    explicit Picture(QWidget* parent = nullptr);
+    ~Picture() override;
+
+    // The drawing surface. The first call creates the raster, white and as large as
+    // the control is at that moment; it is kept from then on. Every call schedules a
+    // repaint, which happens once control returns to the event loop, so a frame
+    // drawn within one handler is shown whole.
+    raster::Canvas& canvas();
+
+    // Null before the first canvas() call.
+    const raster::Raster* raster() const { return raster_.get(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::unique_ptr<raster::Raster> raster_;
+    std::unique_ptr<raster::RasterCanvas> canvas_;
+    // On a little-endian machine a view onto the raster's own words; otherwise a
+    // buffer of the same size refilled from the raster at each repaint.
+    QImage view_;
+};
+
+}  // namespace app

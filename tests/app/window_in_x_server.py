@@ -1,0 +1,323 @@
+#!/usr/bin/env python3
+"""The window as a user meets it.
+
+    window_in_x_server.py OMBRIX
+        Starts OMBRIX in its own X server (Xvfb, no window manager), finds its window,
+        checks its place, size and empty picture, clicks "Lancer Image" with xdotool,
+        captures the window with ImageMagick's import until the frame shows, then
+        switches the animation on, waits for a new frame and closes the window as a
+        window manager's close box does (a WM_DELETE_WINDOW message), expecting exit
+        code 0.
+
+    window_in_x_server.py --no-display OMBRIX
+        Starts OMBRIX with no display at all, and with a display that nothing serves;
+        expects exit code 2 and one line saying how to run it.
+
+Exit code 0: passed; 1: failed; 77: skipped because Xvfb, xdotool or import is missing.
+Every wait polls with a deadline; nothing depends on how fast the machine is.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+TIMEOUT = 60.0  # seconds, for each wait
+PICTURE = (8, 8)  # the picture's top-left corner in the client area
+BUTTON1 = (8 + 124, 496 + 12)  # the middle of "Lancer Image"
+BUTTON2 = (256 + 116, 496 + 12)  # the middle of "Lancer Animation"
+WINDOW_PLACE = (436, 122)
+CLIENT_SIZE = (494, 592)
+
+BLACK = (0, 0, 0)
+AQUA = (0, 255, 255)
+GREEN = (0, 128, 0)
+LIME = (0, 255, 0)
+NO_DISPLAY_LINE = ("ombrix: no display found; run it in a desktop session, "
+                   "or under Xvfb: xvfb-run ./build/app/ombrix")
+
+
+class Failure(Exception):
+    pass
+
+
+def poll(what, probe, timeout=TIMEOUT, pause=0.1):
+    """Calls probe() until it returns something true, and returns that."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(pause)
+
+
+class Image:
+    """A binary PPM (P6, 8 bits per channel) as ImageMagick writes it."""
+
+    def __init__(self, data):
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            if data[pos:pos + 1] == b"#":
+                pos = data.index(b"\n", pos) + 1
+                continue
+            end = pos
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[pos:end])
+            pos = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise Failure("unexpected capture format %r" % fields)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = data[pos + 1:]
+        if len(self.pixels) < self.width * self.height * 3:
+            raise Failure("short capture")
+
+    def at(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.pixels[i:i + 3])
+
+    def picture(self, x, y):
+        return self.at(PICTURE[0] + x, PICTURE[1] + y)
+
+
+class XServer:
+    """An Xvfb on a display number it picks itself (-displayfd)."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + TIMEOUT
+        while not number.endswith(b"\n"):
+            remaining = deadline - time.monotonic()
+            if remaining <= 0 or not select.select([read_end], [], [], remaining)[0]:
+                raise Failure("Xvfb did not start")
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise Failure("Xvfb exited before it was ready")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+
+def send_wm_delete_window(display, window):
+    """What a window manager's close box does: a WM_PROTOCOLS client message that
+    carries WM_DELETE_WINDOW."""
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.c_void_p]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+    class XClientMessageEvent(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                    ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                    ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+    class XEvent(ctypes.Union):
+        _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+    connection = x11.XOpenDisplay(display.encode())
+    if not connection:
+        raise Failure("cannot open display " + display)
+    try:
+        event = XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x11.XInternAtom(connection, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(connection, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        if not x11.XSendEvent(connection, window, 0, 0, ctypes.byref(event)):
+            raise Failure("XSendEvent failed")
+        x11.XFlush(connection)
+    finally:
+        x11.XCloseDisplay(connection)
+
+
+def frame_problems(image):
+    """What is missing from a frame in the capture; empty when it shows one."""
+    problems = []
+    for x, y in [(200, 2), (10, 80), (85, 80)]:
+        if image.picture(x, y) != BLACK:
+            problems.append("field at %d,%d is %s, not black" % (x, y, image.picture(x, y)))
+    # The plane, except row 0 where the first edge ray starts; lenslet 1 lies above 160.
+    for y in range(1, 160):
+        if image.picture(100, y) != AQUA:
+            problems.append("plane at x 100, y %d is %s" % (y, image.picture(100, y)))
+            break
+    for x in range(101, 140):
+        if image.picture(x, 80) != AQUA:
+            problems.append("lens 1 at %d,80 is %s" % (x, image.picture(x, 80)))
+            break
+    edge = {image.picture(x, y) for x in range(475, 480) for y in range(480)}
+    for colour, name in [(GREEN, "green"), (LIME, "lime")]:
+        if colour not in edge:
+            problems.append("no %s spot at the right edge" % name)
+    return problems
+
+
+def run_in_x_server(ombrix):
+    tools = ["Xvfb", "xdotool", "import"]
+    missing = [tool for tool in tools if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+
+    server = XServer()
+    program = None
+    log = tempfile.TemporaryFile()
+    runtime = tempfile.TemporaryDirectory()
+    try:
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY")}
+        env["DISPLAY"] = server.display
+        env["XDG_RUNTIME_DIR"] = runtime.name
+
+        def tool(*args):
+            return subprocess.run(list(args), env=env, capture_output=True, check=True,
+                                  timeout=TIMEOUT).stdout
+
+        program = subprocess.Popen([ombrix], env=env, stdout=log, stderr=log)
+        found = tool("xdotool", "search", "--sync", "--onlyvisible", "--name", "^Ombrix$")
+        window = found.split()[0].decode()
+
+        geometry = tool("xdotool", "getwindowgeometry", "--shell", window).decode()
+        values = dict(line.split("=", 1) for line in geometry.split())
+        place = (int(values["X"]), int(values["Y"]))
+        size = (int(values["WIDTH"]), int(values["HEIGHT"]))
+        if place != WINDOW_PLACE or size != CLIENT_SIZE:
+            raise Failure("window at %s, size %s" % (place, size))
+
+        def capture():
+            return Image(tool("import", "-silent", "-window", window, "-depth", "8", "ppm:-"))
+
+        # Before the first frame the picture shows the window background, never white.
+        def painted():
+            image = capture()
+            background = image.at(2, 2)
+            return image if background != BLACK else None
+
+        image = poll("the window to be painted", painted)
+        background = image.at(2, 2)
+        for x, y in [(0, 0), (240, 240), (479, 479)]:
+            if image.picture(x, y) != background:
+                raise Failure("picture at %d,%d shows %s before the first frame, "
+                              "not the background %s" % (x, y, image.picture(x, y), background))
+
+        tool("xdotool", "mousemove", "--window", window, str(BUTTON1[0]), str(BUTTON1[1]),
+             "click", "1")
+        last = []
+
+        def frame_shown():
+            last[:] = frame_problems(capture())
+            return not last
+
+        try:
+            poll("the frame to show", frame_shown)
+        except Failure:
+            raise Failure("no frame after the click: " + "; ".join(last))
+
+        # Close it mid-animation: switch the animation on and wait for a new frame.
+        shown = capture()
+        tool("xdotool", "mousemove", "--window", window, str(BUTTON2[0]), str(BUTTON2[1]),
+             "click", "1")
+        poll("an animated frame", lambda: capture().pixels != shown.pixels)
+
+        send_wm_delete_window(server.display, int(window))
+        try:
+            code = program.wait(timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("still running after WM_DELETE_WINDOW")
+        if code != 0:
+            raise Failure("exit code %d after closing the window" % code)
+        print("passed: window at %s, %s; frame shown; closed mid-animation with exit code 0"
+              % (place, size))
+        return 0
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        server.stop()
+        runtime.cleanup()
+        log.seek(0)
+        output = log.read().decode(errors="replace").strip()
+        if output:
+            print("ombrix said:\n" + output)
+
+
+def unserved_display():
+    """A local display number that no X server listens on."""
+    for number in range(64000, 64100):
+        path = "/tmp/.X11-unix/X%d" % number
+        served = False
+        for address in (path, "\0" + path):
+            with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+                try:
+                    probe.connect(address)
+                    served = True
+                except OSError:
+                    pass
+        if not served:
+            return ":%d" % number
+    raise Failure("no free display number")
+
+
+def run_without_display(ombrix):
+    base = {k: v for k, v in os.environ.items()
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    for name, env in [("no display", base), ("a display nobody serves",
+                                             dict(base, DISPLAY=unserved_display()))]:
+        result = subprocess.run([ombrix], env=env, capture_output=True, timeout=TIMEOUT)
+        if result.returncode != 2:
+            raise Failure("%s: exit code %d, expected 2" % (name, result.returncode))
+        said = result.stderr.decode(errors="replace")
+        if said != NO_DISPLAY_LINE + "\n" or result.stdout:
+            raise Failure("%s: printed %r%r" % (name, result.stdout, said))
+    print("passed: exit code 2 and one line, without a display")
+    return 0
+
+
+def main(argv):
+    try:
+        if len(argv) == 3 and argv[1] == "--no-display":
+            return run_without_display(argv[2])
+        if len(argv) == 2:
+            return run_in_x_server(argv[1])
+        print(__doc__)
+        return 1
+    except (Failure, subprocess.SubprocessError) as error:
+        print("FAILED: %s" % error)
+        return 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
