@@ -205,7 +205,7 @@ def install_prefix(args):
     require_tool("appstreamcli", "appstream")
     with tempfile.TemporaryDirectory(prefix="ombrix-install-") as tmp:
         prefix = os.path.join(tmp, "prefix")
-        run(["cmake", "--install", args.build, "--prefix", prefix])
+        run([args.cmake, "--install", args.build, "--prefix", prefix])
         files = installed_files("/", prefix, args.id)
         check_layout(files)
         run(["desktop-file-validate", files["desktop"]])
@@ -223,7 +223,7 @@ def debian_package(args):
     config = os.path.join(args.build, "CPackConfig.cmake")
     check(os.path.isfile(config), f"{config} missing: packaging/ is not part of the build")
     with tempfile.TemporaryDirectory(prefix="ombrix-deb-") as tmp:
-        run(["cpack", "-G", "DEB", "--config", config, "-B", tmp])
+        run([args.cpack, "-G", "DEB", "--config", config, "-B", tmp])
         debs = [n for n in os.listdir(tmp) if n.endswith(".deb")]
         check(len(debs) == 1, f"cpack made {debs}, expected one .deb")
         deb = os.path.join(tmp, debs[0])
@@ -294,13 +294,20 @@ def window_icon(args):
                        XDG_RUNTIME_DIR=tmp, XDG_CONFIG_HOME=tmp)
             env.pop("QT_QPA_PLATFORM", None)
             env.pop("WAYLAND_DISPLAY", None)
-            window = subprocess.Popen([args.window], env=env, stdout=subprocess.DEVNULL,
-                                      stderr=subprocess.PIPE, text=True)
-            found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                    "^Ombrix$"], env=env, capture_output=True, text=True,
-                                   timeout=120)
-            check(found.returncode == 0 and found.stdout.split(),
-                  "the window named Ombrix did not appear")
+            log_path = os.path.join(tmp, "window.log")
+            with open(log_path, "w") as log:
+                window = subprocess.Popen([args.window], env=env, stdout=log,
+                                          stderr=subprocess.STDOUT)
+            try:
+                found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible",
+                                        "--name", "^Ombrix$"], env=env, capture_output=True,
+                                       text=True, timeout=120)
+            except subprocess.TimeoutExpired:
+                found = None
+            if found is None or found.returncode != 0 or not found.stdout.split():
+                with open(log_path) as log:
+                    raise Failure("the window named Ombrix did not appear; it said:\n"
+                                  + log.read())
             window_id = found.stdout.split()[0]
             wm_class = run(["xprop", "-id", window_id, "WM_CLASS"], env=env).stdout.strip()
             print(wm_class)
@@ -313,11 +320,14 @@ def window_icon(args):
             for size in (48, 256):
                 check((size, size) in sizes, f"the window icon has no {size} x {size} image")
         finally:
-            if window is not None:
-                window.terminate()
-                window.wait(timeout=30)
-            server.terminate()
-            server.wait(timeout=30)
+            for process in (window, server):
+                if process is not None and process.poll() is None:
+                    process.terminate()
+                    try:
+                        process.wait(timeout=30)
+                    except subprocess.TimeoutExpired:
+                        process.kill()
+                        process.wait()
 
 
 def main():
@@ -330,6 +340,8 @@ def main():
     parser.add_argument("--version", required=True, help="the project's version")
     parser.add_argument("--window", required=True, help="the built ombrix")
     parser.add_argument("--exporter", required=True, help="the built ombrix-frame")
+    parser.add_argument("--cmake", default="cmake")
+    parser.add_argument("--cpack", default="cpack")
     args = parser.parse_args()
     args.window_name = os.path.basename(args.window)
     args.exporter_name = os.path.basename(args.exporter)

@@ -1,0 +1,215 @@
+// Prints a 64-bit FNV-1a digest for each case of a fixed table of frames and of the
+// sensor's numbers, one line per case. Two builds of this program, on different
+// processors, must print the same lines: scripts/cross-check-aarch64 diffs them.
+// Lines starting with '#' describe the machine and are not part of the comparison.
+#include <cfloat>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "raster/raster.h"
+#include "raster/raster_canvas.h"
+#include "sensor/displacements.h"
+#include "sensor/frame.h"
+#include "sensor/geometry.h"
+
+namespace {
+
+using sensor::Settings;
+
+class Fnv1a {
+public:
+    // Little-endian bytes whatever the host's order, so the digest names the values.
+    void add(std::uint32_t value) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            hash_ ^= (value >> shift) & 0xFFu;
+            hash_ *= 0x100000001B3u;
+        }
+    }
+    void add(std::int32_t value) { add(static_cast<std::uint32_t>(value)); }
+    std::uint64_t value() const { return hash_; }
+
+private:
+    std::uint64_t hash_ = 0xCBF29CE484222325u;
+};
+
+constexpr int kFieldSize = 480;
+constexpr int kMinLenslets = 3;
+constexpr int kMaxLenslets = 64;
+constexpr int kMaxDisplacement = 240;
+
+Settings settingsFor(int lenslets, int noise) {
+    return Settings{lenslets, noise, 100, 480, 480};
+}
+
+std::uint64_t frameDigest(const Settings& settings, sensor::Displacements& displacements) {
+    raster::Raster raster(kFieldSize, kFieldSize);
+    raster::RasterCanvas canvas(raster);
+    sensor::drawFrame(canvas, settings, displacements);
+    Fnv1a hash;
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            hash.add(raster.pixel(x, y));
+        }
+    }
+    return hash.value();
+}
+
+void printLine(const std::string& label, std::uint64_t digest) {
+    std::printf("%s %016llx\n", label.c_str(), static_cast<unsigned long long>(digest));
+}
+
+const char* processorName() {
+#if defined(__x86_64__)
+    return "x86-64";
+#elif defined(__aarch64__)
+    return "aarch64";
+#else
+    return "other";
+#endif
+}
+
+// Counts the (N, k) whose grid row the native long double puts elsewhere than our
+// emulation does. Zero where long double is the x87 format; on a processor whose
+// long double is wider (or narrower) this shows the emulation is what the frames
+// owe their agreement to.
+int nativeGridRowMismatches() {
+    int mismatches = 0;
+    for (int n = kMinLenslets; n <= kMaxLenslets; ++n) {
+        const Settings settings = settingsFor(n, 0);
+        for (int k = 0; k <= n; ++k) {
+            const long double row = static_cast<long double>(settings.height) / n * k;
+            if (static_cast<std::int32_t>(row) != sensor::gridRow(settings, k)) {
+                ++mismatches;
+            }
+        }
+    }
+    return mismatches;
+}
+
+void printMachine() {
+    std::printf("# processor %s; long double %zu bytes, LDBL_MANT_DIG %d\n", processorName(),
+                sizeof(long double), LDBL_MANT_DIG);
+    std::printf("# native long double grid rows differing from the emulation: %d\n",
+                nativeGridRowMismatches());
+}
+
+// Where the truncated quotient-times-k lands a row short of the picture's edge.
+void printRowsAtLastLine() {
+    std::string line = "rows-at-479";
+    for (int n = kMinLenslets; n <= kMaxLenslets; ++n) {
+        for (int k = 1; k <= n; ++k) {
+            if (sensor::gridRow(settingsFor(n, 0), k) == kFieldSize - 1) {
+                line += " " + std::to_string(n) + ":" + std::to_string(k);
+            }
+        }
+    }
+    std::printf("%s\n", line.c_str());
+}
+
+void printNumbers() {
+    for (int n = kMinLenslets; n <= kMaxLenslets; ++n) {
+        const Settings settings = settingsFor(n, 0);
+        Fnv1a rows;
+        for (int k = 0; k <= n; ++k) {
+            rows.add(sensor::gridRow(settings, k));
+        }
+        Fnv1a geometry;
+        const sensor::FrameGeometry frame = sensor::frameGeometry(settings);
+        for (std::int32_t value :
+             {frame.width, frame.halfWidth, frame.left, frame.pitch, frame.chainStart}) {
+            geometry.add(value);
+        }
+        for (int i = 1; i <= n; ++i) {
+            const sensor::LensletRows lens = sensor::lensletRows(frame, i);
+            geometry.add(lens.top);
+            geometry.add(lens.bottom);
+            geometry.add(lens.centre);
+        }
+        Fnv1a steps;
+        for (int d = -kMaxDisplacement; d <= kMaxDisplacement; ++d) {
+            const sensor::WavefrontStep step = sensor::wavefrontStep(settings, d);
+            steps.add(step.size);
+            steps.add(step.sign);
+        }
+        const std::string label = "N=" + std::to_string(n);
+        printLine("gridRow " + label + " k=0.." + std::to_string(n), rows.value());
+        printLine("geometry " + label, geometry.value());
+        printLine("wavefrontStep " + label + " d=-240..240", steps.value());
+    }
+}
+
+void printRandomFrames() {
+    // The rows moved to 479 by the 64-bit-significand rounding live at 21, 29, 42, 53, 58.
+    const int lensletCounts[] = {3, 7, 21, 29, 42, 53, 58, 64};
+    const int noises[] = {0, 70, 150};
+    const std::uint32_t seeds[] = {1, 42, 20240229, 0xFFFFFFFFu};
+    for (int n : lensletCounts) {
+        for (int noise : noises) {
+            for (std::uint32_t seed : seeds) {
+                sensor::RandomDisplacements displacements(seed);
+                printLine("frame N=" + std::to_string(n) + " P=" + std::to_string(noise) +
+                              " seed=" + std::to_string(seed),
+                          frameDigest(settingsFor(n, noise), displacements));
+                // With no noise every pick is 0 and nothing is drawn from the
+                // generator, so the other seeds would repeat this frame.
+                if (noise == 0) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+std::vector<std::int32_t> alternating(int count) {
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(i % 2 == 0 ? kMaxDisplacement : -kMaxDisplacement);
+    }
+    return values;
+}
+
+std::vector<std::int32_t> ramp(int count) {
+    std::vector<std::int32_t> values;
+    for (int i = 0; i < count; ++i) {
+        values.push_back(-kMaxDisplacement + 2 * kMaxDisplacement * i / (count - 1));
+    }
+    return values;
+}
+
+void printExplicitFrames() {
+    struct Case {
+        int lenslets;
+        const char* name;
+        std::vector<std::int32_t> displacements;
+    };
+    const std::vector<Case> cases = {
+        {3, "19,-20,0", {19, -20, 0}},
+        {3, "all+240", std::vector<std::int32_t>(3, kMaxDisplacement)},
+        {3, "all-240", std::vector<std::int32_t>(3, -kMaxDisplacement)},
+        {21, "all+240", std::vector<std::int32_t>(21, kMaxDisplacement)},
+        {29, "all-240", std::vector<std::int32_t>(29, -kMaxDisplacement)},
+        {42, "alternating+-240", alternating(42)},
+        {53, "ramp-240..240", ramp(53)},
+        {58, "alternating+-240", alternating(58)},
+        {64, "all+240", std::vector<std::int32_t>(64, kMaxDisplacement)},
+        {64, "ramp-240..240", ramp(64)},
+    };
+    for (const Case& c : cases) {
+        sensor::ExplicitDisplacements displacements(c.displacements);
+        printLine("frame N=" + std::to_string(c.lenslets) + " d=" + c.name,
+                  frameDigest(settingsFor(c.lenslets, 70), displacements));
+    }
+}
+
+}  // namespace
+
+int main() {
+    printMachine();
+    printRowsAtLastLine();
+    printNumbers();
+    printRandomFrames();
+    printExplicitFrames();
+    return 0;
+}
