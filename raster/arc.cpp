@@ -10,12 +10,30 @@ namespace {
 using std::int64_t;
 
 // Positive when v lies counter-clockwise of u as seen on screen: y points down,
-// so this is the usual cross product with its sign flipped.
-i128 crossOnScreen(int64_t ux, int64_t uy, int64_t vx, int64_t vy) {
-    return i128{uy} * vx - i128{ux} * vy;
+// so this is the usual cross product with its sign flipped. Int must hold the
+// exact result: i128 always does, int64_t when every operand is below 2^31 in
+// magnitude (each product is then below 2^62).
+template <class Int = i128>
+Int crossOnScreen(int64_t ux, int64_t uy, int64_t vx, int64_t vy) {
+    return Int{uy} * vx - Int{ux} * vy;
 }
-i128 dot(int64_t ux, int64_t uy, int64_t vx, int64_t vy) {
-    return i128{ux} * vx + i128{uy} * vy;
+template <class Int = i128>
+Int dot(int64_t ux, int64_t uy, int64_t vx, int64_t vy) {
+    return Int{ux} * vx + Int{uy} * vy;
+}
+
+// 0 when p lies in [0, 180) degrees counter-clockwise from the start ray s,
+// 1 in [180, 360).
+template <class Int>
+int halfFrom(int64_t sx, int64_t sy, int64_t px, int64_t py) {
+    const Int c = crossOnScreen<Int>(sx, sy, px, py);
+    const bool ahead = c > 0 || (c == 0 && dot<Int>(sx, sy, px, py) > 0);
+    return ahead ? 0 : 1;
+}
+
+bool below31(int64_t v) {
+    constexpr int64_t kLimit = int64_t{1} << 31;
+    return v > -kLimit && v < kLimit;
 }
 
 // Pixels x0 <= x <= x1 of row y, clamped to the raster, that the sweep covers.
@@ -44,6 +62,7 @@ ArcSweep::ArcSweep(const EllipseBox& box, int startX, int startY, int endX, int 
       whole_(start_.zero() || end_.zero() ||
              (crossOnScreen(start_.x, start_.y, end_.x, end_.y) == 0 &&
               dot(start_.x, start_.y, end_.x, end_.y) > 0)),
+      narrow_(below31(start_.x) && below31(start_.y) && below31(end_.x) && below31(end_.y)),
       endHalf_(half(end_)) {}
 
 ArcSweep::Vec ArcSweep::fromCentre(int x, int y) const {
@@ -51,9 +70,18 @@ ArcSweep::Vec ArcSweep::fromCentre(int x, int y) const {
 }
 
 int ArcSweep::half(Vec p) const {
-    const i128 c = crossOnScreen(start_.x, start_.y, p.x, p.y);
-    const bool ahead = c > 0 || (c == 0 && dot(start_.x, start_.y, p.x, p.y) > 0);
-    return ahead ? 0 : 1;
+    return halfFrom<i128>(start_.x, start_.y, p.x, p.y);
+}
+
+template <class Int>
+bool ArcSweep::coversIn(Vec p) const {
+    const int h = halfFrom<Int>(start_.x, start_.y, p.x, p.y);
+    if (h != endHalf_) {
+        return h < endHalf_;
+    }
+    // Same half: the angles differ by less than 180 degrees, so the cross product
+    // orders them; zero means p lies on the end ray.
+    return crossOnScreen<Int>(p.x, p.y, end_.x, end_.y) >= 0;
 }
 
 bool ArcSweep::covers(int x, int y) const {
@@ -61,13 +89,10 @@ bool ArcSweep::covers(int x, int y) const {
     if (whole_ || p.zero()) {
         return true;
     }
-    const int h = half(p);
-    if (h != endHalf_) {
-        return h < endHalf_;
+    if (narrow_ && below31(p.x) && below31(p.y)) {
+        return coversIn<int64_t>(p);
     }
-    // Same half: the angles differ by less than 180 degrees, so the cross product
-    // orders them; zero means p lies on the end ray.
-    return crossOnScreen(p.x, p.y, end_.x, end_.y) >= 0;
+    return coversIn<i128>(p);
 }
 
 void drawArc(Raster& raster, const EllipseBox& box, const ArcSweep& sweep, Color pen) {

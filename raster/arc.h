@@ -29,12 +29,17 @@ class ArcSweep {
     Vec fromCentre(int x, int y) const;
     // 0 for angles in [0, 180) counter-clockwise from the start ray, 1 for [180, 360).
     int half(Vec p) const;
+    // covers() for a p that is not the centre, with products computed in Int:
+    // 64 bits when every coordinate is below 2^31 in magnitude, else 128.
+    template <class Int>
+    bool coversIn(Vec p) const;
 
     std::int64_t cx2_;
     std::int64_t cy2_;
     Vec start_;
     Vec end_;
     bool whole_;
+    bool narrow_;  // start_ and end_ below 2^31 in magnitude
     int endHalf_;
 };
 

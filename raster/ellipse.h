@@ -37,22 +37,22 @@ enum class EllipseMethod {
 };
 EllipseMethod ellipseMethod(const EllipseBox& box);
 
-// Zingl's ellipse-in-rectangle stepping for the corners (left, top) and
-// (right - 1, bottom - 1), including the finishing loop for flat ellipses.
-// Calls onRow(y, xLeft, xRight) when the walk first reaches row y, with that
-// row's outermost outline pixels, and onPixel(x, y) once per outline pixel.
-// Every coordinate passed lies inside the box. Needs width and height >= 3.
-template <class OnRow, class OnPixel>
-void traceEllipse(const EllipseBox& box, OnRow&& onRow, OnPixel&& onPixel) {
+// Boxes up to this size keep Zingl's error terms within 2^53, so they are
+// stepped in 64-bit arithmetic; larger ones in 128-bit. Same steps either way.
+inline constexpr std::int64_t kEllipse64Limit = std::int64_t{1} << 16;
+
+// The stepping below in the integer type Int, wide enough for the box.
+template <class Int, class OnRow, class OnPixel>
+void traceEllipseIn(const EllipseBox& box, OnRow&& onRow, OnPixel&& onPixel) {
     // a, b: the box's extent between the outer pixel centres.
-    const i128 a = box.width() - 1;
-    const i128 b = box.height() - 1;
-    const i128 bOdd = b & 1;
-    i128 dx = 4 * (1 - a) * b * b;
-    i128 dy = 4 * (bOdd + 1) * a * a;
-    i128 err = dx + dy + bOdd * a * a;
-    const i128 growX = 8 * b * b;
-    const i128 growY = 8 * a * a;
+    const Int a = box.width() - 1;
+    const Int b = box.height() - 1;
+    const Int bOdd = b & 1;
+    Int dx = 4 * (1 - a) * b * b;
+    Int dy = 4 * (bOdd + 1) * a * a;
+    Int err = dx + dy + bOdd * a * a;
+    const Int growX = 8 * b * b;
+    const Int growY = 8 * a * a;
 
     std::int64_t xl = box.left;
     std::int64_t xr = std::int64_t{box.right} - 1;
@@ -81,7 +81,7 @@ void traceEllipse(const EllipseBox& box, OnRow&& onRow, OnPixel&& onPixel) {
             }
         }
         plot(xl, xr);
-        const i128 e2 = 2 * err;
+        const Int e2 = 2 * err;
         newRow = e2 <= dy;
         if (newRow) {
             ++yd;
@@ -101,6 +101,20 @@ void traceEllipse(const EllipseBox& box, OnRow&& onRow, OnPixel&& onPixel) {
     // The tips are the one or two centre columns, so they add no interior.
     for (; yd - yu <= b; ++yd, --yu) {
         plot(xl - 1, xr + 1);
+    }
+}
+
+// Zingl's ellipse-in-rectangle stepping for the corners (left, top) and
+// (right - 1, bottom - 1), including the finishing loop for flat ellipses.
+// Calls onRow(y, xLeft, xRight) when the walk first reaches row y, with that
+// row's outermost outline pixels, and onPixel(x, y) once per outline pixel.
+// Every coordinate passed lies inside the box. Needs width and height >= 3.
+template <class OnRow, class OnPixel>
+void traceEllipse(const EllipseBox& box, OnRow&& onRow, OnPixel&& onPixel) {
+    if (box.width() <= kEllipse64Limit && box.height() <= kEllipse64Limit) {
+        traceEllipseIn<std::int64_t>(box, onRow, onPixel);
+    } else {
+        traceEllipseIn<i128>(box, onRow, onPixel);
     }
 }
 

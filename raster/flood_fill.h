@@ -18,17 +18,22 @@ class FloodFill {
     void operator()(Raster& raster, int x, int y, Color border, Color brush);
 
   private:
-    // Inclusive run left <= x <= right of row y.
+    // Inclusive run left <= x <= right of row y. A span queued from a painted run
+    // of row y - from carries from = +1 or -1 and covers exactly that run, which
+    // needs no second look; the seed's span has from = 0.
     struct Span {
         int y;
         int left;
         int right;
+        int from;
     };
 
     void scan(Raster& raster, Span span);
+    void queue(const Raster& raster, int y, int left, int right, int from);
 
     std::uint32_t stopWord_ = 0;
     std::uint32_t markWord_ = 0;
+    bool restore_ = true;  // whether painted words need their top byte back
     std::vector<Span> pending_;  // rows still to scan over the given x range
     std::vector<Span> painted_;  // runs painted so far, for restoring the top byte
 };

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "raster/fill.h"
 #include "raster/wide_int.h"
 
 namespace raster {
@@ -61,6 +62,69 @@ Steps intersect(Steps a, Steps b) {
     return {std::max(a.first, b.first), std::min(a.last, b.last)};
 }
 
+// The shallow walk (q >= 2): the pixels come in runs along the major axis, each
+// q or q + 1 long, so the error term is updated once per run, not per pixel. A
+// run starting at error e (0 <= e < 2d) ends at the first k with e + k * 2d >=
+// 2n: k = q + 1 when e < r, else q, where 2n = q * 2d + r, and the next run
+// starts at e + k * 2d - 2n, that is e - r or e + 2d - r. The first run starts
+// anywhere in [0, 2n) after clipping. kStep is the major step when it is +1 or
+// -1 (x major: each run is contiguous and filled as a run), else 0 and the step
+// is majorStep (y major: one pixel per step).
+template <int kStep>
+void runShallow(std::uint32_t* words, std::ptrdiff_t at, int64_t count, int64_t err, int64_t twoN,
+                int64_t twoD, std::ptrdiff_t majorStep, std::ptrdiff_t minorStep,
+                std::uint32_t word) {
+    int64_t q = 0;
+    int64_t r = 0;
+    int64_t k = 0;
+    if (twoN < (int64_t{1} << 31)) {
+        // Every operand below fits in 32 bits, whose division is the faster one.
+        const auto n32 = static_cast<std::uint32_t>(twoN);
+        const auto d32 = static_cast<std::uint32_t>(twoD);
+        q = n32 / d32;
+        r = n32 % d32;
+        k = (n32 - static_cast<std::uint32_t>(err) + d32 - 1) / d32;
+    } else {
+        q = twoN / twoD;
+        r = twoN % twoD;
+        k = (twoN - err + twoD - 1) / twoD;
+    }
+    // Paints `length` pixels from words[at] on and leaves `at` on the next one.
+    auto paint = [&](int64_t length) {
+        if constexpr (kStep > 0) {
+            fillRun(words + at, length, word);
+            at += length;
+        } else if constexpr (kStep < 0) {
+            fillRun(words + (at - (length - 1)), length, word);
+            at -= length;
+        } else {
+            for (; length > 0; --length) {
+                words[at] = word;
+                at += majorStep;
+            }
+        }
+    };
+    int64_t remaining = count;
+    if (k < remaining) {
+        paint(k);
+        remaining -= k;
+        at += minorStep;
+        err += k * twoD - twoN;
+        for (;;) {
+            const bool longer = err < r;
+            k = longer ? q + 1 : q;
+            if (k >= remaining) {
+                break;
+            }
+            paint(k);
+            remaining -= k;
+            at += minorStep;
+            err += longer ? twoD - r : -r;
+        }
+    }
+    paint(remaining);
+}
+
 // Lights the steps in `steps`, the error term restarted exactly at the first one.
 void run(Raster& raster, const Axis& major, const Axis& minor, const Walk& walk, Steps steps,
          bool xMajor, Color color) {
@@ -81,7 +145,31 @@ void run(Raster& raster, const Axis& major, const Axis& minor, const Walk& walk,
     std::uint32_t* words = raster.words();
 
     // Every step was clipped in advance: no bounds checks from here on.
-    for (auto count = static_cast<int64_t>(steps.last - steps.first + 1); count > 0; --count) {
+    const auto count = static_cast<int64_t>(steps.last - steps.first + 1);
+    if (walk.d == 0) {
+        // Straight along the major axis: a grid row is one contiguous run.
+        if (majorStep == 1 || majorStep == -1) {
+            std::uint32_t* first = words + (majorStep > 0 ? at : at - (count - 1));
+            std::fill(first, first + count, word);
+        } else {
+            for (int64_t i = 0; i < count; ++i, at += majorStep) {
+                words[at] = word;
+            }
+        }
+        return;
+    }
+    if (walk.n >= 2 * walk.d) {
+        if (majorStep == 1) {
+            runShallow<1>(words, at, count, err, twoN, twoD, majorStep, minorStep, word);
+        } else if (majorStep == -1) {
+            runShallow<-1>(words, at, count, err, twoN, twoD, majorStep, minorStep, word);
+        } else {
+            runShallow<0>(words, at, count, err, twoN, twoD, majorStep, minorStep, word);
+        }
+        return;
+    }
+    // Runs of one or two pixels: the error term is updated per pixel.
+    for (int64_t i = count; i > 0; --i) {
         words[at] = word;
         at += majorStep;
         err += twoD;

@@ -9,22 +9,6 @@ Raster::Raster(int width, int height, Color fill)
       height_(std::max(height, 0)),
       words_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), word(fill)) {}
 
-void Raster::setPixel(int x, int y, Color color) {
-    if (contains(x, y)) {
-        words_[index(x, y)] = word(color);
-    }
-}
-
-void Raster::fillSpan(int y, int x0, int x1, Color color) {
-    x0 = std::max(x0, 0);
-    x1 = std::min(x1, width_);
-    if (y < 0 || y >= height_ || x0 >= x1) {
-        return;
-    }
-    std::uint32_t* r = row(y);
-    std::fill(r + x0, r + x1, word(color));
-}
-
 void Raster::fillRect(int left, int top, int right, int bottom, Color color) {
     left = std::max(left, 0);
     top = std::max(top, 0);

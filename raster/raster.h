@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "raster/color.h"
+#include "raster/fill.h"
 
 namespace raster {
 
@@ -27,10 +28,20 @@ public:
     // Requires contains(x, y).
     Color pixel(int x, int y) const { return words_[index(x, y)] & kColorMask; }
     // Does nothing outside the raster.
-    void setPixel(int x, int y, Color color);
+    void setPixel(int x, int y, Color color) {
+        if (contains(x, y)) {
+            words_[index(x, y)] = word(color);
+        }
+    }
 
     // Horizontal run x0 <= x < x1 on row y, clamped to the raster.
-    void fillSpan(int y, int x0, int x1, Color color);
+    void fillSpan(int y, int x0, int x1, Color color) {
+        x0 = x0 > 0 ? x0 : 0;
+        x1 = x1 < width_ ? x1 : width_;
+        if (y >= 0 && y < height_ && x0 < x1) {
+            fillRun(row(y) + x0, x1 - x0, word(color));
+        }
+    }
     // left <= x < right, top <= y < bottom, clamped to the raster.
     void fillRect(int left, int top, int right, int bottom, Color color);
 

@@ -8,12 +8,29 @@ namespace raster {
 __extension__ typedef __int128 i128;
 __extension__ typedef unsigned __int128 u128;
 
-// Quotients rounded down and up; the divisor must be positive.
+constexpr bool fitsInt64(i128 v) {
+    return v == static_cast<std::int64_t>(v);
+}
+
+// Quotients rounded down and up; the divisor must be positive. Operands within
+// 64 bits, the usual case, take the machine's 64-bit division.
 constexpr i128 floorDiv(i128 n, i128 d) {
+    if (fitsInt64(n) && fitsInt64(d)) {
+        const auto n64 = static_cast<std::int64_t>(n);
+        const auto d64 = static_cast<std::int64_t>(d);
+        const std::int64_t q = n64 / d64;
+        return (n64 % d64 != 0 && n64 < 0) ? q - 1 : q;
+    }
     const i128 q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 constexpr i128 ceilDiv(i128 n, i128 d) {
+    if (fitsInt64(n) && fitsInt64(d)) {
+        const auto n64 = static_cast<std::int64_t>(n);
+        const auto d64 = static_cast<std::int64_t>(d);
+        const std::int64_t q = n64 / d64;
+        return (n64 % d64 != 0 && n64 > 0) ? q + 1 : q;
+    }
     const i128 q = n / d;
     return (n % d != 0 && n > 0) ? q + 1 : q;
 }
