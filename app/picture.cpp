@@ -33,6 +33,8 @@ raster::Canvas& Picture::canvas() {
         } else {
             view_ = QImage(w, h, QImage::Format_RGBX8888);
         }
+        // From now on the raster covers the whole control: no background under it.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
     update();
     return *canvas_;
