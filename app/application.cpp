@@ -5,13 +5,9 @@
 
 namespace app {
 
-namespace {
-
 void showError(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Ombrix"), text);
 }
-
-}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QApplication>
+#include <QString>
+#include <exception>
 
 namespace app {
 
@@ -13,5 +15,22 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Shows an error message box with `text` over the active window.
+void showError(const QString& text);
+
+// Runs an event handler. What it throws is shown in an error message box right
+// here, instead of unwinding through Qt's event code, which does not support it
+// (its own cleanup would be skipped and leak).
+template <class Handler>
+void reportingErrors(Handler&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        showError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unknown error"));
+    }
+}
 
 }  // namespace app

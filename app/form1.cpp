@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/application.h"
 #include "app/picture.h"
 #include "app/timer.h"
 #include "sensor/frame.h"
@@ -41,9 +42,11 @@ TForm1::TForm1(std::unique_ptr<sensor::Displacements> displacements, QWidget* pa
 TForm1::~TForm1() = default;
 
 void TForm1::Button1Click() {
-    InitGraph();
-    LimPupille();
-    DessinLentille();
+    reportingErrors([this] {
+        InitGraph();
+        LimPupille();
+        DessinLentille();
+    });
 }
 
 void TForm1::InitGraph() {
@@ -65,13 +68,15 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Timer1Timer() {
-    InitGraph();
-    LimPupille();
-    DessinLentille();
+    reportingErrors([this] {
+        InitGraph();
+        LimPupille();
+        DessinLentille();
+    });
 }
 
 void TForm1::Button2Click() {
-    Timer1->setEnabled(!Timer1->enabled());
+    reportingErrors([this] { Timer1->setEnabled(!Timer1->enabled()); });
 }
 
 void TForm1::TrackBar1Change() {

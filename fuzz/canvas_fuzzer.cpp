@@ -220,7 +220,7 @@ int64_t nominalWork(const Op& op, const Raster& raster) {
 // 18 fills of the whole raster, or one ellipse at the stepping limit and a few
 // fills, well under a second of processor time under the sanitizers. Without it a
 // pile of legitimately costly calls would hit libFuzzer's timeout, which is meant
-// for a call that lost its bound, such as a line walking the parts it cannot see.
+// for a call that lost its bound, such as a line stepping through what it cannot see.
 constexpr int64_t kWorkBudget = int64_t{1} << 22;
 
 // A raster with its canvas and watch. Each input starts from a white raster and a

@@ -73,7 +73,11 @@ TEST(WindowSoak, TwentyThousandFramesKeepMemoryFlatAndLabelsTrue) {
     const long growth = residentBytes() - residentAfterWarmUp;
     std::printf("resident memory after %d frames: %ld KiB, after %d: %ld KiB\n", kWarmUp,
                 residentAfterWarmUp / 1024, kFrames, (residentAfterWarmUp + growth) / 1024);
+#ifndef __SANITIZE_ADDRESS__
+    // AddressSanitizer holds freed memory back on purpose, so resident memory says
+    // nothing there; its leak check covers that build instead.
     EXPECT_LT(growth, 1L << 20) << "resident memory grew by " << growth << " bytes";
+#endif
 }
 
 }  // namespace

@@ -196,6 +196,8 @@ std::string at(int x, int y, Color colour) {
 }
 
 struct Spot {
+    const char* kind;
+    int lenslet;
     int centre;
     Color outline;
     Color interior;
@@ -209,8 +211,8 @@ struct Spot {
 ::testing::AssertionResult spotsSitOnTheirRows(const Frame& frame) {
     std::vector<Spot> spots;  // in drawing order
     for (const LensletNumbers& l : frame.lenslets) {
-        spots.push_back({l.referenceSpotY, clWhite, clGray});
-        spots.push_back({l.displacedSpotY, clLime, clGreen});
+        spots.push_back({"reference", l.index, l.referenceSpotY, clWhite, clGray});
+        spots.push_back({"displaced", l.index, l.displacedSpotY, clLime, clGreen});
     }
     for (auto spot = spots.begin(); spot != spots.end(); ++spot) {
         for (int y = spot->centre - kSpotHalf; y < spot->centre + kSpotHalf; ++y) {
@@ -223,9 +225,10 @@ struct Spot {
             const Color expected = edge ? spot->outline : spot->interior;
             if (frame.field.pixel(kSpotColumn, y) != expected) {
                 return ::testing::AssertionFailure()
-                       << "spot " << spot - spots.begin() + 1 << " centred on row " << spot->centre
-                       << ": " << at(kSpotColumn, y, frame.field.pixel(kSpotColumn, y))
-                       << ", expected " << hex(expected);
+                       << spot->kind << " spot of lenslet " << spot->lenslet << " centred on row "
+                       << spot->centre << ": "
+                       << at(kSpotColumn, y, frame.field.pixel(kSpotColumn, y)) << ", expected "
+                       << hex(expected);
             }
         }
     }
@@ -233,7 +236,7 @@ struct Spot {
 }
 
 // Clipping at the field's edges changes nothing inside it: the field is the
-// unclipped frame's window. Beyond the field parts of spots, rays, the chain and
+// unclipped frame's window. Beyond the field pieces of spots, rays, the chain and
 // a grid row at y = 480 may show, but the clear and the lenses end at its edges,
 // and nothing reaches past the spots' right side.
 ::testing::AssertionResult fieldIsTheUnclippedFramesWindow(const Frame& frame) {
