@@ -195,7 +195,13 @@ const std::vector<std::int64_t> kLensletCounts = {3, 7, 16, 32, 64};
 
 BENCHMARK(BM_Clear)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Arg(3)->Arg(7)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_QPainterFrame)->Arg(3)->Arg(7)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_QPainterFrame)
+    ->Arg(3)
+    ->Arg(7)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Geometry)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------
@@ -203,9 +209,8 @@ BENCHMARK(BM_Geometry)->Arg(64)->Unit(benchmark::kMicrosecond);
 // and prints the ratios the performance goals are stated in.
 
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
-    explicit RatioReporter(bool color)
-        : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular) {}
+public:
+    explicit RatioReporter(bool color) : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -260,7 +265,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
 
-  private:
+private:
     double median(const std::string& name) const {
         const auto found = samples_.find(name);
         if (found == samples_.end() || found->second.empty()) {
@@ -305,7 +310,8 @@ bool dump(const std::string& dir) {
                 beginPeer(painter);
                 qpainterFrame(painter, Palette{}, settings, displacements);
             }
-            if (!image.save(QString::fromStdString(dir + "/qpainter_" + std::to_string(n) + ".png"))) {
+            if (!image.save(
+                    QString::fromStdString(dir + "/qpainter_" + std::to_string(n) + ".png"))) {
                 return false;
             }
         }

@@ -39,17 +39,17 @@ int run(const exporter::Options& options) {
     raster::Raster raster(settings.width, settings.height);
     raster::RasterCanvas canvas(raster);
     sensor::drawFrame(canvas, settings, *source);
-    const std::string table =
-        options.table.empty() ? std::string{}
-                              : exporter::frameTable(sensor::frameNumbers(settings, *source));
+    const std::string table = options.table.empty()
+                                  ? std::string{}
+                                  : exporter::frameTable(sensor::frameNumbers(settings, *source));
 
     if (const std::string error = exporter::writeOutputs(raster, options, table); !error.empty()) {
         std::cerr << "ombrix-frame: " << error << '\n';
         return 1;
     }
     std::cout << "ombrix-frame: wrote " << options.output
-              << (options.table.empty() ? "" : " and " + options.table) << " (N=" << options.lenslets
-              << ", P=" << options.noise << ", " << madeWith << ")\n";
+              << (options.table.empty() ? "" : " and " + options.table)
+              << " (N=" << options.lenslets << ", P=" << options.noise << ", " << madeWith << ")\n";
     return 0;
 }
 

@@ -44,8 +44,8 @@ std::optional<std::vector<std::int32_t>> parseList(const std::string& text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t comma = text.find(',', start);
-        const auto value = parseInRange(text.substr(start, comma - start), -kMaxDisplacement,
-                                        kMaxDisplacement);
+        const auto value =
+            parseInRange(text.substr(start, comma - start), -kMaxDisplacement, kMaxDisplacement);
         if (!value) {
             return std::nullopt;
         }
@@ -66,9 +66,12 @@ std::optional<ImageFormat> formatOf(const std::string& path) {
     std::string extension = path.substr(dot + 1);
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == "png") return ImageFormat::Png;
-    if (extension == "bmp") return ImageFormat::Bmp;
-    if (extension == "ppm") return ImageFormat::Ppm;
+    if (extension == "png")
+        return ImageFormat::Png;
+    if (extension == "bmp")
+        return ImageFormat::Bmp;
+    if (extension == "ppm")
+        return ImageFormat::Ppm;
     return std::nullopt;
 }
 
@@ -77,15 +80,18 @@ std::optional<std::string> apply(Options& options, const std::string& name,
                                  const std::string& value) {
     if (name == "--lenslets") {
         const auto n = parseInRange(value, kMinLenslets, kMaxLenslets);
-        if (!n) return rangeError(name, kMinLenslets, kMaxLenslets);
+        if (!n)
+            return rangeError(name, kMinLenslets, kMaxLenslets);
         options.lenslets = *n;
     } else if (name == "--noise") {
         const auto p = parseInRange(value, 0, kMaxNoise);
-        if (!p) return rangeError(name, 0, kMaxNoise);
+        if (!p)
+            return rangeError(name, 0, kMaxNoise);
         options.noise = *p;
     } else if (name == "--seed") {
         const auto s = parseNumber<std::uint32_t>(value);
-        if (!s) return rangeError(name, 0, 4294967295LL);
+        if (!s)
+            return rangeError(name, 0, 4294967295LL);
         options.seed = *s;
     } else if (name == "--displacements") {
         options.displacements = parseList(value);
@@ -113,8 +119,7 @@ std::optional<std::string> checkTogether(Options& options) {
     if (options.displacements &&
         options.displacements->size() != static_cast<std::size_t>(options.lenslets)) {
         return "option --displacements needs exactly " + std::to_string(options.lenslets) +
-               " values (one per lenslet), got " +
-               std::to_string(options.displacements->size());
+               " values (one per lenslet), got " + std::to_string(options.displacements->size());
     }
     if (options.output.empty()) {
         return "option --output is required: the image file to write (.png, .bmp or .ppm)";
@@ -137,8 +142,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
-        if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 &&
-                                                       equals != std::string::npos) {
+        if (const std::size_t equals = name.find('=');
+            name.rfind("--", 0) == 0 && equals != std::string::npos) {
             value = name.substr(equals + 1);
             name = name.substr(0, equals);
         }

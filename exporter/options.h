@@ -13,7 +13,7 @@ enum class ImageFormat { Png, Bmp, Ppm };
 struct Options {
     std::int32_t lenslets = 3;
     std::int32_t noise = 70;
-    std::optional<std::uint32_t> seed;                   // absent: from the clock
+    std::optional<std::uint32_t> seed;                       // absent: from the clock
     std::optional<std::vector<std::int32_t>> displacements;  // one per lenslet when given
     std::string output;
     ImageFormat format = ImageFormat::Png;

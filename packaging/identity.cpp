@@ -7,8 +7,9 @@ namespace packaging {
 QIcon applicationIcon() {
     QIcon builtIn;
     for (const int size : {48, 256}) {
-        builtIn.addFile(QStringLiteral(":/icons/%1/%2.png").arg(size).arg(QLatin1String(kDesktopId)),
-                        QSize(size, size));
+        builtIn.addFile(
+            QStringLiteral(":/icons/%1/%2.png").arg(size).arg(QLatin1String(kDesktopId)),
+            QSize(size, size));
     }
     return QIcon::fromTheme(QLatin1String(kDesktopId), builtIn);
 }

@@ -14,12 +14,12 @@ namespace raster {
 // exact centre, keep every direction; the centre pixel itself is always kept.
 // Decided with exact integer cross products in doubled coordinates.
 class ArcSweep {
-  public:
+public:
     ArcSweep(const EllipseBox& box, int startX, int startY, int endX, int endY);
 
     bool covers(int x, int y) const;
 
-  private:
+private:
     struct Vec {
         std::int64_t x;
         std::int64_t y;

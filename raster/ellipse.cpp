@@ -12,7 +12,7 @@ using std::int64_t;
 // the parity of a, pixel Y values that of b. S(v) is the curve's X^2 on the row at
 // |Y| = v, floored: a^2 (b^2 - v^2) / b^2, below 2^64 for any 32-bit box.
 class RowSolver {
-  public:
+public:
     explicit RowSolver(const EllipseBox& box) : a_(box.width() - 1), b_(box.height() - 1) {}
 
     // Right-hand pen run [inner, outer] of the row at |Y| = v; inner == -outer
@@ -32,7 +32,7 @@ class RowSolver {
         outer = lo <= hi ? std::max(near, hi) : near;
     }
 
-  private:
+private:
     u128 curveSq(int64_t v) const {
         const u128 a2 = static_cast<u128>(a_) * static_cast<u128>(a_);
         const u128 b2 = static_cast<u128>(b_) * static_cast<u128>(b_);

@@ -23,8 +23,9 @@ bool isOpen(std::uint32_t word, std::uint32_t stop) {
 #if defined(__SSE2__)
 bool anyClosed(const std::uint32_t* at, __m128i stops, __m128i opaque) {
     const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
-    const __m128i closed = _mm_or_si128(_mm_cmpeq_epi32(four, stops),
-                                        _mm_cmpeq_epi32(_mm_and_si128(four, opaque), _mm_setzero_si128()));
+    const __m128i closed =
+        _mm_or_si128(_mm_cmpeq_epi32(four, stops),
+                     _mm_cmpeq_epi32(_mm_and_si128(four, opaque), _mm_setzero_si128()));
     return _mm_movemask_epi8(closed) != 0;
 }
 #else

@@ -22,9 +22,7 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
-    bool contains(int x, int y) const {
-        return x >= 0 && y >= 0 && x < width_ && y < height_;
-    }
+    bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
     // Requires contains(x, y).
     Color pixel(int x, int y) const { return words_[index(x, y)] & kColorMask; }
     // Does nothing outside the raster.

@@ -29,7 +29,7 @@ std::uint32_t clockSeed();
 // Random displacements; every frame reseeds, from the clock or from a fixed seed.
 class RandomDisplacements final : public Displacements {
 public:
-    RandomDisplacements();                         // reseeds from the clock each frame
+    RandomDisplacements();                             // reseeds from the clock each frame
     explicit RandomDisplacements(std::uint32_t seed);  // same seed every frame
     void beginFrame() override;
     std::int32_t next(std::int32_t noise) override;

@@ -47,8 +47,8 @@ Extended Extended::rounded(bool negative, Wide magnitude, std::int32_t scale, bo
 
 Extended Extended::fromInt(std::int64_t value) {
     const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value)
+                                             : static_cast<std::uint64_t>(value);
     return rounded(negative, magnitude, 0, false);
 }
 

@@ -38,6 +38,8 @@ private:
 
 // The arithmetic of the frame's numbers: quotients and products with a quotient in
 // 64-bit-significand floating point, truncated toward zero to become pixels.
-inline Extended ext(std::int64_t value) { return Extended::fromInt(value); }
+inline Extended ext(std::int64_t value) {
+    return Extended::fromInt(value);
+}
 
 }  // namespace sensor

@@ -16,11 +16,11 @@ struct Point {
 
 // Numbers shared by every lenslet of a frame.
 struct FrameGeometry {
-    std::int32_t width = 0;      // c, lenslet box width
-    std::int32_t halfWidth = 0;  // a
-    std::int32_t left = 0;       // e = X0 - a, left edge of every lenslet box
-    std::int32_t pitch = 0;      // s
-    std::int32_t chainStart = 0; // h0, x where the wavefront chain starts
+    std::int32_t width = 0;       // c, lenslet box width
+    std::int32_t halfWidth = 0;   // a
+    std::int32_t left = 0;        // e = X0 - a, left edge of every lenslet box
+    std::int32_t pitch = 0;       // s
+    std::int32_t chainStart = 0;  // h0, x where the wavefront chain starts
     friend bool operator==(const FrameGeometry&, const FrameGeometry&) = default;
 };
 

@@ -29,7 +29,9 @@ QByteArray contents(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QRgb rgb(unsigned r, unsigned g, unsigned b) { return qRgb(r, g, b); }
+QRgb rgb(unsigned r, unsigned g, unsigned b) {
+    return qRgb(r, g, b);
+}
 
 class ExporterCommandLine : public ::testing::Test {
 protected:
@@ -39,7 +41,7 @@ protected:
 
 TEST_F(ExporterCommandLine, WritesTheFrameAndSaysHowToMakeItAgain) {
     const RunResult run = runExporter({"--lenslets", "3", "--noise", "0", "--seed", "5", "--output",
-                                 path("frame.png"), "--table", path("frame.csv")});
+                                       path("frame.png"), "--table", path("frame.csv")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("frame.png")) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains("N=3, P=0, seed 5")) << run.out.toStdString();
@@ -110,7 +112,8 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
     EXPECT_EQ(contents(keep), QByteArray("previous contents"));
-    const QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList left =
+        QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     EXPECT_EQ(left, (QStringList{"keep.png", "sub.png"})) << "no new or temporary files";
 }
 

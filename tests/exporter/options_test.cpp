@@ -24,8 +24,7 @@ TEST(ExporterOptions, DefaultsAndBothSpellings) {
     EXPECT_EQ(full.options->format, ImageFormat::Ppm);
     EXPECT_EQ(full.options->table, "t.csv");
 
-    const ParseResult given =
-        parseOptions({"--displacements", "240,-240,0", "--output", "f.bmp"});
+    const ParseResult given = parseOptions({"--displacements", "240,-240,0", "--output", "f.bmp"});
     ASSERT_TRUE(given.options) << given.error;
     EXPECT_EQ(given.options->displacements, (std::vector<std::int32_t>{240, -240, 0}));
     EXPECT_EQ(given.options->format, ImageFormat::Bmp);

@@ -24,12 +24,17 @@ Palette paletteOf(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (c.alpha() < 200) continue;
+            if (c.alpha() < 200)
+                continue;
             const int r = c.red(), g = c.green(), b = c.blue();
-            if (r < 40 && g < 50 && b < 60) ++palette.dark;
-            else if (r < 120 && g > 170 && b > 170) ++palette.aqua;
-            else if (r > 200 && g < 110 && b < 110) ++palette.red;
-            else if (g > 180 && r < 130 && b < 130) ++palette.green;
+            if (r < 40 && g < 50 && b < 60)
+                ++palette.dark;
+            else if (r < 120 && g > 170 && b > 170)
+                ++palette.aqua;
+            else if (r > 200 && g < 110 && b < 110)
+                ++palette.red;
+            else if (g > 180 && r < 130 && b < 130)
+                ++palette.green;
         }
     }
     return palette;

@@ -41,7 +41,9 @@ TEST(Extended, TruncatesTowardZero) {
 #if LDBL_MANT_DIG == 64
 // Where long double is the x87 extended format, the integer emulation must agree
 // with the hardware on every number a frame can need.
-long double ld(std::int32_t value) { return static_cast<long double>(value); }
+long double ld(std::int32_t value) {
+    return static_cast<long double>(value);
+}
 
 TEST(Extended, MatchesHardwareOnEveryGridRowAndStep) {
     for (std::int32_t n = 3; n <= 64; ++n) {

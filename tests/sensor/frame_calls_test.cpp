@@ -13,16 +13,27 @@ using Calls = std::vector<std::string>;
 
 Calls lensletCalls(int top, int centre, int bottom, int spotY, Calls segment) {
     const auto s = [](int v) { return std::to_string(v); };
-    Calls calls = {"brush FFFF00", "solid", "pen FFFF00",
-                   "arc 60 " + s(top) + " 140 " + s(bottom) + " 100 " + s(bottom) + " 100 " + s(top),
-                   "floodFill 101 " + s(centre) + " FFFF00",
-                   "brush 808080", "pen FFFFFF",
-                   "ellipse 475 " + s(centre - 5) + " 485 " + s(centre + 5),
-                   "pen FF0000", "moveTo 140 " + s(centre), "lineTo 480 " + s(spotY),
-                   "pen 0000FF", "moveTo 100 " + s(top), "lineTo 480 " + s(spotY),
-                   "moveTo 100 " + s(bottom), "lineTo 480 " + s(spotY),
-                   "brush 008000", "pen 00FF00",
-                   "ellipse 475 " + s(spotY - 5) + " 485 " + s(spotY + 5), "pen FF0000"};
+    Calls calls = {
+        "brush FFFF00",
+        "solid",
+        "pen FFFF00",
+        "arc 60 " + s(top) + " 140 " + s(bottom) + " 100 " + s(bottom) + " 100 " + s(top),
+        "floodFill 101 " + s(centre) + " FFFF00",
+        "brush 808080",
+        "pen FFFFFF",
+        "ellipse 475 " + s(centre - 5) + " 485 " + s(centre + 5),
+        "pen FF0000",
+        "moveTo 140 " + s(centre),
+        "lineTo 480 " + s(spotY),
+        "pen 0000FF",
+        "moveTo 100 " + s(top),
+        "lineTo 480 " + s(spotY),
+        "moveTo 100 " + s(bottom),
+        "lineTo 480 " + s(spotY),
+        "brush 008000",
+        "pen 00FF00",
+        "ellipse 475 " + s(spotY - 5) + " 485 " + s(spotY + 5),
+        "pen FF0000"};
     calls.insert(calls.end(), segment.begin(), segment.end());
     return calls;
 }

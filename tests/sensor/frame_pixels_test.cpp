@@ -13,7 +13,9 @@ namespace {
 
 using namespace raster;
 
-Settings settingsFor(int n, int noise = 70) { return Settings{n, noise, 100, 480, 480}; }
+Settings settingsFor(int n, int noise = 70) {
+    return Settings{n, noise, 100, 480, 480};
+}
 
 Raster drawn(const Settings& settings, Displacements& displacements) {
     Raster raster(480, 480);
@@ -82,12 +84,14 @@ TEST(FramePixels, LensFillNeverLeaksForAnyCountAndExtremeDisplacements) {
             std::vector<std::int32_t>(n, 240), std::vector<std::int32_t>(n, -240),
             [n] {
                 std::vector<std::int32_t> d;
-                for (int i = 0; i < n; ++i) d.push_back(i % 2 == 0 ? 240 : -240);
+                for (int i = 0; i < n; ++i)
+                    d.push_back(i % 2 == 0 ? 240 : -240);
                 return d;
             }(),
             [n] {
                 std::vector<std::int32_t> d;
-                for (int i = 0; i < n; ++i) d.push_back(i % 2 == 0 ? -75 : 74);
+                for (int i = 0; i < n; ++i)
+                    d.push_back(i % 2 == 0 ? -75 : 74);
                 return d;
             }()};
         const FrameGeometry frame = frameGeometry(settingsFor(n));

@@ -55,9 +55,9 @@ TEST(Geometry, StepsAndSigns) {
         std::int32_t n, d;
         WavefrontStep expected;
     };
-    for (const Case& c : {Case{3, 19, {8, -1}}, Case{3, -20, {8, 1}}, Case{3, 0, {0, -1}},
-                          Case{7, 10, {1, -1}}, Case{3, 240, {101, -1}}, Case{3, -240, {101, 1}},
-                          Case{64, -1, {0, 1}}}) {
+    for (const Case& c :
+         {Case{3, 19, {8, -1}}, Case{3, -20, {8, 1}}, Case{3, 0, {0, -1}}, Case{7, 10, {1, -1}},
+          Case{3, 240, {101, -1}}, Case{3, -240, {101, 1}}, Case{64, -1, {0, 1}}}) {
         EXPECT_EQ(wavefrontStep(withLenslets(c.n), c.d), c.expected) << c.n << "," << c.d;
     }
 }
