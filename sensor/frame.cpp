@@ -8,8 +8,6 @@ using namespace raster;
 
 namespace {
 
-// The clear covers this square whatever the picture's size.
-constexpr int kFieldSize = 480;
 constexpr int kSpotRadius = 5;
 
 void drawSpot(Canvas& canvas, const Settings& settings, int centreY) {

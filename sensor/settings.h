@@ -4,6 +4,9 @@
 
 namespace sensor {
 
+// The clear always covers this square, whatever the picture's size.
+inline constexpr std::int32_t kFieldSize = 480;
+
 // The five numbers a frame is computed from, read afresh for every frame.
 struct Settings {
     std::int32_t lenslets = 3;  // N, 3..64
