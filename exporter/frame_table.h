@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "sensor/geometry.h"
+#include "sensor/frame_numbers.h"
 
 namespace exporter {
 

@@ -19,5 +19,6 @@ inline constexpr Color clBlue = 0xFF0000;
 inline constexpr Color clRed = 0x0000FF;
 inline constexpr Color clGreen = 0x008000;
 inline constexpr Color clLime = 0x00FF00;
+inline constexpr Color clYellow = 0x00FFFF;
 
 }  // namespace raster

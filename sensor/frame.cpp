@@ -49,14 +49,21 @@ void InitGraph(Canvas& canvas) {
     canvas.fillRect(0, 0, kFieldSize, kFieldSize);
 }
 
-void LimPupille(Canvas& canvas, const Settings& settings) {
+void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
+    const Settings& settings = frame.settings;
     canvas.setBrushColor(clBlack);
     canvas.setBrushStyleSolid();
     canvas.setPenColor(clDarkGray);
-    for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
-        const int y = gridRow(settings, k);
+    for (const std::int32_t y : frame.gridRows) {
         canvas.moveTo(0, y);
         canvas.lineTo(settings.width, y);
+    }
+    if (!frame.trueCurve.empty()) {
+        canvas.setPenColor(clYellow);
+        canvas.moveTo(frame.trueCurve.front().x, frame.trueCurve.front().y);
+        for (const Point& vertex : frame.trueCurve) {
+            canvas.lineTo(vertex.x, vertex.y);
+        }
     }
     // The plane goes over the grid rows.
     canvas.setPenColor(clAqua);
@@ -64,35 +71,46 @@ void LimPupille(Canvas& canvas, const Settings& settings) {
     canvas.lineTo(settings.planeX, settings.height);
 }
 
-void DessinLentille(Canvas& canvas, const Settings& settings, Displacements& displacements) {
-    displacements.beginFrame();
-    const FrameGeometry frame = frameGeometry(settings);
-    WavefrontChain chain(frame.chainStart);
-    for (std::int32_t i = 1; i <= settings.lenslets; ++i) {
-        const LensletRows rows = lensletRows(frame, i);
-        drawLens(canvas, frame, rows);
+void DessinLentille(Canvas& canvas, const FrameNumbers& frame) {
+    const Settings& settings = frame.settings;
+    for (const LensletNumbers& l : frame.lenslets) {
+        drawLens(canvas, frame.geometry, l.rows);
         canvas.setBrushColor(clGray);
         canvas.setPenColor(clWhite);
-        drawSpot(canvas, settings, rows.centre);
+        drawSpot(canvas, settings, l.referenceSpotY);
 
-        const std::int32_t d = displacements.next(settings.noise);
-        const WavefrontStep step = wavefrontStep(settings, d);
-        drawRays(canvas, settings, frame, rows, rows.centre + d);
+        drawRays(canvas, settings, frame.geometry, l.rows, l.displacedSpotY);
         canvas.setBrushColor(clGreen);
         canvas.setPenColor(clLime);
-        drawSpot(canvas, settings, rows.centre + d);
+        drawSpot(canvas, settings, l.displacedSpotY);
 
-        const Segment segment = chain.next(rows, step);
         canvas.setPenColor(clBlue);
-        canvas.moveTo(segment.start.x, segment.start.y);
-        canvas.lineTo(segment.end.x, segment.end.y);
+        canvas.moveTo(l.segment.start.x, l.segment.start.y);
+        canvas.lineTo(l.segment.end.x, l.segment.end.y);
     }
 }
 
-void drawFrame(Canvas& canvas, const Settings& settings, Displacements& displacements) {
+void drawFrame(Canvas& canvas, const FrameNumbers& frame) {
     InitGraph(canvas);
-    LimPupille(canvas, settings);
-    DessinLentille(canvas, settings, displacements);
+    LimPupille(canvas, frame);
+    DessinLentille(canvas, frame);
+}
+
+void LimPupille(Canvas& canvas, const Settings& settings) {
+    FrameNumbers frame;
+    frame.settings = settings;
+    for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
+        frame.gridRows.push_back(gridRow(settings, k));
+    }
+    LimPupille(canvas, frame);
+}
+
+void DessinLentille(Canvas& canvas, const Settings& settings, Displacements& displacements) {
+    DessinLentille(canvas, computeFrame(settings, WavefrontMode::Random, nullptr, displacements));
+}
+
+void drawFrame(Canvas& canvas, const Settings& settings, Displacements& displacements) {
+    drawFrame(canvas, computeFrame(settings, WavefrontMode::Random, nullptr, displacements));
 }
 
 }  // namespace sensor

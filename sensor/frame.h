@@ -2,18 +2,25 @@
 
 #include "raster/canvas.h"
 #include "sensor/displacements.h"
+#include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 
 namespace sensor {
 
 // Clears the 480 x 480 field black.
 void InitGraph(raster::Canvas& canvas);
-// Subaperture grid rows, then the lenslet plane over them.
-void LimPupille(raster::Canvas& canvas, const Settings& settings);
+// Subaperture grid rows, the true wavefront over them when there is one, then the
+// lenslet plane over both.
+void LimPupille(raster::Canvas& canvas, const FrameNumbers& frame);
 // Lenslet by lenslet: lens, reference spot, rays, displaced spot, wavefront segment.
-void DessinLentille(raster::Canvas& canvas, const Settings& settings, Displacements& displacements);
+void DessinLentille(raster::Canvas& canvas, const FrameNumbers& frame);
 
 // The three steps in order: one whole frame.
+void drawFrame(raster::Canvas& canvas, const FrameNumbers& frame);
+
+// The random mode straight from the settings and a displacement source.
+void LimPupille(raster::Canvas& canvas, const Settings& settings);
+void DessinLentille(raster::Canvas& canvas, const Settings& settings, Displacements& displacements);
 void drawFrame(raster::Canvas& canvas, const Settings& settings, Displacements& displacements);
 
 }  // namespace sensor

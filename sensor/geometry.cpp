@@ -47,23 +47,4 @@ Segment WavefrontChain::next(const LensletRows& rows, const WavefrontStep& step)
     return segment;
 }
 
-std::vector<LensletNumbers> frameNumbers(const Settings& settings, Displacements& displacements) {
-    const FrameGeometry frame = frameGeometry(settings);
-    WavefrontChain chain(frame.chainStart);
-    displacements.beginFrame();
-    std::vector<LensletNumbers> lenslets;
-    for (std::int32_t i = 1; i <= settings.lenslets; ++i) {
-        LensletNumbers numbers;
-        numbers.index = i;
-        numbers.rows = lensletRows(frame, i);
-        numbers.displacement = displacements.next(settings.noise);
-        numbers.step = wavefrontStep(settings, numbers.displacement);
-        numbers.referenceSpotY = numbers.rows.centre;
-        numbers.displacedSpotY = numbers.rows.centre + numbers.displacement;
-        numbers.segment = chain.next(numbers.rows, numbers.step);
-        lenslets.push_back(numbers);
-    }
-    return lenslets;
-}
-
 }  // namespace sensor

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
-#include "sensor/displacements.h"
 #include "sensor/settings.h"
 
 namespace sensor {
@@ -62,19 +60,5 @@ private:
     std::int32_t x_;
     bool first_ = true;
 };
-
-// Everything known about one lenslet of a frame, in drawing order.
-struct LensletNumbers {
-    std::int32_t index = 0;  // 1-based, from the top
-    LensletRows rows;
-    std::int32_t displacement = 0;  // d, positive downwards
-    WavefrontStep step;
-    std::int32_t referenceSpotY = 0;  // centre row of the reference spot
-    std::int32_t displacedSpotY = 0;  // centre row of the displaced spot
-    Segment segment;
-};
-
-// A whole frame's numbers; calls beginFrame() once and next() once per lenslet.
-std::vector<LensletNumbers> frameNumbers(const Settings& settings, Displacements& displacements);
 
 }  // namespace sensor

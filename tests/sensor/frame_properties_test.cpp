@@ -14,7 +14,7 @@
 
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
-#include "sensor/geometry.h"
+#include "sensor/frame_numbers.h"
 
 namespace sensor {
 namespace {

@@ -1,4 +1,4 @@
-#include "sensor/geometry.h"
+#include "sensor/frame_numbers.h"
 
 #include <set>
 #include <vector>

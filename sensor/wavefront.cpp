@@ -1,0 +1,72 @@
+#include "sensor/wavefront.h"
+
+#include <array>
+
+namespace sensor {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kModeNames = {
+    "random", "flat", "tilt", "defocus", "coma", "spherical", "turbulence"};
+
+// shape(u) * H^4 at u = t / H, with t = 2y - H: integers, so W is exact.
+std::int64_t scaledShape(WavefrontMode mode, std::int64_t t, std::int64_t h) {
+    const std::int64_t h2 = h * h;
+    const std::int64_t t2 = t * t;
+    switch (mode) {
+        case WavefrontMode::Tilt:
+            return t * h2 * h;
+        case WavefrontMode::Defocus:
+            return 2 * t2 * h2 - h2 * h2;
+        case WavefrontMode::Coma:
+            return 3 * t2 * t * h - 2 * t * h2 * h;
+        case WavefrontMode::Spherical:
+            return 6 * t2 * t2 - 6 * t2 * h2 + h2 * h2;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+std::string_view modeName(WavefrontMode mode) {
+    return kModeNames[static_cast<std::size_t>(mode)];
+}
+
+std::optional<WavefrontMode> modeFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kModeNames.size(); ++i) {
+        if (kModeNames[i] == name) {
+            return static_cast<WavefrontMode>(i);
+        }
+    }
+    return std::nullopt;
+}
+
+bool usesAmplitude(WavefrontMode mode) {
+    return mode != WavefrontMode::Random && mode != WavefrontMode::Turbulence;
+}
+
+bool isTurbulence(WavefrontMode mode) {
+    return mode == WavefrontMode::Turbulence;
+}
+
+std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {
+    const std::int64_t magnitude = ((a < 0 ? -a : a) * 2 + b) / (2 * b);
+    return a < 0 ? -magnitude : magnitude;
+}
+
+WavefrontProfile polynomialProfile(WavefrontMode mode, std::int32_t amplitude,
+                                   std::int32_t height) {
+    // Heights up to 2048 keep A * shape * H^4 and the slope products within 64 bits.
+    const std::int64_t h = height;
+    WavefrontProfile profile;
+    profile.denominator = h * h * h * h;
+    profile.numerator.reserve(static_cast<std::size_t>(height) + 1);
+    const std::int64_t top = scaledShape(mode, -h, h);
+    for (std::int64_t y = 0; y <= h; ++y) {
+        profile.numerator.push_back(amplitude * (scaledShape(mode, 2 * y - h, h) - top));
+    }
+    return profile;
+}
+
+}  // namespace sensor

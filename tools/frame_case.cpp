@@ -1,0 +1,100 @@
+#include "tools/frame_case.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "raster/raster.h"
+#include "raster/raster_canvas.h"
+#include "sensor/frame.h"
+
+namespace tools {
+
+namespace {
+
+std::optional<std::vector<std::int32_t>> parseList(const std::string& text) {
+    std::vector<std::int32_t> values;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        try {
+            values.push_back(std::stoi(item));
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+    }
+    return values;
+}
+
+bool applyOption(sensor::FrameRequest& request, const std::string& key, const std::string& value) {
+    try {
+        if (key == "seed") {
+            request.seed = static_cast<std::uint32_t>(std::stoul(value));
+        } else if (key == "displacements") {
+            request.displacements = parseList(value);
+            return request.displacements.has_value();
+        } else if (key == "amplitude") {
+            request.wavefront.amplitude = std::stoi(value);
+        } else if (key == "d-over-r0") {
+            request.wavefront.dOverR0 = std::stoi(value);
+        } else if (key == "wind") {
+            request.wavefront.wind = std::stoi(value);
+        } else if (key == "frame") {
+            request.frame = std::stoll(value);
+        } else {
+            return false;
+        }
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text) {
+    std::istringstream in(text);
+    std::string mode;
+    sensor::FrameRequest request;
+    if (!(in >> mode >> request.settings.lenslets >> request.settings.noise)) {
+        return std::nullopt;
+    }
+    const auto parsedMode = sensor::modeFromName(mode);
+    if (!parsedMode) {
+        return std::nullopt;
+    }
+    request.wavefront.mode = *parsedMode;
+    std::string option;
+    while (in >> option) {
+        const std::size_t equals = option.find('=');
+        if (equals == std::string::npos ||
+            !applyOption(request, option.substr(0, equals), option.substr(equals + 1))) {
+            return std::nullopt;
+        }
+    }
+    return request;
+}
+
+std::uint64_t frameDigest(const sensor::FrameNumbers& frame) {
+    raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
+    raster::RasterCanvas canvas(raster);
+    sensor::drawFrame(canvas, frame);
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const std::uint32_t value = raster.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8) {
+                hash ^= (value >> shift) & 0xFFu;
+                hash *= 0x100000001B3u;
+            }
+        }
+    }
+    return hash;
+}
+
+std::string hex(std::uint64_t digest) {
+    char text[17];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
+}  // namespace tools

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "sensor/frame_numbers.h"
+
+namespace tools {
+
+// One line of a frame table: "MODE N P seed=S|displacements=d1,...,dN" followed by
+// any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K".
+std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text);
+
+// 64-bit FNV-1a over the pixels, row by row, each as its four little-endian bytes.
+std::uint64_t frameDigest(const sensor::FrameNumbers& frame);
+
+std::string hex(std::uint64_t digest);
+
+}  // namespace tools
