@@ -1,0 +1,121 @@
+#include "web/core/ombrix_web.h"
+
+#include <cmath>
+#include <iterator>
+
+#include "raster/raster.h"
+#include "raster/raster_canvas.h"
+#include "sensor/frame.h"
+#include "sensor/frame_numbers.h"
+
+#define OMBRIX_EXPORT(name) __attribute__((export_name(#name)))
+
+namespace {
+
+constexpr std::int32_t kMinLenslets = 3;
+constexpr std::int32_t kMaxLenslets = 64;
+constexpr std::int32_t kMaxNoise = 150;
+constexpr std::int32_t kMaxDisplacement = 240;
+
+struct WebFrame {
+    raster::Raster raster{sensor::kFieldSize, sensor::kFieldSize};
+    // One maker for the page's life, so that an animation only slides the screen.
+    sensor::FrameMaker maker;
+    sensor::FrameNumbers numbers;
+    std::int32_t displacements[kMaxLenslets] = {};
+};
+
+WebFrame& state() {
+    static WebFrame frame;
+    return frame;
+}
+
+bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
+    return value >= low && value <= high;
+}
+
+bool validRequest(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
+                  std::int32_t amplitude, std::int32_t dOverR0, std::int32_t wind,
+                  std::int32_t frame, std::int32_t displacementCount) {
+    return within(lenslets, kMinLenslets, kMaxLenslets) && within(noise, 0, kMaxNoise) &&
+           within(mode, 0, std::size(sensor::kAllModes) - 1) &&
+           within(amplitude, -sensor::kMaxAmplitude, sensor::kMaxAmplitude) &&
+           within(dOverR0, sensor::kMinDOverR0, sensor::kMaxDOverR0) &&
+           within(wind, 0, sensor::kMaxWind) && within(frame, 0, sensor::kMaxFrame) &&
+           (displacementCount == 0 || displacementCount == lenslets);
+}
+
+bool validDisplacements(const std::int32_t* values, std::int32_t count) {
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!within(values[i], -kMaxDisplacement, kMaxDisplacement)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buffer() {
+    return state().displacements;
+}
+
+OMBRIX_EXPORT(ombrix_draw)
+std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
+                         std::int32_t amplitude, std::int32_t d_over_r0, std::int32_t wind,
+                         std::uint32_t seed, std::int32_t frame, std::int32_t displacement_count) {
+    WebFrame& web = state();
+    if (!validRequest(lenslets, noise, mode, amplitude, d_over_r0, wind, frame,
+                      displacement_count) ||
+        !validDisplacements(web.displacements, displacement_count)) {
+        return 0;
+    }
+    sensor::FrameRequest request;
+    request.settings.lenslets = lenslets;
+    request.settings.noise = noise;
+    request.wavefront = {sensor::kAllModes[mode], amplitude, d_over_r0, wind};
+    request.seed = seed;
+    request.frame = frame;
+    if (displacement_count > 0) {
+        request.displacements.emplace(web.displacements, web.displacements + displacement_count);
+    }
+    web.numbers = web.maker.make(request);
+    raster::RasterCanvas canvas(web.raster);
+    sensor::drawFrame(canvas, web.numbers);
+    return 1;
+}
+
+// The raster's words are 0xFFBBGGRR, so on this little-endian machine their bytes
+// already read R, G, B, A = 255: the page shows them without copying.
+OMBRIX_EXPORT(ombrix_pixels) const std::uint8_t* ombrix_pixels() {
+    return reinterpret_cast<const std::uint8_t*>(state().raster.words());
+}
+
+OMBRIX_EXPORT(ombrix_width) std::int32_t ombrix_width() {
+    return state().raster.width();
+}
+
+OMBRIX_EXPORT(ombrix_height) std::int32_t ombrix_height() {
+    return state().raster.height();
+}
+
+OMBRIX_EXPORT(ombrix_lenslet_count) std::int32_t ombrix_lenslet_count() {
+    return static_cast<std::int32_t>(state().numbers.lenslets.size());
+}
+
+OMBRIX_EXPORT(ombrix_displacement) std::int32_t ombrix_displacement(std::int32_t lenslet) {
+    const auto& lenslets = state().numbers.lenslets;
+    if (!within(lenslet, 1, static_cast<std::int64_t>(lenslets.size()))) {
+        return 0;
+    }
+    return lenslets[lenslet - 1].displacement;
+}
+
+OMBRIX_EXPORT(ombrix_rms_error) double ombrix_rms_error() {
+    const auto& error = state().numbers.rmsError;
+    return error ? *error : std::nan("");
+}
+
+}  // extern "C"
