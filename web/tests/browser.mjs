@@ -1,0 +1,90 @@
+// Debian's Chromium driven by playwright-core, with the page loaded either from a
+// local static server or as the one file on disk, and every request that is not
+// the page's own refused and recorded.
+
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import { dirname, extname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+export const webBuild = process.env.OMBRIX_WEB_BUILD ?? join(root, 'build-web');
+export const CHROMIUM = '/usr/bin/chromium';
+export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
+  '--no-first-run', '--disable-background-networking', '--disable-component-update',
+  '--disable-sync'];
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+};
+
+// Playwright gives every launch a fresh temporary profile (user-data-dir).
+export function launch() {
+  return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
+}
+
+// Serves build-web/site on 127.0.0.1 at a free port; resolves to {url, close}.
+export async function serveSite() {
+  const site = join(webBuild, 'site');
+  const server = createServer(async (request, response) => {
+    const path = new URL(request.url, 'http://x').pathname;
+    const file = join(site, path === '/' ? 'index.html' : path);
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { 'content-type': TYPES[extname(file)] ?? 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((done) => server.listen(0, '127.0.0.1', done));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    close: () => new Promise((done) => server.close(done)),
+  };
+}
+
+export const oneFileUrl = () => pathToFileURL(join(webBuild, 'ombrix.html')).href;
+
+// A page where only `ownPrefix` may be fetched; `refused` lists what else was tried.
+export async function openPage(browser, ownPrefix, { hash = '', permissions = [] } = {}) {
+  const context = await browser.newContext({ acceptDownloads: true });
+  if (permissions.length && ownPrefix.startsWith('http')) {
+    await context.grantPermissions(permissions, { origin: new URL(ownPrefix).origin });
+  }
+  const refused = [];
+  await context.route('**/*', (route) => {
+    const url = route.request().url();
+    if (url.startsWith(ownPrefix)) {
+      return route.continue();
+    }
+    refused.push(url);
+    return route.abort();
+  });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(String(error)));
+  page.on('console', (message) => {
+    if (message.type() === 'error') {
+      errors.push(message.text());
+    }
+  });
+  await page.goto(ownPrefix.endsWith('.html') ? ownPrefix + hash : `${ownPrefix}index.html${hash}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  return { page, context, refused, errors };
+}
+
+// The canvas's pixels as RGBA bytes.
+export async function canvasPixels(page) {
+  const bytes = await page.evaluate(() => {
+    const canvas = document.getElementById('Image1');
+    const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = '';
+    for (let i = 0; i < data.length; i += 0x8000) {
+      text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    }
+    return btoa(text);
+  });
+  return Buffer.from(bytes, 'base64');
+}

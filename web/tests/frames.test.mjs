@@ -1,0 +1,87 @@
+// Frames drawn by the page are the desktop's, bit for bit: a table of frames
+// opened by link, on the served site and on the one-file page, and the PNG the
+// page saves.
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { canvasPixels, launch, oneFileUrl, openPage, serveSite } from './browser.mjs';
+import { decodePng, differingPixels, rgbOf } from './images.mjs';
+import { hashOf, nativePixels, nativeSource } from './native.mjs';
+
+const alternating = (n) => Array.from({ length: n }, (_, i) => (i % 2 ? -240 : 240));
+const ramp = (n) => Array.from({ length: n }, (_, i) => Math.trunc(-240 + (480 * i) / (n - 1)));
+
+const FRAMES = [
+  { mode: 'random', lenslets: 3, noise: 70, seed: 1 },
+  { mode: 'random', lenslets: 9, noise: 150, seed: 4294967295 },
+  { mode: 'random', lenslets: 42, noise: 0, seed: 7 },
+  { mode: 'random', lenslets: 58, noise: 120, seed: 2024, frame: 5 },
+  { mode: 'random', lenslets: 64, noise: 150, seed: 20240229 },
+  { mode: 'random', lenslets: 3, noise: 70, displacements: [19, -20, 0] },
+  { mode: 'random', lenslets: 9, noise: 70, displacements: alternating(9) },
+  { mode: 'random', lenslets: 64, noise: 70, displacements: ramp(64) },
+  { mode: 'flat', lenslets: 9, noise: 30, seed: 11 },
+  { mode: 'tilt', lenslets: 42, noise: 20, seed: 12, amplitude: -60 },
+  { mode: 'defocus', lenslets: 12, noise: 120, seed: 2024, amplitude: 25 },
+  { mode: 'defocus', lenslets: 42, noise: 70, displacements: ramp(42), amplitude: 10 },
+  { mode: 'coma', lenslets: 58, noise: 10, seed: 13, amplitude: 60 },
+  { mode: 'spherical', lenslets: 64, noise: 0, seed: 14, amplitude: -35 },
+  { mode: 'turbulence', lenslets: 3, noise: 70, seed: 0, dOverR0: 1, wind: 0 },
+  { mode: 'turbulence', lenslets: 64, noise: 20, seed: 15, dOverR0: 30, wind: 40, frame: 250 },
+  { mode: 'turbulence', lenslets: 9, noise: 50, seed: 99, displacements: alternating(9),
+    dOverR0: 8, wind: 4, frame: 3 },
+];
+const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15]];
+
+let browser;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serveSite();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+// Every frame of the list in one page, each opened by changing the link, so the
+// core's kept turbulence screen also has to go back and forth.
+async function checkFrames(t, pageUrl, frames) {
+  const { page, refused, errors } = await openPage(browser, pageUrl);
+  for (const frame of frames) {
+    await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource(frame)}`,
+      async () => {
+        // Emptied first, so that waiting for it waits for this link's frame.
+        await page.evaluate((hash) => {
+          document.getElementById('description').textContent = '';
+          location.hash = hash;
+        }, hashOf(frame));
+        await page.waitForFunction((n) => document.getElementById('description').textContent
+          .includes(`${n} x ${n}`), frame.lenslets);
+        assert.equal(await page.textContent('#notice'), '');
+        const shown = rgbOf(await canvasPixels(page));
+        assert.equal(differingPixels(shown, nativePixels(frame)), 0);
+      });
+  }
+  assert.deepEqual(refused, []);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+}
+
+test('frames opened by link on the served site match the desktop',
+  (t) => checkFrames(t, site.url, FRAMES));
+
+test('frames opened by link on the one-file page match the desktop',
+  (t) => checkFrames(t, oneFileUrl(), ON_ONE_FILE));
+
+test('the saved PNG holds the frame\'s exact pixels', async () => {
+  const frame = FRAMES[12];
+  const { page, context } = await openPage(browser, site.url, { hash: hashOf(frame) });
+  const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+  assert.match(download.suggestedFilename(), /^ombrix-58-13\.png$/);
+  const png = decodePng(await readFile(await download.path()));
+  assert.deepEqual([png.width, png.height], [480, 480]);
+  assert.equal(differingPixels(png.rgb, nativePixels(frame)), 0);
+  await context.close();
+});

@@ -1,0 +1,81 @@
+// The desktop's pixels for a frame: from ombrix-frame when it takes the frame's
+// options, otherwise from web_native_frame (the same core, built natively).
+
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { readPpm } from './images.mjs';
+
+const exporter = process.env.OMBRIX_FRAME;
+const tool = process.env.OMBRIX_NATIVE_FRAME;
+
+const exporterTakesWavefronts = exporter !== undefined &&
+  execFileSync(exporter, ['--help'], { encoding: 'utf8' }).includes('--wavefront');
+
+// A frame: {mode, lenslets, noise, seed or displacements, amplitude, dOverR0,
+// wind, frame}; unset options take the page's defaults.
+const OPTIONS = [['amplitude', 'amplitude'], ['dOverR0', 'd-over-r0'], ['wind', 'wind'],
+  ['frame', 'frame']];
+
+function picks(frame) {
+  return frame.displacements ? [['displacements', frame.displacements.join(',')]]
+    : [['seed', frame.seed]];
+}
+
+function known(frame) {
+  return OPTIONS.filter(([field]) => frame[field] !== undefined)
+    .map(([field, name]) => [name, frame[field]]);
+}
+
+export function hashOf(frame) {
+  const parts = [['lenslets', frame.lenslets], ['noise', frame.noise], ...picks(frame),
+    ['wavefront', frame.mode], ...known(frame)];
+  if (frame.displacements && frame.seed !== undefined) {
+    parts.push(['seed', frame.seed]);
+  }
+  return `#${parts.map(([key, value]) => `${key}=${value}`).join('&')}`;
+}
+
+function exporterArgs(frame, output) {
+  const args = ['--lenslets', frame.lenslets, '--noise', frame.noise,
+    ...picks(frame).flatMap(([key, value]) => [`--${key}`, value])];
+  if (frame.mode !== 'random') {
+    args.push('--wavefront', frame.mode, ...known(frame).flatMap(([k, v]) => [`--${k}`, v]));
+  }
+  return [...args.map(String), '--output', output];
+}
+
+function caseLine(frame) {
+  const options = [...picks(frame), ...known(frame)];
+  if (frame.displacements && frame.seed !== undefined) {
+    options.push(['seed', frame.seed]);
+  }
+  return [frame.mode, frame.lenslets, frame.noise, ...options.map(([k, v]) => `${k}=${v}`)]
+    .join(' ');
+}
+
+// Which program draws this frame natively, for the test's name.
+export function nativeSource(frame) {
+  const plainRandom = frame.mode === 'random' && frame.frame === undefined;
+  // The exporter takes a seed or a list, not both (turbulence under given picks).
+  const both = frame.displacements && frame.seed !== undefined;
+  const usable = exporter && !both && (plainRandom || exporterTakesWavefronts);
+  return usable ? 'ombrix-frame' : 'web_native_frame';
+}
+
+// RGB samples, top row first.
+export function nativePixels(frame) {
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-native-'));
+  try {
+    const output = join(folder, 'frame.ppm');
+    if (nativeSource(frame) === 'ombrix-frame') {
+      execFileSync(exporter, exporterArgs(frame, output));
+    } else {
+      execFileSync(tool, [caseLine(frame), output]);
+    }
+    return readPpm(readFileSync(output)).rgb;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
