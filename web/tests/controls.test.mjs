@@ -1,0 +1,220 @@
+// The window's behaviour: keys and Tab order, sliders that only rewrite their
+// labels, the animation's timing, the wavefront panel, the language switch, the
+// spoken description, and touch.
+
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { canvasPixels, launch, openPage, serveSite } from './browser.mjs';
+import { rgbOf, differingPixels } from './images.mjs';
+import { nativePixels } from './native.mjs';
+
+let browser;
+let site;
+before(async () => {
+  browser = await launch();
+  site = await serveSite();
+});
+after(async () => {
+  await browser?.close();
+  await site?.close();
+});
+
+const value = (page, id) => page.$eval(`#${id}`, (element) => Number(element.value));
+
+test('Tab order starts Button1, Button2, TrackBar1, TrackBar2, then the panel', async () => {
+  const { page, context } = await openPage(browser, site.url);
+  const order = [await page.evaluate(() => document.activeElement.id)];
+  for (let i = 0; i < 4; ++i) {
+    await page.keyboard.press('Tab');
+    order.push(await page.evaluate(() => document.activeElement.id));
+  }
+  assert.deepEqual(order, ['Button1', 'Button2', 'TrackBar1', 'TrackBar2', 'mode']);
+  await context.close();
+});
+
+test('slider keys step like the desktop and only rewrite the label', async () => {
+  const { page, context } = await openPage(browser, site.url, { hash: '#seed=5' });
+  const before = await canvasPixels(page);
+  const steps = [
+    ['TrackBar1', 'ArrowRight', 4, 'Matrice 4 x 4'],
+    ['TrackBar1', 'PageUp', 6, 'Matrice 6 x 6'],
+    ['TrackBar1', 'ArrowUp', 7, 'Matrice 7 x 7'],
+    ['TrackBar1', 'PageDown', 5, 'Matrice 5 x 5'],
+    ['TrackBar1', 'ArrowLeft', 4, 'Matrice 4 x 4'],
+    ['TrackBar1', 'Home', 3, 'Matrice 3 x 3'],
+    ['TrackBar1', 'ArrowDown', 3, 'Matrice 3 x 3'],
+    ['TrackBar1', 'End', 64, 'Matrice 64 x 64'],
+    ['TrackBar1', 'PageUp', 64, 'Matrice 64 x 64'],
+    ['TrackBar2', 'PageDown', 68, 'Bruit: 68'],
+    ['TrackBar2', 'End', 150, 'Bruit: 150'],
+    ['TrackBar2', 'ArrowRight', 150, 'Bruit: 150'],
+    ['TrackBar2', 'Home', 0, 'Bruit: 0'],
+    ['TrackBar2', 'PageDown', 0, 'Bruit: 0'],
+    ['TrackBar2', 'PageUp', 2, 'Bruit: 2'],
+  ];
+  for (const [slider, key, expected, label] of steps) {
+    await page.focus(`#${slider}`);
+    await page.keyboard.press(key);
+    assert.equal(await value(page, slider), expected, `${slider} ${key}`);
+    const labelId = slider === 'TrackBar1' ? 'Label1' : 'Label2';
+    assert.equal(await page.textContent(`#${labelId}`), label);
+  }
+  assert.ok((await canvasPixels(page)).equals(before), 'the picture waits for the next frame');
+  await page.click('#Button1');
+  assert.match(await page.textContent('#description'), /^Image de 64 x 64 microlentilles, bruit 2,/);
+  await context.close();
+});
+
+// Every putImageData call's time, and the time of each click on Button2.
+const recordFrames = () => {
+  window.frameTimes = [];
+  window.toggleTimes = [];
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function recorded(...args) {
+    window.frameTimes.push(performance.now());
+    return put.apply(this, args);
+  };
+  document.addEventListener('click', (event) => {
+    if (event.target.id === 'Button2') {
+      window.toggleTimes.push(performance.now());
+    }
+  }, true);
+};
+
+test('the animation: first frame 250 ms after the click, then every 250 ms, never queued', async () => {
+  const { page, context } = await openPage(browser, site.url);
+  await page.evaluate(recordFrames);
+  await page.click('#Button2');
+  assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'true');
+  assert.equal(await page.getAttribute('#description', 'aria-live'), 'off');
+  await page.waitForTimeout(1150);
+  // A main thread held for a second: the ticks due meanwhile come as one frame.
+  const unblocked = await page.evaluate(() => {
+    const end = performance.now() + 1000;
+    while (performance.now() < end) { /* busy */ }
+    return performance.now();
+  });
+  await page.waitForTimeout(150);
+  await page.click('#Button2');
+  const stopped = await page.evaluate(() => window.frameTimes.length);
+  await page.waitForTimeout(600);
+  const { frameTimes, toggleTimes } = await page.evaluate(() => ({
+    frameTimes: window.frameTimes, toggleTimes: window.toggleTimes }));
+  assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'false');
+  assert.equal(await page.getAttribute('#description', 'aria-live'), 'polite');
+
+  const first = frameTimes[0] - toggleTimes[0];
+  assert.ok(first >= 200 && first < 600, `first frame after ${first} ms`);
+  const beforeBlock = frameTimes.filter((t) => t < unblocked - 1000).length;
+  assert.ok(beforeBlock >= 3 && beforeBlock <= 5, `${beforeBlock} frames in 1150 ms`);
+  const burst = frameTimes.filter((t) => t >= unblocked && t < unblocked + 150).length;
+  assert.ok(burst <= 1, `${burst} frames right after the main thread was freed`);
+  assert.equal(frameTimes.length, stopped, 'no frame after the second click');
+  await context.close();
+});
+
+test('a panel change redraws the frame on screen with its seed, at once', async () => {
+  const { page, context } = await openPage(browser, site.url,
+    { hash: '#lenslets=12&noise=120&seed=2024' });
+  const enabled = async () => page.evaluate(() => ['amplitude', 'd-over-r0', 'wind']
+    .map((id) => !document.getElementById(id).disabled));
+  const modes = [
+    ['random', [false, false, false], 'Erreur RMS : –'],
+    ['flat', [false, false, false], /^Erreur RMS : \d+,\d px$/],
+    ['defocus', [true, false, false], /^Erreur RMS : \d+,\d px$/],
+    ['turbulence', [false, true, true], /^Erreur RMS : \d+,\d px$/],
+  ];
+  for (const [mode, sliders, rms] of modes) {
+    await page.selectOption('#mode', mode);
+    assert.deepEqual(await enabled(), sliders, mode);
+    assert.match(await page.textContent('#rms'), rms instanceof RegExp ? rms : new RegExp(`^${rms}$`));
+    const frame = { mode, lenslets: 12, noise: 120, seed: 2024 };
+    assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0, mode);
+  }
+  // A slider of the panel, from the keyboard: D/r0 up by the page step.
+  await page.focus('#d-over-r0');
+  await page.keyboard.press('PageUp');
+  assert.equal(await page.textContent('#d-over-r0-label'), 'D/r0 : 10');
+  const frame = { mode: 'turbulence', lenslets: 12, noise: 120, seed: 2024, dOverR0: 10 };
+  assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
+  await context.close();
+});
+
+test('the description speaks each frame; the RMS error agrees with it', async () => {
+  const { page, context } = await openPage(browser, site.url,
+    { hash: '#lenslets=3&displacements=19,-20,0' });
+  const live = await page.$eval('#description', (e) => [e.getAttribute('aria-live'),
+    e.getAttribute('aria-atomic')]);
+  assert.deepEqual(live, ['polite', 'true']);
+  assert.equal(await page.textContent('#description'),
+    'Image de 3 x 3 microlentilles, bruit 70, mode Aléatoire : déplacements des taches 19, -20 et 0 px.');
+  await page.selectOption('#mode', 'tilt');
+  const description = await page.textContent('#description');
+  const rms = (await page.textContent('#rms')).match(/(\d+,\d) px/)[1];
+  assert.match(description, /mode Basculement : déplacements des taches -?\d+, -?\d+ et -?\d+ px, erreur RMS/);
+  assert.ok(description.endsWith(`erreur RMS ${rms} px.`), description);
+  await page.click('#language');
+  assert.match(await page.textContent('#description'),
+    new RegExp(`^Frame of 3 x 3 lenslets, noise 70, Tilt mode: .*, RMS error ${rms.replace(',', '.')} px\\.$`));
+  await context.close();
+});
+
+test('the language switch and lang=en change every text, and back', async () => {
+  const texts = (page) => page.evaluate(() => [document.documentElement.lang,
+    ...['Button1', 'Button2', 'Label1', 'Label2', 'save', 'copy', 'language']
+      .map((id) => document.getElementById(id).textContent),
+    document.querySelector('#mode option[value="defocus"]').textContent]);
+  const french = ['fr', 'Lancer Image', 'Lancer Animation', 'Matrice 3 x 3', 'Bruit: 70',
+    'Enregistrer l\'image', 'Copier le lien', 'English', 'Défocalisation'];
+  const english = ['en', 'Draw Frame', 'Run Animation', 'Matrix 3 x 3', 'Noise: 70',
+    'Save the picture', 'Copy the link', 'Français', 'Defocus'];
+  const { page, context } = await openPage(browser, site.url);
+  assert.deepEqual(await texts(page), french);
+  await page.click('#language');
+  assert.deepEqual(await texts(page), english);
+  await page.click('#language');
+  assert.deepEqual(await texts(page), french);
+  await context.close();
+
+  const linked = await openPage(browser, site.url, { hash: '#lang=en' });
+  assert.deepEqual(await texts(linked.page), english);
+  // A link with only the language draws no frame.
+  assert.equal(await linked.page.isDisabled('#save'), true);
+  await linked.context.close();
+});
+
+test('every control has a name for screen readers', async () => {
+  const { page, context } = await openPage(browser, site.url);
+  const names = [
+    ['button', 'Lancer Image'], ['button', 'Lancer Animation'], ['slider', 'Matrice 3 x 3'],
+    ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
+    ['slider', 'D/r0 : 8'], ['slider', 'Vent : 4 px/image'], ['button', 'Enregistrer l\'image'],
+    ['button', 'Copier le lien'], ['button', 'Switch the page to English'],
+    ['img', 'Image du capteur'],
+  ];
+  for (const [role, name] of names) {
+    assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
+  }
+  const unnamed = await page.evaluate(() => [...document.querySelectorAll('button, input, select')]
+    .filter((e) => !e.labels?.length && !e.textContent.trim() && !e.getAttribute('aria-label'))
+    .map((e) => e.id));
+  assert.deepEqual(unnamed, []);
+  await context.close();
+});
+
+test('touch: a tap draws a frame and a tap toggles the animation', async () => {
+  const context = await browser.newContext({ hasTouch: true, isMobile: true,
+    viewport: { width: 412, height: 900 }, deviceScaleFactor: 2.625 });
+  const page = await context.newPage();
+  await page.goto(`${site.url}index.html`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.tap('#Button1');
+  assert.match(await page.textContent('#description'), /^Image de 3 x 3/);
+  await page.tap('#Button2');
+  assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'true');
+  await page.tap('#Button2');
+  // 480 raster pixels on 412 CSS pixels at 2.625: 2 device pixels each, not 2.625.
+  const width = await page.$eval('#Image1', (e) => e.getBoundingClientRect().width);
+  assert.ok(Math.abs(width * 2.625 - 960) < 0.1, `${width} CSS pixels`);
+  await context.close();
+});
