@@ -189,6 +189,7 @@ function panelChanged() {
 }
 
 async function start() {
+  const loading = loadCore();
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }
@@ -196,7 +197,7 @@ async function start() {
   watchDensity(ui.image);
   ui.image.getContext('2d').fillStyle = '#fff';
   ui.image.getContext('2d').fillRect(0, 0, ui.image.width, ui.image.height);
-  core = await loadCore();
+  core = await loading;
   connect();
   applyLink(location.hash);
   ui.button1.focus();

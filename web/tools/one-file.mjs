@@ -60,6 +60,8 @@ const policy = `default-src 'none'; script-src ${hash(script)} 'wasm-unsafe-eval
 let page = read('index.html');
 page = replaceOnce(page, /content="default-src[^"]*"/, `content="${policy}"`);
 page = replaceOnce(page, /<link rel="stylesheet" href="style.css">/, `<style>${style}</style>`);
+// Everything preloaded is inline now; from disk a preload would only be refused.
+page = replaceOnce(page, /\n<link rel="(module)?preload"[^>]*>/g, '');
 page = replaceOnce(page, /<script type="module" src="main.js"><\/script>/,
   `<script type="module">${script}</script>`);
 page = replaceOnce(page, /<\/body>/,

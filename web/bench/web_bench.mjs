@@ -1,0 +1,125 @@
+// The web edition's benchmark (not a test): measured side by side in one run,
+//  - frame time of the wasm core (run by node) against the native one
+//    (web_frame_timing), N = 3 and 64, P = 150, medians of interleaved rounds;
+//  - the one-file page's weight, gzipped;
+//  - navigation to the first frame drawn from a link in headless Chromium, median
+//    of 20 loads, each in a fresh browser context, from the site and the one file.
+//
+// Usage, after scripts/build-web:
+//   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
+//   cmake --build build-bench --target web_frame_timing
+//   node web/bench/web_bench.mjs
+// (OMBRIX_FRAME_TIMING and OMBRIX_WEB_BUILD override the paths.)
+
+import { execFileSync } from 'node:child_process';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { gzipSync } from 'node:zlib';
+import { launch, oneFileUrl, serveSite, webBuild } from '../tests/browser.mjs';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const timing = process.env.OMBRIX_FRAME_TIMING ?? join(root, 'build-bench/web/web_frame_timing');
+const ROUNDS = 11;
+const ROUND_MS = 300;
+const SEED = 20240229;
+const NOISE = 150;
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function wasmCore() {
+  let memory;
+  const wasi = {
+    clock_time_get: (id, precision, out) => {
+      new DataView(memory.buffer).setBigUint64(out, process.hrtime.bigint(), true);
+      return 0;
+    },
+  };
+  const { instance } = await WebAssembly.instantiate(readFileSync(join(webBuild, 'ombrix.wasm')),
+    { wasi_snapshot_preview1: wasi });
+  memory = instance.exports.memory;
+  instance.exports._initialize();
+  return instance.exports;
+}
+
+// Mean nanoseconds per frame over one round, like web_frame_timing's loop.
+function wasmRound(core, lenslets) {
+  const start = process.hrtime.bigint();
+  const budget = BigInt(ROUND_MS) * 1000000n;
+  let frames = 0;
+  let now;
+  do {
+    core.ombrix_draw(lenslets, NOISE, 0, 10, 8, 4, SEED, 0, 0);
+    ++frames;
+    now = process.hrtime.bigint();
+  } while (now - start < budget);
+  return Number(now - start) / frames;
+}
+
+function nativeRound(lenslets) {
+  const out = execFileSync(timing, [lenslets, NOISE, SEED, ROUND_MS].map(String), { encoding: 'utf8' });
+  return Number(out.split(' ')[0]);
+}
+
+async function frameTimes() {
+  const core = await wasmCore();
+  const rows = [];
+  for (const lenslets of [3, 64]) {
+    wasmRound(core, lenslets);  // warm-up: the engine's optimising tier
+    const wasm = [];
+    const native = [];
+    for (let round = 0; round < ROUNDS; ++round) {
+      native.push(nativeRound(lenslets));
+      wasm.push(wasmRound(core, lenslets));
+    }
+    rows.push({ lenslets, wasm: median(wasm) / 1000, native: median(native) / 1000 });
+  }
+  return rows;
+}
+
+// Milliseconds from navigation start to the first putImageData, median of `loads`.
+async function loadToFirstFrame(browser, url, loads = 20) {
+  const times = [];
+  for (let i = 0; i < loads; ++i) {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+      const put = CanvasRenderingContext2D.prototype.putImageData;
+      CanvasRenderingContext2D.prototype.putImageData = function first(...args) {
+        window.firstFrameAt ??= performance.now();
+        return put.apply(this, args);
+      };
+    });
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => window.firstFrameAt !== undefined);
+    times.push(await page.evaluate(() => window.firstFrameAt));
+    await context.close();
+  }
+  return median(times);
+}
+
+const frames = await frameTimes();
+const weight = gzipSync(readFileSync(join(webBuild, 'ombrix.html')), { level: 9 }).length;
+const wasmWeight = readFileSync(join(webBuild, 'ombrix.wasm')).length;
+const browser = await launch();
+const site = await serveSite();
+const hash = '#lenslets=12&noise=120&seed=2024&wavefront=defocus&amplitude=25';
+const fromSite = await loadToFirstFrame(browser, `${site.url}index.html${hash}`);
+const fromFile = await loadToFirstFrame(browser, oneFileUrl() + hash);
+// The floor under both: a page that only puts one picture into a canvas.
+const floorPage = join(webBuild, 'bench-floor.html');
+writeFileSync(floorPage, '<!doctype html><canvas id=c width=480 height=480></canvas><script>' +
+  'c.getContext("2d").putImageData(new ImageData(480, 480), 0, 0)</script>');
+const floor = await loadToFirstFrame(browser, pathToFileURL(floorPage).href);
+await browser.close();
+await site.close();
+
+console.log('| N  | wasm (µs) | native (µs) | wasm / native |');
+console.log('|----|----------:|------------:|--------------:|');
+for (const row of frames) {
+  console.log(`| ${String(row.lenslets).padEnd(2)} | ${row.wasm.toFixed(1)} | ${row.native.toFixed(1)} | ${(row.wasm / row.native).toFixed(2)} |`);
+}
+console.log(`\none-file page: ${(weight / 1024).toFixed(1)} KB gzipped (goal 64 KB); wasm ${(wasmWeight / 1024).toFixed(1)} KB`);
+console.log('navigation to the first frame from a link, median of 20 loads (goal 150 ms):');
+console.log(`  site ${fromSite.toFixed(1)} ms, one file ${fromFile.toFixed(1)} ms; ` +
+  `a page with one putImageData alone ${floor.toFixed(1)} ms`);
