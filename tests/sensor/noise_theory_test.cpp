@@ -58,7 +58,7 @@ TEST(NoiseTheory, MeanSquareErrorMatchesTheRandomWalk) {
         std::int32_t lenslets, noise;
     };
     for (const Case& c : {Case{4, 31}, Case{16, 150}, Case{64, 150}, Case{10, 70}}) {
-        const Walk walk = measure(c.lenslets, c.noise, 4000);
+        const Walk walk = measure(c.lenslets, c.noise, 20000);
         EXPECT_NEAR(walk.meanSquare / theory(c.lenslets, c.noise), 1.0, 0.05)
             << "N=" << c.lenslets << " P=" << c.noise;
     }
