@@ -96,9 +96,7 @@ void drawFrame(Canvas& canvas, const FrameNumbers& frame) {
 void LimPupille(Canvas& canvas, const Settings& settings) {
     FrameNumbers frame;
     frame.settings = settings;
-    for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
-        frame.gridRows.push_back(gridRow(settings, k));
-    }
+    frame.gridRows = gridRows(settings);
     LimPupille(canvas, frame);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "raster/point.h"
 #include "sensor/settings.h"
@@ -42,6 +43,8 @@ struct Segment {
 
 // trunc((H / N) * k): the quotient is rounded before the product, never re-associated.
 std::int32_t gridRow(const Settings& settings, std::int32_t k);
+// y_k for k = 1 .. N.
+std::vector<std::int32_t> gridRows(const Settings& settings);
 FrameGeometry frameGeometry(const Settings& settings);
 LensletRows lensletRows(const FrameGeometry& frame, std::int32_t lenslet);
 WavefrontStep wavefrontStep(const Settings& settings, std::int32_t displacement);
