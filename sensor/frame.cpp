@@ -60,10 +60,7 @@ void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
     }
     if (!frame.trueCurve.empty()) {
         canvas.setPenColor(clYellow);
-        canvas.moveTo(frame.trueCurve.front().x, frame.trueCurve.front().y);
-        for (const Point& vertex : frame.trueCurve) {
-            canvas.lineTo(vertex.x, vertex.y);
-        }
+        canvas.polyline(frame.trueCurve.data(), frame.trueCurve.size());
     }
     // The plane goes over the grid rows.
     canvas.setPenColor(clAqua);
@@ -99,9 +96,7 @@ void drawFrame(Canvas& canvas, const FrameNumbers& frame) {
 void LimPupille(Canvas& canvas, const Settings& settings) {
     FrameNumbers frame;
     frame.settings = settings;
-    for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
-        frame.gridRows.push_back(gridRow(settings, k));
-    }
+    frame.gridRows = gridRows(settings);
     LimPupille(canvas, frame);
 }
 

@@ -74,9 +74,7 @@ FrameNumbers computeFrame(const Settings& settings, WavefrontMode mode,
     numbers.mode = truth ? mode : WavefrontMode::Random;
     numbers.geometry = frameGeometry(settings);
     const FrameGeometry& frame = numbers.geometry;
-    for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
-        numbers.gridRows.push_back(gridRow(settings, k));
-    }
+    numbers.gridRows = gridRows(settings);
 
     picks.beginFrame();
     for (std::int32_t i = 1; i <= settings.lenslets; ++i) {

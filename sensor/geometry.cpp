@@ -10,6 +10,14 @@ std::int32_t gridRow(const Settings& settings, std::int32_t k) {
     return (ext(settings.height) / ext(settings.lenslets) * ext(k)).trunc();
 }
 
+std::vector<std::int32_t> gridRows(const Settings& settings) {
+    std::vector<std::int32_t> rows;
+    for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
+        rows.push_back(gridRow(settings, k));
+    }
+    return rows;
+}
+
 FrameGeometry frameGeometry(const Settings& settings) {
     FrameGeometry frame;
     frame.width = (ext(settings.height) / ext(settings.lenslets) / ext(2)).trunc();

@@ -1,16 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "raster/point.h"
 #include "sensor/settings.h"
 
 namespace sensor {
 
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
+using Point = raster::Point;
 
 // Numbers shared by every lenslet of a frame.
 struct FrameGeometry {
@@ -45,6 +43,8 @@ struct Segment {
 
 // trunc((H / N) * k): the quotient is rounded before the product, never re-associated.
 std::int32_t gridRow(const Settings& settings, std::int32_t k);
+// y_k for k = 1 .. N.
+std::vector<std::int32_t> gridRows(const Settings& settings);
 FrameGeometry frameGeometry(const Settings& settings);
 LensletRows lensletRows(const FrameGeometry& frame, std::int32_t lenslet);
 WavefrontStep wavefrontStep(const Settings& settings, std::int32_t displacement);
