@@ -41,8 +41,9 @@ function exporterArgs(frame, output) {
   const args = ['--lenslets', frame.lenslets, '--noise', frame.noise,
     ...picks(frame).flatMap(([key, value]) => [`--${key}`, value])];
   if (frame.mode !== 'random') {
-    args.push('--wavefront', frame.mode, ...known(frame).flatMap(([k, v]) => [`--${k}`, v]));
+    args.push('--wavefront', frame.mode);
   }
+  args.push(...known(frame).flatMap(([name, value]) => [`--${name}`, value]));
   return [...args.map(String), '--output', output];
 }
 
