@@ -27,10 +27,21 @@ export async function loadCore() {
 async function wasmBytes() {
   const embedded = document.getElementById('ombrix-wasm');
   if (embedded) {
-    return Uint8Array.from(atob(embedded.textContent.trim()), (c) => c.charCodeAt(0));
+    return decodeBase64(embedded.textContent.trim());
   }
   const response = await fetch('ombrix.wasm');
   return response.arrayBuffer();
+}
+
+// A plain loop: Uint8Array.from with a mapping function takes tens of
+// milliseconds over the module's 80,000 characters, on the way to the first frame.
+function decodeBase64(text) {
+  const binary = atob(text);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; ++i) {
+    bytes[i] = binary.charCodeAt(i);
+  }
+  return bytes;
 }
 
 class Core {
