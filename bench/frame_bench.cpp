@@ -35,21 +35,15 @@
 
 namespace {
 
-constexpr int kSize = 480;
+using sensor::kFieldSize;
+constexpr int kSize = kFieldSize;
 constexpr std::int32_t kNoise = 150;
 constexpr std::uint32_t kSeed = 2024;
 // As in sensor/frame.cpp.
-constexpr int kFieldSize = 480;
 constexpr int kSpotRadius = 5;
 
 sensor::Settings settingsFor(std::int32_t lenslets) {
-    sensor::Settings settings;
-    settings.lenslets = lenslets;
-    settings.noise = kNoise;
-    settings.planeX = 100;
-    settings.width = kSize;
-    settings.height = kSize;
-    return settings;
+    return sensor::Settings{.lenslets = lenslets, .noise = kNoise};
 }
 
 // ---------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "sensor/displacements.h"
 #include "sensor/frame.h"
 #include "sensor/geometry.h"
+#include "sensor/settings.h"
 
 namespace {
 
@@ -34,13 +35,13 @@ private:
     std::uint64_t hash_ = 0xCBF29CE484222325u;
 };
 
-constexpr int kFieldSize = 480;
+using sensor::kFieldSize;
 constexpr int kMinLenslets = 3;
 constexpr int kMaxLenslets = 64;
 constexpr int kMaxDisplacement = 240;
 
 Settings settingsFor(int lenslets, int noise) {
-    return Settings{lenslets, noise, 100, 480, 480};
+    return Settings{.lenslets = lenslets, .noise = noise};
 }
 
 std::uint64_t frameDigest(const Settings& settings, sensor::Displacements& displacements) {
