@@ -35,7 +35,7 @@ TEST_P(WindowFailure, EscapingErrorIsShownAndTheLoopGoesOn) {
 
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     EXPECT_GE(window.frames(), 2);
-    expectScriptedFrame(*window.picture()->raster());
+    expectSensorFrame(window);
     EXPECT_EQ(closer.texts.size(), 1);
 }
 
