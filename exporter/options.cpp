@@ -195,7 +195,11 @@ std::string usage() {
            "  --help               show this help\n"
            "  --version            show the version\n"
            "\n"
-           "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n";
+           "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n"
+           "Both files are written to temporary files first and renamed into place, the\n"
+           "image first. A failed run creates or changes no file, with one exception: when\n"
+           "the table's rename fails after the image's, the image is written, the table's\n"
+           "file is left as it was, and the error line ends in \"(the image was written)\".\n";
 }
 
 }  // namespace exporter
