@@ -1,9 +1,20 @@
 #include "app/application.h"
 
 #include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 namespace app {
+
+namespace {
+
+[[noreturn]] void escaped(const char* what) {
+    std::fprintf(stderr, "ombrix: an exception escaped an event handler: %s\n", what);
+    std::abort();
+}
+
+}  // namespace
 
 void showError(const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), QStringLiteral("Ombrix"), text);
@@ -15,12 +26,10 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        showError(QString::fromLocal8Bit(error.what()));
+        escaped(error.what());
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        escaped("not a std::exception");
     }
-    // The handler ran, and its failure has been reported: the event is dealt with.
-    return true;
 }
 
 }  // namespace app

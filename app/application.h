@@ -6,8 +6,10 @@
 
 namespace app {
 
-// The application object. An exception that escapes an event handler is shown in
-// an error message box with its text, and the event loop goes on.
+// The application object. Qt does not support an exception unwinding through its
+// event loop, so every handler reports its own (reportingErrors below); one that
+// escapes all the same is a fault of the program: notify names it on stderr and
+// ends the program (abort), since the event loop cannot go on safely.
 class Application : public QApplication {
     Q_OBJECT
 public:

@@ -1,12 +1,50 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/stderr_capture.h"
+
 namespace app {
 
-// Whether the window system that Qt will choose can be reached, judged from
-// QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY (each may be null). For X11 on this
-// machine the server's local socket is tried, since Qt aborts when it cannot
-// connect; remote X servers and display-less platforms (offscreen, minimal, ...)
-// are left to Qt.
-bool displayAvailable(const char* qpaPlatform, const char* display, const char* waylandDisplay);
+// The one line shown when no window system can be opened. `program` is the name the
+// program was started by (argv[0]), so that the hint runs as it stands.
+std::string noDisplayLine(std::string_view program);
+
+// Qt ends the process (a fatal message, then abort) when it cannot open the window
+// system: no display, a server that refuses us, a stale forwarded display. While a
+// DisplayOpening is open, Qt's messages and anything else written to stderr (Xlib
+// prints its own complaint) are held back, and a fatal message is replaced by
+// noDisplayLine() and exit status 2; end() passes the held text on, Qt's messages to
+// the handler installed before. At most one is open at a time.
+class DisplayOpening {
+public:
+    explicit DisplayOpening(std::string_view program);
+    ~DisplayOpening();
+    DisplayOpening(const DisplayOpening&) = delete;
+    DisplayOpening& operator=(const DisplayOpening&) = delete;
+
+    void end();
+
+private:
+    struct Held {
+        QtMsgType type;
+        const char* file;
+        int line;
+        const char* function;
+        const char* category;
+        QString text;
+    };
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text);
+
+    std::string line_;
+    StderrCapture capture_;
+    std::vector<Held> held_;
+    QtMessageHandler previous_ = nullptr;
+    bool open_ = true;
+};
 
 }  // namespace app

@@ -62,7 +62,7 @@ void TForm1::DessinLentille() {
 }
 
 void TForm1::FormCreate() {
-    XLentilles = 100;
+    XLentilles = sensor::Settings{}.planeX;
     TrackBar1Change();
     TrackBar2Change();
 }

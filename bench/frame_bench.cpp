@@ -6,7 +6,9 @@
 //   frame_bench                      Google Benchmark's table, then the ratios
 //   frame_bench --dump=DIR           also writes both pictures per N as PNG files
 //
-// Any other --benchmark_* option is Google Benchmark's. Unless told otherwise,
+// Any other --benchmark_* option is Google Benchmark's, honoured as it documents:
+// with --benchmark_format=json or csv standard output holds that alone, and the
+// ratios go to standard error. Unless told otherwise,
 // each benchmark runs 10 times for at least 0.25 s, randomly interleaved with
 // the others (so a slow spell of a shared machine does not land on one benchmark
 // only), and the ratios are taken between the medians of CPU time.
@@ -20,11 +22,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
@@ -35,20 +37,15 @@
 
 namespace {
 
-constexpr int kSize = 480;
+using sensor::kFieldSize;
+constexpr int kSize = kFieldSize;
 constexpr std::int32_t kNoise = 150;
 constexpr std::uint32_t kSeed = 2024;
 // As in sensor/frame.cpp.
 constexpr int kSpotRadius = 5;
 
 sensor::Settings settingsFor(std::int32_t lenslets) {
-    sensor::Settings settings;
-    settings.lenslets = lenslets;
-    settings.noise = kNoise;
-    settings.planeX = 100;
-    settings.width = kSize;
-    settings.height = kSize;
-    return settings;
+    return sensor::Settings{.lenslets = lenslets, .noise = kNoise};
 }
 
 // ---------------------------------------------------------------------------
@@ -223,9 +220,13 @@ BENCHMARK(BM_Geometry)->Arg(64)->Unit(benchmark::kMicrosecond);
 // Collects each benchmark's CPU time per iteration (the median over repetitions)
 // and prints the ratios the performance goals are stated in.
 
-class RatioReporter : public benchmark::ConsoleReporter {
+// Passes every report on to the display reporter that Google Benchmark's own flags
+// choose (--benchmark_format, --benchmark_color, ...), keeping the CPU times.
+class RatioCollector : public benchmark::BenchmarkReporter {
 public:
-    explicit RatioReporter(bool color) : ConsoleReporter(color ? OO_ColorTabular : OO_Tabular) {}
+    RatioCollector() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override { return display_->ReportContext(context); }
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
@@ -233,12 +234,21 @@ public:
                 samples_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
             }
         }
-        ConsoleReporter::ReportRuns(runs);
+        display_->ReportRuns(runs);
     }
 
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto& out = GetOutputStream();
+    void Finalize() override { display_->Finalize(); }
+
+    // After the console table on standard output; with any other format there, the
+    // ratios go to standard error so that the output stays machine-readable.
+    std::ostream& ratioStream() const {
+        if (dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) != nullptr) {
+            return display_->GetOutputStream();
+        }
+        return display_->GetErrorStream();
+    }
+
+    void printRatios(std::ostream& out) const {
         const double clear = median("BM_Clear");
         char line[200];
         out << "\nMedian CPU time per frame (us) and ratios, this run:\n";
@@ -305,6 +315,7 @@ private:
         out << line;
     }
 
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
     std::map<std::string, std::vector<double>> samples_;
 };
 
@@ -375,24 +386,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "frame_bench: cannot write the pictures to %s\n", dumpDir.c_str());
         return 1;
     }
-    // Google Benchmark's own --benchmark_color (auto, true or false), which a
-    // reporter made here has to honour itself.
-    bool color = isatty(STDOUT_FILENO) != 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg(argv[i]);
-        if (arg.starts_with("--benchmark_color=")) {
-            const std::string_view value = arg.substr(18);
-            color = value == "auto" ? color : (value == "true" || value == "yes" || value == "1");
-        }
-    }
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());
     if (benchmark::ReportUnrecognizedArguments(count, args.data())) {
         return 2;
     }
-    RatioReporter reporter(color);
+    // Made after Initialize, which reads the flags that choose the display.
+    RatioCollector reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios(reporter.ratioStream());
     benchmark::Shutdown();
     return 0;
 }

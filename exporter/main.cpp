@@ -23,7 +23,7 @@ std::string joined(const std::vector<std::int32_t>& values) {
 }
 
 int run(const exporter::Options& options) {
-    const sensor::Settings settings{options.lenslets, options.noise, 100, 480, 480};
+    const sensor::Settings settings{.lenslets = options.lenslets, .noise = options.noise};
     std::unique_ptr<sensor::Displacements> source;
     std::string madeWith;
     if (options.displacements) {

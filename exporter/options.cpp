@@ -175,13 +175,18 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 }
 
 std::string usage() {
+    const Options defaults;
     return "Usage: ombrix-frame [--lenslets N] [--noise P] [--seed S | --displacements d1,d2,...]\n"
            "                    --output FILE [--table FILE.csv]\n"
            "\n"
            "Draws one frame of the lenslet-array wavefront sensor into an image file.\n"
            "\n"
-           "  --lenslets N         lenslet count, 3 to 64 (default 3)\n"
-           "  --noise P            noise amplitude, 0 to 150 (default 70)\n"
+           "  --lenslets N         lenslet count, 3 to 64 (default " +
+           std::to_string(defaults.lenslets) +
+           ")\n"
+           "  --noise P            noise amplitude, 0 to 150 (default " +
+           std::to_string(defaults.noise) +
+           ")\n"
            "  --seed S             random seed, 0 to 4294967295 (default: from the clock)\n"
            "  --displacements LIST exactly N spot displacements, each -240 to 240,\n"
            "                       used instead of random ones\n"
@@ -190,7 +195,11 @@ std::string usage() {
            "  --help               show this help\n"
            "  --version            show the version\n"
            "\n"
-           "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n";
+           "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n"
+           "Both files are written to temporary files first and renamed into place, the\n"
+           "image first. A failed run creates or changes no file, with one exception: when\n"
+           "the table's rename fails after the image's, the image is written, the table's\n"
+           "file is left as it was, and the error line ends in \"(the image was written)\".\n";
 }
 
 }  // namespace exporter

@@ -5,14 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "sensor/settings.h"
+
 namespace exporter {
 
 enum class ImageFormat { Png, Bmp, Ppm };
 
 // What one run of the exporter was asked to do, already checked against the ranges.
 struct Options {
-    std::int32_t lenslets = 3;
-    std::int32_t noise = 70;
+    std::int32_t lenslets = sensor::Settings{}.lenslets;
+    std::int32_t noise = sensor::Settings{}.noise;
     std::optional<std::uint32_t> seed;                       // absent: from the clock
     std::optional<std::vector<std::int32_t>> displacements;  // one per lenslet when given
     std::string output;

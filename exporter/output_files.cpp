@@ -42,39 +42,54 @@ std::string failure(const QSaveFile& file) {
 
 }  // namespace
 
-std::string writeOutputs(const raster::Raster& raster, const Options& options,
-                         const std::string& tableText) {
-    QSaveFile image(QString::fromStdString(options.output));
-    QSaveFile table(QString::fromStdString(options.table));
-    const bool withTable = !options.table.empty();
-    if (!image.open(QIODevice::WriteOnly)) {
-        return failure(image);
+OutputFiles::OutputFiles(const Options& options)
+    : options_(options),
+      image_(QString::fromStdString(options.output)),
+      table_(QString::fromStdString(options.table)) {}
+
+std::string OutputFiles::cancel(std::string error) {
+    image_.cancelWriting();
+    table_.cancelWriting();
+    return error;
+}
+
+std::string OutputFiles::write(const raster::Raster& raster, const std::string& tableText) {
+    if (!image_.open(QIODevice::WriteOnly)) {
+        return cancel(failure(image_));
     }
-    QImageWriter writer(&image, formatName(options.format));
+    QImageWriter writer(&image_, formatName(options_.format));
     if (!writer.write(imageOf(raster))) {
-        image.cancelWriting();
-        return "cannot write " + options.output + ": " + writer.errorString().toStdString();
+        return cancel("cannot write " + options_.output + ": " +
+                      writer.errorString().toStdString());
     }
-    if (withTable) {
-        if (!table.open(QIODevice::WriteOnly)) {
-            image.cancelWriting();
-            return failure(table);
-        }
-        const auto size = static_cast<qint64>(tableText.size());
-        if (table.write(tableText.data(), size) != size) {
-            image.cancelWriting();
-            table.cancelWriting();
-            return failure(table);
-        }
+    if (options_.table.empty()) {
+        return {};
     }
-    if (!image.commit()) {
-        table.cancelWriting();
-        return failure(image);
+    if (!table_.open(QIODevice::WriteOnly)) {
+        return cancel(failure(table_));
     }
-    if (withTable && !table.commit()) {
-        return failure(table) + " (the image was written)";
+    const auto size = static_cast<qint64>(tableText.size());
+    if (table_.write(tableText.data(), size) != size) {
+        return cancel(failure(table_));
     }
     return {};
+}
+
+std::string OutputFiles::commit() {
+    if (!image_.commit()) {
+        return cancel(failure(image_));
+    }
+    if (!options_.table.empty() && !table_.commit()) {
+        return failure(table_) + " (the image was written)";
+    }
+    return {};
+}
+
+std::string writeOutputs(const raster::Raster& raster, const Options& options,
+                         const std::string& tableText) {
+    OutputFiles files(options);
+    std::string error = files.write(raster, tableText);
+    return error.empty() ? files.commit() : error;
 }
 
 }  // namespace exporter

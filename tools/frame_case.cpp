@@ -6,6 +6,7 @@
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
+#include "tools/fnv1a.h"
 
 namespace tools {
 
@@ -78,17 +79,13 @@ std::uint64_t frameDigest(const sensor::FrameNumbers& frame) {
     raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
     raster::RasterCanvas canvas(raster);
     sensor::drawFrame(canvas, frame);
-    std::uint64_t hash = 0xCBF29CE484222325u;
+    Fnv1a hash;
     for (int y = 0; y < raster.height(); ++y) {
         for (int x = 0; x < raster.width(); ++x) {
-            const std::uint32_t value = raster.pixel(x, y);
-            for (int shift = 0; shift < 32; shift += 8) {
-                hash ^= (value >> shift) & 0xFFu;
-                hash *= 0x100000001B3u;
-            }
+            hash.add(raster.pixel(x, y));
         }
     }
-    return hash;
+    return hash.value();
 }
 
 std::string hex(std::uint64_t digest) {

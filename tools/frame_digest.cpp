@@ -1,63 +1,51 @@
 // Prints a 64-bit FNV-1a digest for each case of a fixed table of frames and of the
 // sensor's numbers, one line per case. Two builds of this program, on different
-// processors, must print the same lines: scripts/cross-check-aarch64 diffs them.
-// Lines starting with '#' describe the machine and are not part of the comparison.
+// processors, must print the same lines: `frame_digest --compare FILE` checks its
+// own lines against those another build printed into FILE (the aarch64 build does,
+// under qemu, see tests/cross). Lines starting with '#' describe the machine and are
+// not part of the comparison.
 #include <cfloat>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "raster/raster.h"
-#include "raster/raster_canvas.h"
 #include "sensor/displacements.h"
 #include "sensor/frame.h"
-#include "sensor/frame_numbers.h"
+#include "sensor/geometry.h"
+#include "sensor/settings.h"
+#include "tools/digest_compare.h"
+#include "tools/fnv1a.h"
+#include "tools/frame_case.h"
 
 namespace {
 
 using sensor::Settings;
 
-class Fnv1a {
-public:
-    // Little-endian bytes whatever the host's order, so the digest names the values.
-    void add(std::uint32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) {
-            hash_ ^= (value >> shift) & 0xFFu;
-            hash_ *= 0x100000001B3u;
-        }
-    }
-    void add(std::int32_t value) { add(static_cast<std::uint32_t>(value)); }
-    std::uint64_t value() const { return hash_; }
+using tools::Fnv1a;
 
-private:
-    std::uint64_t hash_ = 0xCBF29CE484222325u;
-};
-
-constexpr int kFieldSize = 480;
+using sensor::kFieldSize;
 constexpr int kMinLenslets = 3;
 constexpr int kMaxLenslets = 64;
 constexpr int kMaxDisplacement = 240;
 
 Settings settingsFor(int lenslets, int noise) {
-    return Settings{lenslets, noise, 100, 480, 480};
+    return Settings{.lenslets = lenslets, .noise = noise};
 }
 
 std::uint64_t frameDigest(const Settings& settings, sensor::Displacements& displacements) {
-    raster::Raster raster(kFieldSize, kFieldSize);
-    raster::RasterCanvas canvas(raster);
-    sensor::drawFrame(canvas, settings, displacements);
-    Fnv1a hash;
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            hash.add(raster.pixel(x, y));
-        }
-    }
-    return hash.value();
+    return tools::frameDigest(
+        sensor::computeFrame(settings, sensor::WavefrontMode::Random, nullptr, displacements));
 }
 
-void printLine(const std::string& label, std::uint64_t digest) {
-    std::printf("%s %016llx\n", label.c_str(), static_cast<unsigned long long>(digest));
+using Lines = std::vector<std::string>;
+
+void addLine(Lines& out, const std::string& label, std::uint64_t digest) {
+    char hex[20];
+    std::snprintf(hex, sizeof hex, " %016llx", static_cast<unsigned long long>(digest));
+    out.push_back(label + hex);
 }
 
 const char* processorName() {
@@ -88,15 +76,16 @@ int nativeGridRowMismatches() {
     return mismatches;
 }
 
-void printMachine() {
-    std::printf("# processor %s; long double %zu bytes, LDBL_MANT_DIG %d\n", processorName(),
-                sizeof(long double), LDBL_MANT_DIG);
-    std::printf("# native long double grid rows differing from the emulation: %d\n",
-                nativeGridRowMismatches());
+void addMachine(Lines& out) {
+    out.push_back(std::string("# processor ") + processorName() + "; long double " +
+                  std::to_string(sizeof(long double)) + " bytes, LDBL_MANT_DIG " +
+                  std::to_string(LDBL_MANT_DIG));
+    out.push_back("# native long double grid rows differing from the emulation: " +
+                  std::to_string(nativeGridRowMismatches()));
 }
 
 // Where the truncated quotient-times-k lands a row short of the picture's edge.
-void printRowsAtLastLine() {
+void addRowsAtLastLine(Lines& out) {
     std::string line = "rows-at-479";
     for (int n = kMinLenslets; n <= kMaxLenslets; ++n) {
         for (int k = 1; k <= n; ++k) {
@@ -105,10 +94,10 @@ void printRowsAtLastLine() {
             }
         }
     }
-    std::printf("%s\n", line.c_str());
+    out.push_back(line);
 }
 
-void printNumbers() {
+void addNumbers(Lines& out) {
     for (int n = kMinLenslets; n <= kMaxLenslets; ++n) {
         const Settings settings = settingsFor(n, 0);
         Fnv1a rows;
@@ -134,13 +123,13 @@ void printNumbers() {
             steps.add(step.sign);
         }
         const std::string label = "N=" + std::to_string(n);
-        printLine("gridRow " + label + " k=0.." + std::to_string(n), rows.value());
-        printLine("geometry " + label, geometry.value());
-        printLine("wavefrontStep " + label + " d=-240..240", steps.value());
+        addLine(out, "gridRow " + label + " k=0.." + std::to_string(n), rows.value());
+        addLine(out, "geometry " + label, geometry.value());
+        addLine(out, "wavefrontStep " + label + " d=-240..240", steps.value());
     }
 }
 
-void printRandomFrames() {
+void addRandomFrames(Lines& out) {
     // The rows moved to 479 by the 64-bit-significand rounding live at 21, 29, 42, 53, 58.
     const int lensletCounts[] = {3, 7, 21, 29, 42, 53, 58, 64};
     const int noises[] = {0, 70, 150};
@@ -149,9 +138,10 @@ void printRandomFrames() {
         for (int noise : noises) {
             for (std::uint32_t seed : seeds) {
                 sensor::RandomDisplacements displacements(seed);
-                printLine("frame N=" + std::to_string(n) + " P=" + std::to_string(noise) +
-                              " seed=" + std::to_string(seed),
-                          frameDigest(settingsFor(n, noise), displacements));
+                addLine(out,
+                        "frame N=" + std::to_string(n) + " P=" + std::to_string(noise) +
+                            " seed=" + std::to_string(seed),
+                        frameDigest(settingsFor(n, noise), displacements));
                 // With no noise every pick is 0 and nothing is drawn from the
                 // generator, so the other seeds would repeat this frame.
                 if (noise == 0) {
@@ -178,7 +168,7 @@ std::vector<std::int32_t> ramp(int count) {
     return values;
 }
 
-void printExplicitFrames() {
+void addExplicitFrames(Lines& out) {
     struct Case {
         int lenslets;
         const char* name;
@@ -198,18 +188,53 @@ void printExplicitFrames() {
     };
     for (const Case& c : cases) {
         sensor::ExplicitDisplacements displacements(c.displacements);
-        printLine("frame N=" + std::to_string(c.lenslets) + " d=" + c.name,
-                  frameDigest(settingsFor(c.lenslets, 70), displacements));
+        addLine(out, "frame N=" + std::to_string(c.lenslets) + " d=" + c.name,
+                frameDigest(settingsFor(c.lenslets, 70), displacements));
     }
+}
+
+// Every case of the committed golden table, all wavefront modes included.
+void addGoldenFrames(Lines& out) {
+    std::ifstream table(OMBRIX_GOLDEN_FRAMES);
+    std::string line;
+    while (std::getline(table, line)) {
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        const std::string request = line.substr(0, line.rfind(' '));
+        const auto parsed = tools::parseFrameCase(request);
+        if (parsed) {
+            sensor::FrameMaker maker;
+            addLine(out, "golden " + request, tools::frameDigest(maker.make(*parsed)));
+        } else {
+            out.push_back("golden " + request + " unreadable");
+        }
+    }
+}
+
+Lines allLines() {
+    Lines out;
+    addMachine(out);
+    addRowsAtLastLine(out);
+    addNumbers(out);
+    addRandomFrames(out);
+    addExplicitFrames(out);
+    addGoldenFrames(out);
+    return out;
 }
 
 }  // namespace
 
-int main() {
-    printMachine();
-    printRowsAtLastLine();
-    printNumbers();
-    printRandomFrames();
-    printExplicitFrames();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--compare") {
+        return tools::compareDigests(argv[2], allLines());
+    }
+    if (argc != 1) {
+        std::fputs("usage: frame_digest [--compare FILE]\n", stderr);
+        return 2;
+    }
+    for (const std::string& line : allLines()) {
+        std::puts(line.c_str());
+    }
     return 0;
 }

@@ -27,7 +27,7 @@ TEST(WindowAnimation, Button2SwitchesTheTimerAndButton1AddsAFrame) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.frames() >= 1; }, kWaitMs));
     // The period starts at the click; a timer may be late, never early.
     EXPECT_GE(sinceClick.elapsed(), 249);
-    expectScriptedFrame(*window.picture()->raster());
+    expectSensorFrame(window);
 
     // Frames keep coming, and "Lancer Image" adds one at once.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.frames() >= 2; }, kWaitMs));
@@ -39,7 +39,7 @@ TEST(WindowAnimation, Button2SwitchesTheTimerAndButton1AddsAFrame) {
     EXPECT_FALSE(window.timer()->enabled());
     EXPECT_FALSE(window.timer()->running());
     EXPECT_EQ(button2->text(), "Lancer Animation");
-    expectScriptedFrame(*window.picture()->raster());  // the last frame stays
+    expectSensorFrame(window);  // the last frame stays
 }
 
 // A clock the system will not start (here: the timer belongs to a thread that has no

@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <QImage>
+#include <QStringList>
 #include <bit>
 #include <cstddef>
-#include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -16,74 +15,73 @@
 namespace app_test {
 namespace {
 
-// Listens on the abstract socket of local X display `number`, as an X server does.
-class FakeXServer {
+// Qt's fatal message while the display is being opened becomes the one line and
+// exit status 2: nothing written to stderr since the opening began is shown.
+TEST(WindowDisplayDeathTest, FatalWhileOpeningGivesOneLineAndStatus2) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            std::fputs("before the opening\n", stderr);
+            app::DisplayOpening opening("/opt/x/bin/ombrix");
+            std::fputs("Authorization required, but no authorization protocol specified\n", stderr);
+            qWarning("qt.qpa.xcb: could not connect to display");
+            qFatal("This application failed to start");
+        },
+        ::testing::ExitedWithCode(2),
+        "before the opening\nombrix: no display found; run it in a desktop session, or under "
+        "Xvfb: xvfb-run /opt/x/bin/ombrix\n$");
+}
+
+// Sends what the process writes to stderr to a temporary file until text() is called.
+class StderrReader {
 public:
-    explicit FakeXServer(int number) {
-        const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path + 1, path.data(), path.size());
-        fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const auto length =
-            static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + path.size());
-        listening_ = fd_ >= 0 &&
-                     ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
-                     ::listen(fd_, 4) == 0;
+    StderrReader() : file_(std::tmpfile()), saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        ::dup2(::fileno(file_), STDERR_FILENO);
     }
-    ~FakeXServer() {
-        if (fd_ >= 0) {
-            ::close(fd_);
+    ~StderrReader() { std::fclose(file_); }
+
+    // Everything written so far; stderr is the real one again afterwards.
+    std::string text() {
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        std::rewind(file_);
+        std::string text;
+        for (int c; (c = std::fgetc(file_)) != EOF;) {
+            text += static_cast<char>(c);
         }
+        return text;
     }
-    bool listening() const { return listening_; }
 
 private:
-    int fd_ = -1;
-    bool listening_ = false;
+    std::FILE* file_;
+    int saved_;
 };
 
-constexpr int kFakeDisplay = 64999;
-
-TEST(WindowDisplay, FindsOutWhetherThereIsADisplay) {
-    FakeXServer server(kFakeDisplay);
-    ASSERT_TRUE(server.listening());
-    const std::string live = ":" + std::to_string(kFakeDisplay);
-    const std::string dead = ":" + std::to_string(kFakeDisplay - 1);
-    const std::string liveScreen = live + ".0";
-    const std::string liveUnix = "unix" + live;
-    struct Case {
-        const char* platform;
-        const char* display;
-        const char* wayland;
-        bool available;
-    };
-    const Case cases[] = {
-        {nullptr, nullptr, nullptr, false},
-        {"", "", "", false},
-        {nullptr, live.c_str(), nullptr, true},
-        {nullptr, liveScreen.c_str(), nullptr, true},
-        {nullptr, liveUnix.c_str(), nullptr, true},
-        {nullptr, dead.c_str(), nullptr, false},
-        {nullptr, ":x", nullptr, false},
-        {nullptr, "otherhost:0", nullptr, true},  // remote: left to Qt
-        {nullptr, nullptr, "wayland-0", true},
-        {"xcb", live.c_str(), nullptr, true},
-        {"xcb", dead.c_str(), "wayland-0", false},
-        {"wayland", live.c_str(), nullptr, false},
-        {"wayland-egl", nullptr, "wayland-0", true},
-        {"offscreen", nullptr, nullptr, true},
-        {"minimal", nullptr, nullptr, true},
-        {"xcb;offscreen", nullptr, nullptr, true},  // Qt falls back to the second
-        {"xcb;wayland", dead.c_str(), nullptr, false},
-        {"offscreen:fontengine=freetype", nullptr, nullptr, true},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(app::displayAvailable(c.platform, c.display, c.wayland), c.available)
-            << "platform " << (c.platform ? c.platform : "(unset)") << ", DISPLAY "
-            << (c.display ? c.display : "(unset)") << ", WAYLAND_DISPLAY "
-            << (c.wayland ? c.wayland : "(unset)");
+// Once the display is open, what was held back comes out: stderr's text as written,
+// Qt's messages to the handler installed before, in order; that handler is back.
+TEST(WindowDisplay, HeldTextIsDeliveredAtTheEnd) {
+    static QStringList seen;
+    seen.clear();
+    const QtMessageHandler outer = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { seen.append(text); });
+    std::string raw;
+    {
+        StderrReader reader;
+        app::DisplayOpening opening("ombrix");
+        std::fputs("from a library\n", stderr);
+        qWarning("first");
+        qInfo("second");
+        EXPECT_TRUE(seen.isEmpty());
+        opening.end();
+        EXPECT_EQ(seen, (QStringList{"first", "second"}));
+        qWarning("after");
+        raw = reader.text();
     }
+    EXPECT_EQ(seen, (QStringList{"first", "second", "after"}));
+    EXPECT_EQ(raw, "from a library\n");
+    qInstallMessageHandler(outer);
 }
 
 // The packed bytes and, on a little-endian machine, the raster words themselves read

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
+#include <csignal>
 #include <functional>
+#include <stdexcept>
 
 #include "window_support.h"
 
@@ -31,7 +35,7 @@ TEST_P(WindowFailure, EscapingErrorIsShownAndTheLoopGoesOn) {
 
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     EXPECT_GE(window.frames(), 2);
-    expectScriptedFrame(*window.picture()->raster());
+    expectSensorFrame(window);
     EXPECT_EQ(closer.texts.size(), 1);
 }
 
@@ -43,6 +47,23 @@ INSTANTIATE_TEST_SUITE_P(
         Trigger{"TimerTick",
                 [](Window& w) { QTest::mouseClick(w.button("Button2"), Qt::LeftButton); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An exception that escapes every handler reaches the application's notify, which
+// names it and ends the program: Qt's event loop cannot go on after it.
+TEST(WindowFailureDeathTest, EscapedExceptionIsNamedAndEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Throwing : QObject {
+        bool event(QEvent*) override { throw std::runtime_error("thrown past the handler"); }
+    };
+    EXPECT_EXIT(
+        {
+            Throwing target;
+            QEvent event(QEvent::User);
+            QCoreApplication::sendEvent(&target, &event);
+        },
+        ::testing::KilledBySignal(SIGABRT),
+        "ombrix: an exception escaped an event handler: thrown past the handler\n");
+}
 
 }  // namespace
 }  // namespace app_test

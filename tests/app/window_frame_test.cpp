@@ -45,7 +45,7 @@ TEST_P(WindowFrame, Button1DrawsAFrameAndShowsIt) {
     EXPECT_EQ(window.frames(), 1);
     const raster::Raster* raster = window.picture()->raster();
     ASSERT_NE(raster, nullptr);
-    expectScriptedFrame(*raster);
+    expectSensorFrame(window);
     EXPECT_TRUE(QTest::qWaitFor([&] { return counter.paints > 0; }, 5000));
     expectShowsRaster(*window.picture());
 }
@@ -67,7 +67,7 @@ TEST(WindowFrame, NextFrameRepaintsTheWholeField) {
     window.slider("TrackBar1")->setValue(3);
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     EXPECT_EQ(window.frames(), 2);
-    expectScriptedFrame(*window.picture()->raster());
+    expectSensorFrame(window);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
         code 0.
 
     window_in_x_server.py --no-display OMBRIX
-        Starts OMBRIX with no display at all, and with a display that nothing serves;
-        expects exit code 2 and one line saying how to run it.
+        Starts OMBRIX with no display at all, with a display that nothing serves, with
+        an X server that requires an authorisation it is not given, and with a stale
+        forwarded display (localhost:N.0, nothing listening); each time expects exit
+        code 2 and one line saying how to run it, naming the program as it was
+        started (also when started through PATH).
 
 Exit code 0: passed; 1: failed; 77: skipped because Xvfb, xdotool or import is missing.
 Every wait polls with a deadline; nothing depends on how fast the machine is.
@@ -39,8 +42,11 @@ BLACK = (0, 0, 0)
 AQUA = (0, 255, 255)
 GREEN = (0, 128, 0)
 LIME = (0, 255, 0)
-NO_DISPLAY_LINE = ("ombrix: no display found; run it in a desktop session, "
-                   "or under Xvfb: xvfb-run ./build/app/ombrix")
+
+
+def no_display_line(started_as):
+    return ("ombrix: no display found; run it in a desktop session, "
+            "or under Xvfb: xvfb-run %s\n" % started_as)
 
 
 class Failure(Exception):
@@ -93,11 +99,11 @@ class Image:
 class XServer:
     """An Xvfb on a display number it picks itself (-displayfd)."""
 
-    def __init__(self):
+    def __init__(self, *options):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-             "-nolisten", "tcp"],
+             "-nolisten", "tcp", *options],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
@@ -291,18 +297,75 @@ def unserved_display():
     raise Failure("no free display number")
 
 
+def stale_forwarded_display():
+    """localhost:N.0 with nothing on TCP port 6000 + N, as ssh -X leaves it behind."""
+    for number in range(10, 100):
+        with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+            if probe.connect_ex(("127.0.0.1", 6000 + number)) != 0:
+                return "localhost:%d.0" % number
+    raise Failure("no free TCP display port")
+
+
+class RefusingXServer(XServer):
+    """An Xvfb that admits only clients holding its cookie; the program is not given it."""
+
+    def __init__(self, work_dir):
+        self.cookie_file = os.path.join(work_dir, "server-cookie")
+        cookie = os.urandom(16).hex()
+        subprocess.run(["xauth", "-f", self.cookie_file, "add", ":0", ".", cookie],
+                       check=True, capture_output=True, timeout=TIMEOUT)
+        super().__init__("-auth", self.cookie_file)
+        # The client's copy names this server's display, so a check can show that the
+        # server is up and the cookie is all it wants.
+        self.client_cookie = os.path.join(work_dir, "client-cookie")
+        subprocess.run(["xauth", "-f", self.client_cookie, "add", self.display, ".", cookie],
+                       check=True, capture_output=True, timeout=TIMEOUT)
+
+    def admits(self, authority):
+        env = dict(os.environ, DISPLAY=self.display, XAUTHORITY=authority)
+        return subprocess.run(["xdpyinfo"], env=env, capture_output=True,
+                              timeout=TIMEOUT).returncode == 0
+
+
+def expect_no_display(name, command, started_as, env):
+    result = subprocess.run(command, env=env, capture_output=True, timeout=TIMEOUT)
+    said = result.stderr.decode(errors="replace")
+    if result.returncode != 2:
+        raise Failure("%s: exit code %d, expected 2; it said:\n%s"
+                      % (name, result.returncode, said))
+    if said != no_display_line(started_as) or result.stdout:
+        raise Failure("%s: printed %r%r" % (name, result.stdout, said))
+
+
 def run_without_display(ombrix):
+    missing = [tool for tool in ["Xvfb", "xauth", "xdpyinfo"] if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
     base = {k: v for k, v in os.environ.items()
-            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
-    for name, env in [("no display", base), ("a display nobody serves",
-                                             dict(base, DISPLAY=unserved_display()))]:
-        result = subprocess.run([ombrix], env=env, capture_output=True, timeout=TIMEOUT)
-        if result.returncode != 2:
-            raise Failure("%s: exit code %d, expected 2" % (name, result.returncode))
-        said = result.stderr.decode(errors="replace")
-        if said != NO_DISPLAY_LINE + "\n" or result.stdout:
-            raise Failure("%s: printed %r%r" % (name, result.stdout, said))
-    print("passed: exit code 2 and one line, without a display")
+            if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
+    with tempfile.TemporaryDirectory() as work_dir:
+        base["XAUTHORITY"] = os.path.join(work_dir, "no-such-file")
+        server = RefusingXServer(work_dir)
+        try:
+            if not server.admits(server.client_cookie) or server.admits(base["XAUTHORITY"]):
+                raise Failure("the Xvfb started with -auth does not check authorisation")
+            cases = [("no display", base),
+                     ("a display nobody serves", dict(base, DISPLAY=unserved_display())),
+                     ("a server that refuses us", dict(base, DISPLAY=server.display)),
+                     ("a stale forwarded display", dict(base, DISPLAY=stale_forwarded_display()))]
+            for name, env in cases:
+                expect_no_display(name, [ombrix], ombrix, env)
+            # Started by name through PATH, as an installed copy is.
+            on_path = os.path.join(work_dir, "bin")
+            os.mkdir(on_path)
+            os.symlink(os.path.abspath(ombrix), os.path.join(on_path, "ombrix"))
+            expect_no_display("started through PATH", ["ombrix"], "ombrix",
+                              dict(base, PATH=on_path + os.pathsep + base.get("PATH", "")))
+        finally:
+            server.stop()
+    print("passed: exit code 2 and one line for %d kinds of unusable display"
+          % (len(cases) + 1))
     return 0
 
 

@@ -1,6 +1,7 @@
 // Many frames through the window's own path, with slider moves in between: memory
 // stays flat and the labels always show the sliders' positions.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QTest>
@@ -18,7 +19,7 @@ long residentBytes() {
     long pages = 0;
     long resident = 0;
     statm >> pages >> resident;
-    return resident * 4096;
+    return resident * ::sysconf(_SC_PAGESIZE);
 }
 
 TEST(WindowSoak, TwentyThousandFramesKeepMemoryFlatAndLabelsTrue) {

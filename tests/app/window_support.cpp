@@ -5,9 +5,14 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 #include "raster/color.h"
+#include "raster/raster_canvas.h"
+#include "sensor/frame.h"
+#include "sensor/settings.h"
 
 namespace app_test {
 
@@ -60,41 +65,33 @@ MessageBoxCloser::MessageBoxCloser() {
     poll_.start(10);
 }
 
-void expectScriptedFrame(const raster::Raster& raster) {
-    using namespace raster;
-    ASSERT_EQ(raster.width(), 480);
-    ASSERT_EQ(raster.height(), 480);
-    struct Sample {
-        int x0, x1, y;  // x0 <= x <= x1 on row y
-        Color color;
-        const char* what;
-    };
-    const Sample samples[] = {
-        {200, 200, 2, clBlack, "field above the top ray"},
-        {10, 10, 80, clBlack, "field left of the wavefront"},
-        {85, 85, 80, clBlack, "field between wavefront and plane"},
-        {300, 300, 470, clBlack, "field below the last rays"},
-        {200, 200, 320, clDarkGray, "grid row 2"},
-        {20, 20, 160, clDarkGray, "grid row 1"},
-        {101, 139, 80, clAqua, "lens 1"},
-        {101, 139, 240, clAqua, "lens 2"},
-        {101, 139, 400, clAqua, "lens 3"},
-        {477, 479, 80, clGray, "reference spot 1"},
-        {477, 479, 99, clGreen, "spot 1, 19 lower"},
-        {477, 479, 240, clGray, "reference spot 2"},
-        {477, 479, 220, clGreen, "spot 2, 20 higher"},
-        {477, 479, 400, clGreen, "spot 3 over its reference"},
-    };
-    for (const Sample& s : samples) {
-        for (int x = s.x0; x <= s.x1; ++x) {
-            EXPECT_EQ(raster.pixel(x, s.y), s.color) << s.what << " at " << x << ", " << s.y;
+void expectSensorFrame(const Window& window) {
+    const raster::Raster* shown = window.picture()->raster();
+    ASSERT_NE(shown, nullptr);
+    const sensor::Settings settings{.lenslets = window.slider("TrackBar1")->value(),
+                                    .noise = window.slider("TrackBar2")->value()};
+    raster::Raster expected(settings.width, settings.height, raster::clWhite);
+    raster::RasterCanvas canvas(expected);
+    sensor::ExplicitDisplacements displacements(kDisplacements);
+    sensor::drawFrame(canvas, settings, displacements);
+
+    ASSERT_EQ(shown->width(), expected.width());
+    ASSERT_EQ(shown->height(), expected.height());
+    int wrong = 0;
+    std::string first;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (shown->pixel(x, y) != expected.pixel(x, y) && wrong++ == 0) {
+                char text[80];
+                std::snprintf(text, sizeof text, "first at %d, %d: 0x%06X, expected 0x%06X", x, y,
+                              static_cast<unsigned>(shown->pixel(x, y)),
+                              static_cast<unsigned>(expected.pixel(x, y)));
+                first = text;
+            }
         }
     }
-    // The plane line, except where the edge rays start on it.
-    for (int y = 0; y < 480; ++y) {
-        const Color expected = (y == 0 || y == 160 || y == 320) ? clRed : clAqua;
-        EXPECT_EQ(raster.pixel(100, y), expected) << "plane at y " << y;
-    }
+    EXPECT_EQ(wrong, 0) << "pixels differ from the sensor's frame (N=" << settings.lenslets
+                        << ", P=" << settings.noise << "); " << first;
 }
 
 void expectShowsRaster(app::Picture& picture) {

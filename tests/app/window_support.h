@@ -83,9 +83,10 @@ private:
     QTimer poll_;
 };
 
-// Pixel checks of the frame that ScriptedDisplacements gives with N = 3: black
-// field, grid rows, aqua plane and lenses, grey reference and green displaced spots.
-void expectScriptedFrame(const raster::Raster& raster);
+// The window's raster is, pixel for pixel, the frame the sensor code draws directly
+// with the sliders' settings and the scripted displacements, over a white raster
+// as the picture makes it.
+void expectSensorFrame(const Window& window);
 
 // The widget shows the raster one to one: every pixel of the rendered widget has
 // the raster's colour.

@@ -83,6 +83,9 @@ TEST_F(ExporterCommandLine, SameSeedSameFrameInEveryFormat) {
     EXPECT_NE(contents(path("a.png")), contents(path("c.png")));
 }
 
+// Each option error is checked in options_test; here one stands for them all, to
+// show that it reaches the user as exit code 2. Write failures before the renames
+// change no file either (the one exception is in output_files_test).
 TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     QFile existing(path("keep.png"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -95,11 +98,7 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     };
     const QString keep = path("keep.png");
     const Case cases[] = {
-        {{"--bogus", "--output", keep}, 2},
         {{"--lenslets", "99", "--output", keep}, 2},
-        {{"--noise", "x", "--output", keep}, 2},
-        {{"--displacements", "1,2", "--output", keep}, 2},
-        {{"--output", path("keep.gif")}, 2},
         {{"--output", keep, "--table", path("missing-dir/t.csv")}, 1},
         {{"--output", path("missing-dir/new.png")}, 1},
         {{"--output", dir.path() + "/sub.png", "--lenslets", "3"}, 1},

@@ -7,7 +7,7 @@ namespace {
 
 TEST(ExporterTable, OneRowPerLensletWithTheFrameNumbers) {
     sensor::ExplicitDisplacements given({19, -20, 0});
-    const auto numbers = sensor::frameNumbers(sensor::Settings{3, 70, 100, 480, 480}, given);
+    const auto numbers = sensor::frameNumbers(sensor::Settings{}, given);
     EXPECT_EQ(frameTable(numbers),
               "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y\n"

@@ -71,6 +71,7 @@ def installed_files(layout_root, prefix, desktop_id):
         "icon-256": os.path.join(share, "icons/hicolor/256x256/apps", f"{desktop_id}.png"),
         "man-window": os.path.join(share, "man/man1/ombrix.1.gz"),
         "man-exporter": os.path.join(share, "man/man1/ombrix-frame.1.gz"),
+        "copyright": os.path.join(share, "doc/ombrix/copyright"),
     }
 
 
@@ -85,6 +86,23 @@ def check_layout(files):
     with open(files["icon-svg"], encoding="utf-8") as f:
         root = ET.parse(f).getroot()
     check(root.tag == "{http://www.w3.org/2000/svg}svg", "the scalable icon is not an SVG")
+    check_copyright(files["copyright"])
+
+
+def check_copyright(path):
+    """Debian's machine-readable copyright file, carrying LICENSE's terms word for word."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    check(text.startswith("Format: https://www.debian.org/doc/packaging-manuals/"
+                          "copyright-format/1.0/\n"), f"{path} is not machine-readable")
+    check("\nFiles: *\n" in text and "\nLicense: MIT\n" in text,
+          f"{path} does not put every file under the MIT licence")
+    licence = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "LICENSE")
+    with open(licence, encoding="utf-8") as f:
+        terms = f.read().split("\n\n", 2)[2].split()
+    body = text.split("\nLicense: MIT\n")[-1]
+    words = [w for w in body.split() if w != "."]
+    check(words == terms, f"{path} does not hold the terms of LICENSE")
 
 
 FRAME_ARGS = ["--lenslets", "5", "--noise", "0", "--seed", "1"]
@@ -154,9 +172,11 @@ def metainfo(args):
     paragraphs = root.findall("description/p")
     check(paragraphs and all(p.text and p.text.strip() for p in paragraphs),
           "the description is missing or empty")
-    images = root.findall("screenshots/screenshot/image")
-    check(any(i.text and i.text.strip().endswith("docs/window.png") for i in images),
-          "no screenshot of the window (docs/window.png)")
+    check(root.findtext("project_license") == "MIT",
+          f"project_license is {root.findtext('project_license')!r}, not MIT")
+    # Addresses must lead somewhere; the project has no published homepage or images yet.
+    addresses = [e.text for e in root.iter() if e.tag in ("url", "image")]
+    check(not addresses, f"the metainfo names addresses that lead nowhere: {addresses}")
     check(root.find("content_rating") is not None, "no content_rating")
     binaries = {b.text for b in root.findall("provides/binary")}
     check(binaries == {args.window_name, args.exporter_name},
@@ -238,6 +258,8 @@ def debian_package(args):
         depends = {re.sub(r"\s*\(.*\)", "", d).strip() for d in fields["Depends"].split(",")}
         for needed in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "qt6-qpa-plugins"):
             check(needed in depends, f"Depends lacks {needed}: {fields['Depends']}")
+        homepage = run(["dpkg-deb", "-f", deb, "Homepage"]).stdout.strip()
+        check(not homepage, f"Homepage {homepage!r}: the project has none yet")
         run(["dpkg-deb", "-I", deb])
 
         listing = run(["dpkg-deb", "-c", deb]).stdout

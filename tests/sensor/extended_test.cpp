@@ -38,17 +38,21 @@ TEST(Extended, TruncatesTowardZero) {
     }
 }
 
-#if LDBL_MANT_DIG == 64
-// Where long double is the x87 extended format, the integer emulation must agree
-// with the hardware on every number a frame can need.
 long double ld(std::int32_t value) {
     return static_cast<long double>(value);
 }
 
+// Where long double is the x87 extended format, the integer emulation must agree
+// with the hardware on every number a frame can need. Elsewhere there is no such
+// hardware to compare with (the cross-processor digests cover those machines).
 TEST(Extended, MatchesHardwareOnEveryGridRowAndStep) {
+    if constexpr (LDBL_MANT_DIG != 64) {
+        GTEST_SKIP() << "long double has a " << LDBL_MANT_DIG
+                     << "-bit significand here, not the x87 format's 64";
+    }
     for (std::int32_t n = 3; n <= 64; ++n) {
-        const Settings settings{n, 0, 100, 480, 480};
-        const volatile long double subaperture = ld(480) / ld(n);
+        const Settings settings{.lenslets = n, .noise = 0};
+        const volatile long double subaperture = ld(settings.height) / ld(n);
         for (std::int32_t k = 1; k <= n; ++k) {
             const volatile long double row = subaperture * ld(k);
             ASSERT_EQ(gridRow(settings, k), static_cast<std::int32_t>(row)) << n << "," << k;
@@ -65,7 +69,6 @@ TEST(Extended, MatchesHardwareOnEveryGridRowAndStep) {
         }
     }
 }
-#endif
 
 }  // namespace
 }  // namespace sensor

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "moved_grid_rows.h"
 #include "recording_canvas.h"
 #include "sensor/frame.h"
 
@@ -14,26 +15,26 @@ using Calls = std::vector<std::string>;
 Calls lensletCalls(int top, int centre, int bottom, int spotY, Calls segment) {
     const auto s = [](int v) { return std::to_string(v); };
     Calls calls = {
-        "brush FFFF00",
+        "brush clAqua",
         "solid",
-        "pen FFFF00",
+        "pen clAqua",
         "arc 60 " + s(top) + " 140 " + s(bottom) + " 100 " + s(bottom) + " 100 " + s(top),
-        "floodFill 101 " + s(centre) + " FFFF00",
-        "brush 808080",
-        "pen FFFFFF",
+        "floodFill 101 " + s(centre) + " clAqua",
+        "brush clGray",
+        "pen clWhite",
         "ellipse 475 " + s(centre - 5) + " 485 " + s(centre + 5),
-        "pen FF0000",
+        "pen clBlue",
         "moveTo 140 " + s(centre),
         "lineTo 480 " + s(spotY),
-        "pen 0000FF",
+        "pen clRed",
         "moveTo 100 " + s(top),
         "lineTo 480 " + s(spotY),
         "moveTo 100 " + s(bottom),
         "lineTo 480 " + s(spotY),
-        "brush 008000",
-        "pen 00FF00",
+        "brush clGreen",
+        "pen clLime",
         "ellipse 475 " + s(spotY - 5) + " 485 " + s(spotY + 5),
-        "pen FF0000"};
+        "pen clBlue"};
     calls.insert(calls.end(), segment.begin(), segment.end());
     return calls;
 }
@@ -49,12 +50,12 @@ Calls join(std::initializer_list<Calls> parts) {
 TEST(FrameCalls, ThreeLensletsWithoutNoise) {
     RecordingCanvas canvas;
     RandomDisplacements random(1u);
-    drawFrame(canvas, Settings{3, 0, 100, 480, 480}, random);
+    drawFrame(canvas, Settings{.noise = 0}, random);
     const Calls expected = join({
-        {"brush 000000", "pen 404040", "solid", "fillRect 0 0 480 480"},
-        {"brush 000000", "solid", "pen 404040", "moveTo 0 160", "lineTo 480 160", "moveTo 0 320",
-         "lineTo 480 320", "moveTo 0 480", "lineTo 480 480", "pen FFFF00", "moveTo 100 0",
-         "lineTo 100 480"},
+        {"brush clBlack", "pen clDarkGray", "solid", "fillRect 0 0 480 480"},
+        {"brush clBlack", "solid", "pen clDarkGray", "moveTo 0 160", "lineTo 480 160",
+         "moveTo 0 320", "lineTo 480 320", "moveTo 0 480", "lineTo 480 480", "pen clAqua",
+         "moveTo 100 0", "lineTo 100 480"},
         lensletCalls(0, 80, 160, 80, {"moveTo 50 0", "lineTo 50 160"}),
         lensletCalls(160, 240, 320, 240, {"moveTo 50 160", "lineTo 50 320"}),
         lensletCalls(320, 400, 480, 400, {"moveTo 50 320", "lineTo 50 480"}),
@@ -65,7 +66,7 @@ TEST(FrameCalls, ThreeLensletsWithoutNoise) {
 TEST(FrameCalls, ThreeLensletsWithGivenDisplacements) {
     RecordingCanvas canvas;
     ExplicitDisplacements given({19, -20, 0});
-    DessinLentille(canvas, Settings{3, 70, 100, 480, 480}, given);
+    DessinLentille(canvas, Settings{}, given);
     const Calls expected = join({
         lensletCalls(0, 80, 160, 99, {"moveTo 42 0", "lineTo 34 160"}),
         lensletCalls(160, 240, 320, 220, {"moveTo 34 160", "lineTo 50 320"}),
@@ -74,12 +75,14 @@ TEST(FrameCalls, ThreeLensletsWithGivenDisplacements) {
     EXPECT_EQ(canvas.calls, expected);
 }
 
+// The last row is drawn where the rounded quotient puts it: inside the field (479)
+// when it is moved, else on its lower edge.
 TEST(FrameCalls, LastGridRowFollowsTheRoundedQuotient) {
     for (int n = 3; n <= 64; ++n) {
         RecordingCanvas canvas;
-        LimPupille(canvas, Settings{n, 70, 100, 480, 480});
-        const bool inside = n == 21 || n == 29 || n == 42 || n == 53 || n == 58;
-        const std::string lastRow = inside ? "lineTo 480 479" : "lineTo 480 480";
+        LimPupille(canvas, Settings{.lenslets = n});
+        const std::string lastRow =
+            gridRowMovedByRounding(n, n) ? "lineTo 480 479" : "lineTo 480 480";
         ASSERT_GE(canvas.calls.size(), 4u);
         EXPECT_EQ(canvas.calls[canvas.calls.size() - 4], lastRow) << "N=" << n;
     }

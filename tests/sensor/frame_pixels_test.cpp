@@ -1,4 +1,5 @@
-// Frames drawn into a real raster: colours, layering and where the lens fill stops.
+// Frames drawn into a real raster: colours and layering. Where the lens fill stops,
+// for every N and extreme displacements, is in frame_properties_test.
 #include <string>
 #include <vector>
 
@@ -6,7 +7,6 @@
 
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
-#include "sensor/geometry.h"
 
 namespace sensor {
 namespace {
@@ -14,11 +14,11 @@ namespace {
 using namespace raster;
 
 Settings settingsFor(int n, int noise = 70) {
-    return Settings{n, noise, 100, 480, 480};
+    return Settings{.lenslets = n, .noise = noise};
 }
 
 Raster drawn(const Settings& settings, Displacements& displacements) {
-    Raster raster(480, 480);
+    Raster raster(kFieldSize, kFieldSize);
     RasterCanvas canvas(raster);
     drawFrame(canvas, settings, displacements);
     return raster;
@@ -61,52 +61,6 @@ TEST(FramePixels, LensFillPaintsOverGridRowsInsideTheLens) {
     EXPECT_EQ(r.pixel(101, 137), clAqua);
     EXPECT_EQ(r.pixel(102, 137), clAqua);
     EXPECT_EQ(r.pixel(60, 137), clDarkGray) << "the row outside the lens stays";
-}
-
-// The fill is bounded by the arc and the plane line only; an edge ray of the lenslet
-// above crosses the shared row, so a gap there would flood the whole field.
-bool aquaAllowed(const FrameGeometry& frame, int lenslets, int x, int y) {
-    if (x == 100) {
-        return true;
-    }
-    for (int i = 1; i <= lenslets; ++i) {
-        const LensletRows rows = lensletRows(frame, i);
-        if (x >= frame.left && x < frame.left + frame.width && y >= rows.top && y < rows.bottom) {
-            return true;
-        }
-    }
-    return false;
-}
-
-TEST(FramePixels, LensFillNeverLeaksForAnyCountAndExtremeDisplacements) {
-    for (int n = 3; n <= 64; ++n) {
-        const std::vector<std::vector<std::int32_t>> patterns = {
-            std::vector<std::int32_t>(n, 240), std::vector<std::int32_t>(n, -240),
-            [n] {
-                std::vector<std::int32_t> d;
-                for (int i = 0; i < n; ++i)
-                    d.push_back(i % 2 == 0 ? 240 : -240);
-                return d;
-            }(),
-            [n] {
-                std::vector<std::int32_t> d;
-                for (int i = 0; i < n; ++i)
-                    d.push_back(i % 2 == 0 ? -75 : 74);
-                return d;
-            }()};
-        const FrameGeometry frame = frameGeometry(settingsFor(n));
-        for (std::size_t p = 0; p < patterns.size(); ++p) {
-            const Raster r = drawnWith(n, patterns[p]);
-            for (int y = 0; y < 480; ++y) {
-                for (int x = 0; x < 480; ++x) {
-                    if (r.pixel(x, y) == clAqua) {
-                        ASSERT_TRUE(aquaAllowed(frame, n, x, y))
-                            << "aqua at " << x << "," << y << " for N=" << n << " pattern " << p;
-                    }
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

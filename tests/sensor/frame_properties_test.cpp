@@ -1,11 +1,14 @@
-// Invariants of whole frames over every lenslet count and the noise levels at the
+// Invariants of whole frames over every lenslet count: at the noise levels at the
 // ends and in the middle of the slider, for seeds chosen to reach each setting's
-// extremes. Drawn into an exact 480 x 480 raster, so that in the sanitized build
-// AddressSanitizer also proves that no frame writes outside it.
+// extremes, and with given displacements at the ends of their range. Drawn into an
+// exact 480 x 480 raster, so that in the sanitized build AddressSanitizer also
+// proves that no frame writes outside it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,14 +24,13 @@ namespace {
 
 using namespace raster;
 
-constexpr int kField = 480;
-constexpr int kPlaneX = 100;
+constexpr int kField = kFieldSize;
 // Spots are 10 x 10 ellipses centred on the field's right edge.
 constexpr int kSpotHalf = 5;
 constexpr int kSpotColumn = kField - 1;
 
 Settings settingsFor(int n, int noise) {
-    return Settings{n, noise, kPlaneX, kField, kField};
+    return Settings{.lenslets = n, .noise = noise};
 }
 
 // Passes every call on with its coordinates moved by (dx, dy).
@@ -73,19 +75,18 @@ struct Frame {
     Raster field{kField, kField};
     Raster wide{kField + 2 * kMargin, kField + 2 * kMargin};  // the field at (kMargin, kMargin)
 
-    void draw(const Settings& settings, std::uint32_t seed) {
-        RandomDisplacements numbersSource(seed);
-        lenslets = frameNumbers(settings, numbersSource);
+    // `source` makes a fresh source of the same displacements at each call.
+    void draw(const Settings& settings,
+              const std::function<std::unique_ptr<Displacements>()>& source) {
+        lenslets = frameNumbers(settings, *source());
         for (Raster* raster : {&field, &wide}) {
             raster->fillRect(0, 0, raster->width(), raster->height(), kUntouched);
         }
-        RandomDisplacements fieldSource(seed);
         RasterCanvas fieldCanvas(field);
-        drawFrame(fieldCanvas, settings, fieldSource);
-        RandomDisplacements wideSource(seed);
+        drawFrame(fieldCanvas, settings, *source());
         RasterCanvas wideCanvas(wide);
         ShiftedCanvas shifted(wideCanvas, kMargin, kMargin);
-        drawFrame(shifted, settings, wideSource);
+        drawFrame(shifted, settings, *source());
     }
 };
 
@@ -238,8 +239,9 @@ struct Spot {
 // Clipping at the field's edges changes nothing inside it: the field is the
 // unclipped frame's window. Beyond the field pieces of spots, rays, the chain and
 // a grid row at y = 480 may show, but the clear and the lenses end at its edges,
-// and nothing reaches past the spots' right side.
-::testing::AssertionResult fieldIsTheUnclippedFramesWindow(const Frame& frame) {
+// and, when the chain stays in the field, nothing reaches past the spots' right side.
+::testing::AssertionResult fieldIsTheUnclippedFramesWindow(const Frame& frame,
+                                                           bool chainStaysInField) {
     for (int y = 0; y < kField; ++y) {
         const std::uint32_t* clipped = frame.field.row(y);
         const std::uint32_t* unclipped = frame.wide.row(y + kMargin) + kMargin;
@@ -258,7 +260,7 @@ struct Spot {
             const Color colour = frame.wide.pixel(x, y);
             if (!frame.field.contains(fx, fy) &&
                 (colour == clBlack || colour == clAqua ||
-                 (fx >= kField + kSpotHalf && colour != kUntouched))) {
+                 (chainStaysInField && fx >= kField + kSpotHalf && colour != kUntouched))) {
                 return ::testing::AssertionFailure() << "outside the field " << at(fx, fy, colour);
             }
         }
@@ -266,20 +268,67 @@ struct Spot {
     return ::testing::AssertionSuccess();
 }
 
-class FrameProperties : public ::testing::TestWithParam<int> {};
+// Displacements to draw a setting with: a name for the report, and a maker of
+// fresh sources of them.
+struct Source {
+    std::string name;
+    std::function<std::unique_ptr<Displacements>()> make;
+};
+
+std::vector<Source> chosenSeeds(const Settings& settings) {
+    std::vector<Source> sources;
+    for (const std::uint32_t seed : seedsFor(settings)) {
+        sources.push_back({"seed " + std::to_string(seed),
+                           [seed] { return std::make_unique<RandomDisplacements>(seed); }});
+    }
+    return sources;
+}
+
+// The ends of the displacement range, all alike and alternating, and the ends of the
+// noisiest random ones alternating: rays and spots as far as they go.
+std::vector<Source> extremeDisplacements(const Settings& settings) {
+    const auto given = [n = settings.lenslets](const char* name, std::int32_t even,
+                                               std::int32_t odd) {
+        std::vector<std::int32_t> d;
+        for (int i = 0; i < n; ++i) {
+            d.push_back(i % 2 == 0 ? even : odd);
+        }
+        return Source{name, [d] { return std::make_unique<ExplicitDisplacements>(d); }};
+    };
+    return {given("all +240", 240, 240), given("all -240", -240, -240),
+            given("+240 -240 ...", 240, -240), given("-75 +74 ...", -75, 74)};
+}
+
+struct Case {
+    const char* name;
+    int noise;
+    std::vector<Source> (*sources)(const Settings&);
+    // Random displacements (at most 75 either way) keep the chain left of the spots;
+    // given ones, up to 240, can carry it across them and beyond the field.
+    bool chainStaysInField = true;
+};
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class FrameProperties : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FrameProperties, HoldForEveryLensletCount) {
-    const int noise = GetParam();
+    const Case& c = GetParam();
     Frame frame;
     for (int n = 3; n <= 64; ++n) {
-        const Settings settings = settingsFor(n, noise);
-        for (const std::uint32_t seed : seedsFor(settings)) {
-            SCOPED_TRACE(::testing::Message() << "N=" << n << " P=" << noise << " seed=" << seed);
-            frame.draw(settings, seed);
+        const Settings settings = settingsFor(n, c.noise);
+        for (const Source& source : c.sources(settings)) {
+            SCOPED_TRACE(::testing::Message()
+                         << "N=" << n << " P=" << c.noise << " " << source.name);
+            frame.draw(settings, source.make);
             EXPECT_TRUE(aquaOnlyInLensesAndOnThePlane(frame, settings));
             EXPECT_TRUE(chainIsContinuousAndDrawn(frame, settings));
-            EXPECT_TRUE(spotsSitOnTheirRows(frame));
-            EXPECT_TRUE(fieldIsTheUnclippedFramesWindow(frame));
+            EXPECT_TRUE(fieldIsTheUnclippedFramesWindow(frame, c.chainStaysInField));
+            if (c.chainStaysInField) {  // else it may cross the spots' column
+                EXPECT_TRUE(spotsSitOnTheirRows(frame));
+            }
             if (HasFailure()) {
                 return;  // one setting's report is enough to go on
             }
@@ -287,8 +336,13 @@ TEST_P(FrameProperties, HoldForEveryLensletCount) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Noise, FrameProperties, ::testing::Values(0, 1, 2, 70, 150),
-                         [](const auto& info) { return "P" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Frames, FrameProperties,
+                         ::testing::Values(Case{"P0", 0, chosenSeeds}, Case{"P1", 1, chosenSeeds},
+                                           Case{"P2", 2, chosenSeeds}, Case{"P70", 70, chosenSeeds},
+                                           Case{"P150", 150, chosenSeeds},
+                                           Case{"ExtremeDisplacements", 150, extremeDisplacements,
+                                                false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace sensor

@@ -1,15 +1,16 @@
 #include "sensor/frame_numbers.h"
 
-#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "moved_grid_rows.h"
 
 namespace sensor {
 namespace {
 
 Settings withLenslets(std::int32_t n, std::int32_t noise = 70) {
-    return Settings{n, noise, 100, 480, 480};
+    return Settings{.lenslets = n, .noise = noise};
 }
 
 TEST(Geometry, FrameNumbersForSmallAndLargeCounts) {
@@ -22,7 +23,8 @@ TEST(Geometry, FrameNumbersForSmallAndLargeCounts) {
                           Case{64, {3, 1, 99, 7, 50}, 448}}) {
         const FrameGeometry frame = frameGeometry(withLenslets(c.n));
         EXPECT_EQ(frame, c.expected) << "N=" << c.n;
-        EXPECT_EQ(frame.left + frame.halfWidth, 100) << "flat side on the plane, N=" << c.n;
+        EXPECT_EQ(frame.left + frame.halfWidth, Settings{}.planeX)
+            << "flat side on the plane, N=" << c.n;
         EXPECT_EQ(lensletRows(frame, c.n).bottom, c.lastLensletBottom) << "N=" << c.n;
     }
     EXPECT_EQ(lensletRows(frameGeometry(withLenslets(3)), 1), (LensletRows{0, 160, 80}));
@@ -36,15 +38,12 @@ TEST(Geometry, GridRowsOfSevenSpreadOverTheWholeHeight) {
     EXPECT_EQ(rows, (std::vector<std::int32_t>{68, 137, 205, 274, 342, 411, 480}));
 }
 
-// The rounded quotient 480 / N lies just below the true value for these N, and the
-// product inherits it: the only rows that differ from floor(480 k / N).
 TEST(Geometry, GridRowsMovedByTheRoundedQuotient) {
-    const std::set<std::pair<int, int>> moved = {{21, 21}, {29, 29}, {42, 42}, {53, 53},
-                                                 {58, 58}, {42, 21}, {58, 29}};
+    const std::int32_t height = Settings{}.height;
     for (std::int32_t n = 3; n <= 64; ++n) {
         for (std::int32_t k = 1; k <= n; ++k) {
-            const std::int32_t exact = 480 * k / n;
-            const std::int32_t expected = moved.count({n, k}) != 0 ? exact - 1 : exact;
+            const std::int32_t exact = height * k / n;
+            const std::int32_t expected = gridRowMovedByRounding(n, k) ? exact - 1 : exact;
             ASSERT_EQ(gridRow(withLenslets(n), k), expected) << "N=" << n << " k=" << k;
         }
     }
@@ -62,33 +61,49 @@ TEST(Geometry, StepsAndSigns) {
     }
 }
 
-TEST(Geometry, ChainOfThreeWithGivenDisplacements) {
-    ExplicitDisplacements given({19, -20, 0});
-    const auto lenslets = frameNumbers(withLenslets(3), given);
-    ASSERT_EQ(lenslets.size(), 3u);
-    const std::vector<Segment> expected = {
-        {{42, 0}, {34, 160}}, {{34, 160}, {50, 320}}, {{50, 320}, {50, 480}}};
-    for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(lenslets[i].segment, expected[i]) << "lenslet " << i + 1;
+// The chain's segments and the displaced spots for given displacements. (That each
+// segment starts where the last ended is checked for every N in frame_properties.)
+TEST(Geometry, ChainsAndSpotsForGivenDisplacements) {
+    struct Case {
+        std::int32_t n;
+        std::vector<std::int32_t> displacements;
+        std::vector<Segment> segments;
+        std::vector<std::int32_t> displacedSpots;
+    };
+    const Case cases[] = {
+        {3,
+         {19, -20, 0},
+         {{{42, 0}, {34, 160}}, {{34, 160}, {50, 320}}, {{50, 320}, {50, 480}}},
+         {99, 220, 400}},
+        {7,
+         std::vector<std::int32_t>(7, 10),
+         {{{49, 0}, {48, 68}},
+          {{48, 68}, {46, 136}},
+          {{46, 136}, {44, 204}},
+          {{44, 204}, {42, 272}},
+          {{42, 272}, {40, 340}},
+          {{40, 340}, {38, 408}},
+          {{38, 408}, {36, 476}}},
+         {44, 112, 180, 248, 316, 384, 452}},
+    };
+    for (const Case& c : cases) {
+        ExplicitDisplacements given(c.displacements);
+        std::vector<Segment> segments;
+        std::vector<std::int32_t> spots;
+        for (const LensletNumbers& lenslet : frameNumbers(withLenslets(c.n), given)) {
+            segments.push_back(lenslet.segment);
+            spots.push_back(lenslet.displacedSpotY);
+        }
+        EXPECT_EQ(segments, c.segments) << "N=" << c.n;
+        EXPECT_EQ(spots, c.displacedSpots) << "N=" << c.n;
     }
-    EXPECT_EQ(lenslets[0].displacedSpotY, 99);
-    EXPECT_EQ(lenslets[1].displacedSpotY, 220);
-    EXPECT_EQ(lenslets[2].displacedSpotY, 400);
 }
 
-TEST(Geometry, ChainOfSevenWithEqualDisplacements) {
-    ExplicitDisplacements given(std::vector<std::int32_t>(7, 10));
-    const auto lenslets = frameNumbers(withLenslets(7), given);
-    EXPECT_EQ(lenslets.front().segment, (Segment{{49, 0}, {48, 68}}));
-    EXPECT_EQ(lenslets.back().segment, (Segment{{38, 408}, {36, 476}}));
-}
-
-TEST(Geometry, ChainIsContinuousAndLensletsShareRows) {
+TEST(Geometry, LensletsShareRows) {
     for (std::int32_t n : {3, 17, 64}) {
         RandomDisplacements random(12345u);
         const auto lenslets = frameNumbers(withLenslets(n, 150), random);
         for (std::size_t i = 1; i < lenslets.size(); ++i) {
-            EXPECT_EQ(lenslets[i].segment.start, lenslets[i - 1].segment.end) << n << "," << i;
             EXPECT_EQ(lenslets[i].rows.top, lenslets[i - 1].rows.bottom) << n << "," << i;
         }
     }

@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "raster/canvas.h"
+#include "raster/color.h"
 
 namespace sensor {
 
@@ -14,8 +16,8 @@ class RecordingCanvas final : public raster::Canvas {
 public:
     std::vector<std::string> calls;
 
-    void setPenColor(raster::Color color) override { add("pen " + hex(color)); }
-    void setBrushColor(raster::Color color) override { add("brush " + hex(color)); }
+    void setPenColor(raster::Color color) override { add("pen " + name(color)); }
+    void setBrushColor(raster::Color color) override { add("brush " + name(color)); }
     void setBrushStyleSolid() override { add("solid"); }
     void fillRect(int l, int t, int r, int b) override { add("fillRect", {l, t, r, b}); }
     void moveTo(int x, int y) override { add("moveTo", {x, y}); }
@@ -25,13 +27,24 @@ public:
     }
     void ellipse(int l, int t, int r, int b) override { add("ellipse", {l, t, r, b}); }
     void floodFill(int x, int y, raster::Color border) override {
-        add("floodFill " + std::to_string(x) + " " + std::to_string(y) + " " + hex(border));
+        add("floodFill " + std::to_string(x) + " " + std::to_string(y) + " " + name(border));
     }
 
 private:
-    static std::string hex(raster::Color color) {
+    // The palette's names; any other colour as 0xBBGGRR, the raster's word order.
+    static std::string name(raster::Color color) {
+        using namespace raster;
+        const std::pair<Color, const char*> names[] = {
+            {clBlack, "clBlack"}, {clDarkGray, "clDarkGray"}, {clGray, "clGray"},
+            {clWhite, "clWhite"}, {clAqua, "clAqua"},         {clBlue, "clBlue"},
+            {clRed, "clRed"},     {clGreen, "clGreen"},       {clLime, "clLime"}};
+        for (const auto& [known, text] : names) {
+            if (color == known) {
+                return text;
+            }
+        }
         char text[16];
-        std::snprintf(text, sizeof text, "%06X", static_cast<unsigned>(color));
+        std::snprintf(text, sizeof text, "0x%06X", static_cast<unsigned>(color));
         return text;
     }
     void add(std::string call) { calls.push_back(std::move(call)); }
