@@ -30,7 +30,7 @@
 #include "raster/raster_canvas.h"
 #include "sensor/displacements.h"
 #include "sensor/frame.h"
-#include "sensor/geometry.h"
+#include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 
 namespace {
@@ -39,7 +39,6 @@ constexpr int kSize = 480;
 constexpr std::int32_t kNoise = 150;
 constexpr std::uint32_t kSeed = 2024;
 // As in sensor/frame.cpp.
-constexpr int kFieldSize = 480;
 constexpr int kSpotRadius = 5;
 
 sensor::Settings settingsFor(std::int32_t lenslets) {
@@ -54,10 +53,10 @@ sensor::Settings settingsFor(std::int32_t lenslets) {
 
 // ---------------------------------------------------------------------------
 // The peer: sensor/frame.cpp's scene, call for call, with QPainter. The numbers
-// come from sensor's geometry functions, computed per frame as the frame engine
-// computes them. An ellipse box left <= x < right becomes QRect(left, top,
-// right - left - 1, ...), since QPainter's 1-pixel outline covers width + 1
-// columns; QPainter's lines include their end point, the canvas's exclude it.
+// are the frame's own FrameNumbers, computed per frame as the frame engine's are. An ellipse box
+// left <= x < right becomes QRect(left, top, right - left - 1, ...), since QPainter's 1-pixel
+// outline covers width + 1 columns; QPainter's lines include their end point, the canvas's exclude
+// it.
 
 QColor qcolor(raster::Color c) {
     return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
@@ -88,49 +87,46 @@ void qpSpot(QPainter& p, const sensor::Settings& s, int centreY, const QColor& p
                           centreY + kSpotRadius));
 }
 
-void qpainterFrame(QPainter& p, const Palette& c, const sensor::Settings& s,
-                   sensor::Displacements& displacements) {
+void qpainterFrame(QPainter& p, const Palette& c, const sensor::FrameNumbers& numbers) {
+    const sensor::Settings& s = numbers.settings;
+    const sensor::FrameGeometry& frame = numbers.geometry;
     // InitGraph
-    p.fillRect(0, 0, kFieldSize, kFieldSize, c.black);
+    p.fillRect(0, 0, sensor::kFieldSize, sensor::kFieldSize, c.black);
     // LimPupille
     p.setPen(c.darkGray);
-    for (std::int32_t k = 1; k <= s.lenslets; ++k) {
-        const int y = sensor::gridRow(s, k);
+    for (const std::int32_t y : numbers.gridRows) {
         p.drawLine(0, y, s.width, y);
     }
     p.setPen(c.aqua);
     p.drawLine(s.planeX, 0, s.planeX, s.height);
     // DessinLentille
-    displacements.beginFrame();
-    const sensor::FrameGeometry frame = sensor::frameGeometry(s);
-    sensor::WavefrontChain chain(frame.chainStart);
     const int planeX = frame.left + frame.halfWidth;
-    for (std::int32_t i = 1; i <= s.lenslets; ++i) {
-        const sensor::LensletRows rows = sensor::lensletRows(frame, i);
+    for (const sensor::LensletNumbers& l : numbers.lenslets) {
         // The lens: the right half of its box, outline then fill (the canvas's
         // arc and flood fill; QPainter has no flood fill, so a chord).
-        const QRect lens = boxRect(frame.left, rows.top, frame.left + frame.width, rows.bottom);
+        const QRect lens = boxRect(frame.left, l.rows.top, frame.left + frame.width, l.rows.bottom);
         p.setPen(c.aqua);
         p.drawArc(lens, -90 * 16, 180 * 16);
         p.setPen(Qt::NoPen);
         p.setBrush(c.aqua);
         p.drawChord(lens, -90 * 16, 180 * 16);
-        qpSpot(p, s, rows.centre, c.white, c.gray);
+        qpSpot(p, s, l.referenceSpotY, c.white, c.gray);
 
-        const std::int32_t d = displacements.next(s.noise);
-        const sensor::WavefrontStep step = sensor::wavefrontStep(s, d);
-        const int spotY = rows.centre + d;
         p.setPen(c.blue);
-        p.drawLine(frame.left + frame.width, rows.centre, s.width, spotY);
+        p.drawLine(frame.left + frame.width, l.rows.centre, s.width, l.displacedSpotY);
         p.setPen(c.red);
-        p.drawLine(planeX, rows.top, s.width, spotY);
-        p.drawLine(planeX, rows.bottom, s.width, spotY);
-        qpSpot(p, s, spotY, c.lime, c.green);
+        p.drawLine(planeX, l.rows.top, s.width, l.displacedSpotY);
+        p.drawLine(planeX, l.rows.bottom, s.width, l.displacedSpotY);
+        qpSpot(p, s, l.displacedSpotY, c.lime, c.green);
 
-        const sensor::Segment segment = chain.next(rows, step);
         p.setPen(c.blue);
-        p.drawLine(segment.start.x, segment.start.y, segment.end.x, segment.end.y);
+        p.drawLine(l.segment.start.x, l.segment.start.y, l.segment.end.x, l.segment.end.y);
     }
+}
+
+sensor::FrameNumbers randomFrame(const sensor::Settings& settings,
+                                 sensor::Displacements& displacements) {
+    return sensor::computeFrame(settings, sensor::WavefrontMode::Random, nullptr, displacements);
 }
 
 QImage peerImage() {
@@ -175,8 +171,26 @@ void BM_QPainterFrame(benchmark::State& state) {
     QPainter painter(&image);
     beginPeer(painter);
     for (auto _ : state) {
-        qpainterFrame(painter, palette, settings, displacements);
+        qpainterFrame(painter, palette, randomFrame(settings, displacements));
         benchmark::DoNotOptimize(image.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A turbulence frame whose screen has drifted by the wind since the last one: the
+// animation's per-tick work, true curve included.
+void BM_TurbulenceFrame(benchmark::State& state) {
+    sensor::FrameRequest request;
+    request.settings = settingsFor(static_cast<std::int32_t>(state.range(0)));
+    request.wavefront.mode = sensor::WavefrontMode::Turbulence;
+    request.seed = kSeed;
+    sensor::FrameMaker maker;
+    raster::Raster raster(kSize, kSize);
+    raster::RasterCanvas canvas(raster);
+    for (auto _ : state) {
+        ++request.frame;
+        sensor::drawFrame(canvas, maker.make(request));
+        benchmark::DoNotOptimize(raster.words());
         benchmark::ClobberMemory();
     }
 }
@@ -202,6 +216,7 @@ BENCHMARK(BM_QPainterFrame)
     ->Arg(32)
     ->Arg(64)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TurbulenceFrame)->Arg(3)->Arg(64)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Geometry)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 // ---------------------------------------------------------------------------
@@ -254,6 +269,12 @@ public:
             goal(out, "Frame/64 <= 0.06 x QPainterFrame/64", f64 / q64, 0.06);
             goal(out, "Frame/3  <= 0.10 x QPainterFrame/3 ", f3 / q3, 0.10);
             goal(out, "Frame/64 <= 8 x Clear              ", f64 / clear, 8.0);
+            const double t3 = median("BM_TurbulenceFrame/3");
+            const double t64 = median("BM_TurbulenceFrame/64");
+            if (t3 > 0 && t64 > 0) {
+                goal(out, "TurbulenceFrame/3  <= 1.3 x Frame/3 ", t3 / f3, 1.3);
+                goal(out, "TurbulenceFrame/64 <= 1.3 x Frame/64", t64 / f64, 1.3);
+            }
             const double f7 = median("BM_Frame/7");
             if (f7 > 0) {
                 // Linear: the cost beyond the clear grows at most in proportion to N.
@@ -308,7 +329,7 @@ bool dump(const std::string& dir) {
             {
                 QPainter painter(&image);
                 beginPeer(painter);
-                qpainterFrame(painter, Palette{}, settings, displacements);
+                qpainterFrame(painter, Palette{}, randomFrame(settings, displacements));
             }
             if (!image.save(
                     QString::fromStdString(dir + "/qpainter_" + std::to_string(n) + ".png"))) {

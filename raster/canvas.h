@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "raster/color.h"
+#include "raster/point.h"
 
 namespace raster {
 
@@ -28,6 +31,17 @@ public:
     virtual void ellipse(int left, int top, int right, int bottom) = 0;
     // Brush over every pixel 4-connected to (x, y) without crossing `border`.
     virtual void floodFill(int x, int y, Color border) = 0;
+
+    // moveTo the first point, then lineTo each of the others.
+    virtual void polyline(const Point* points, std::size_t count) {
+        if (count == 0) {
+            return;
+        }
+        moveTo(points[0].x, points[0].y);
+        for (std::size_t i = 1; i < count; ++i) {
+            lineTo(points[i].x, points[i].y);
+        }
+    }
 };
 
 }  // namespace raster

@@ -215,4 +215,18 @@ void drawLine(Raster& raster, int x0, int y0, int x1, int y1, Color color) {
     run(raster, major, minor, walk, steps, xMajor, color);
 }
 
+void drawPolyline(Raster& raster, const Point* points, std::size_t count, Color color) {
+    for (std::size_t i = 1; i < count; ++i) {
+        const Point& from = points[i - 1];
+        const Point& to = points[i];
+        const int dx = to.x - from.x;
+        const int dy = to.y - from.y;
+        if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0)) {
+            raster.setPixel(from.x, from.y, color);
+        } else {
+            drawLine(raster, from.x, from.y, to.x, to.y, color);
+        }
+    }
+}
+
 }  // namespace raster

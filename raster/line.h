@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstddef>
+
 #include "raster/color.h"
+#include "raster/point.h"
 #include "raster/raster.h"
 
 namespace raster {
@@ -10,5 +13,9 @@ namespace raster {
 // the smaller value, so both directions light the same pixels apart from the ends.
 // Clipped once against the raster; the work is proportional to the visible part.
 void drawLine(Raster& raster, int x0, int y0, int x1, int y1, Color color);
+
+// drawLine from each point to the next, with the pixels of each line as drawLine
+// lights them; a step of one pixel lights just its start, without the clipping.
+void drawPolyline(Raster& raster, const Point* points, std::size_t count, Color color);
 
 }  // namespace raster

@@ -49,4 +49,12 @@ void RasterCanvas::floodFill(int x, int y, Color border) {
     flood_(raster_, x, y, border, brush_);
 }
 
+void RasterCanvas::polyline(const Point* points, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    drawPolyline(raster_, points, count, pen_);
+    moveTo(points[count - 1].x, points[count - 1].y);
+}
+
 }  // namespace raster

@@ -32,6 +32,7 @@ public:
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) override;
     void ellipse(int left, int top, int right, int bottom) override;
     void floodFill(int x, int y, Color border) override;
+    void polyline(const Point* points, std::size_t count) override;
 
     Color penColor() const { return pen_; }
     Color brushColor() const { return brush_; }

@@ -60,10 +60,7 @@ void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
     }
     if (!frame.trueCurve.empty()) {
         canvas.setPenColor(clYellow);
-        canvas.moveTo(frame.trueCurve.front().x, frame.trueCurve.front().y);
-        for (const Point& vertex : frame.trueCurve) {
-            canvas.lineTo(vertex.x, vertex.y);
-        }
+        canvas.polyline(frame.trueCurve.data(), frame.trueCurve.size());
     }
     // The plane goes over the grid rows.
     canvas.setPenColor(clAqua);

@@ -2,15 +2,12 @@
 
 #include <cstdint>
 
+#include "raster/point.h"
 #include "sensor/settings.h"
 
 namespace sensor {
 
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
+using Point = raster::Point;
 
 // Numbers shared by every lenslet of a frame.
 struct FrameGeometry {

@@ -1,0 +1,177 @@
+// Known wavefronts: the spots' moves and the rebuilt chain against answers worked by hand.
+#include "sensor/wavefront.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "sensor/frame_numbers.h"
+
+namespace sensor {
+namespace {
+
+FrameNumbers noiseFree(WavefrontMode mode, std::int32_t lenslets, std::int32_t amplitude = 10) {
+    FrameRequest request;
+    request.settings.lenslets = lenslets;
+    request.settings.noise = 0;
+    request.wavefront.mode = mode;
+    request.wavefront.amplitude = amplitude;
+    request.seed = 20260101u;
+    return FrameMaker().make(request);
+}
+
+TEST(Wavefront, ModeNamesRoundTrip) {
+    for (const WavefrontMode mode : kAllModes) {
+        EXPECT_EQ(modeFromName(modeName(mode)), mode);
+    }
+    EXPECT_FALSE(modeFromName("Defocus"));
+    EXPECT_FALSE(modeFromName(""));
+}
+
+TEST(Wavefront, RoundedQuotientTakesHalvesAwayFromZero) {
+    struct Case {
+        std::int64_t a, b, expected;
+    };
+    for (const Case& c : {Case{19, 2, 10}, Case{-19, 2, -10}, Case{17, 4, 4}, Case{-17, 4, -4},
+                          Case{0, 7, 0}, Case{6, 4, 2}, Case{-6, 4, -2}}) {
+        EXPECT_EQ(roundedQuotient(c.a, c.b), c.expected) << c.a << " / " << c.b;
+    }
+}
+
+// W(y) - W(0) a quarter down, at the middle and at the bottom, worked from the
+// shapes with A = 12 (u = -1/2, 0 and 1; at the top u = -1).
+TEST(Wavefront, PolynomialProfilesAtKnownRows) {
+    struct Case {
+        WavefrontMode mode;
+        double quarter, middle, bottom;
+    };
+    for (const Case& c :
+         {Case{WavefrontMode::Flat, 0, 0, 0}, Case{WavefrontMode::Tilt, 6, 12, 24},
+          Case{WavefrontMode::Defocus, -18, -24, 0}, Case{WavefrontMode::Coma, 19.5, 12, 24},
+          Case{WavefrontMode::Spherical, -13.5, 0, 0}}) {
+        const WavefrontProfile profile = polynomialProfile(c.mode, 12, 480);
+        ASSERT_EQ(profile.numerator.size(), 481u);
+        EXPECT_EQ(profile.at(0), 0.0);
+        EXPECT_EQ(profile.at(120), c.quarter) << modeName(c.mode);
+        EXPECT_EQ(profile.at(240), c.middle) << modeName(c.mode);
+        EXPECT_EQ(profile.at(480), c.bottom) << modeName(c.mode);
+    }
+}
+
+// A tilt has one slope everywhere: d = f * 2A / H for every lenslet, 9.5 exactly
+// when A = 6, where a rounding slip would split the lenslets between 9 and 10.
+TEST(Wavefront, TiltMovesEverySpotAlike) {
+    for (const std::int32_t amplitude : {6, -6, 10, 60, -60}) {
+        const std::int32_t expected =
+            static_cast<std::int32_t>(roundedQuotient(380 * 2 * amplitude, 480));
+        for (std::int32_t n = 3; n <= 64; ++n) {
+            for (const LensletNumbers& l : noiseFree(WavefrontMode::Tilt, n, amplitude).lenslets) {
+                ASSERT_EQ(l.slopeDisplacement, expected) << "A=" << amplitude << " N=" << n;
+                ASSERT_EQ(l.displacement, expected);
+            }
+        }
+    }
+}
+
+// Defocus: W = A (2u^2 - 1) has slope 8A (2y - H) / H^2, so a lenslet from y1 to y2
+// moves its spot by f 8A (y1 + y2 - H) / H^2: linear in the centre, zero at the
+// middle, opposite for lenslets placed symmetrically.
+TEST(Wavefront, DefocusMovesSpotsInProportionToTheirHeight) {
+    for (std::int32_t n = 3; n <= 64; ++n) {
+        const FrameNumbers frame = noiseFree(WavefrontMode::Defocus, n, 10);
+        for (const LensletNumbers& l : frame.lenslets) {
+            const std::int64_t twiceOffset = l.rows.top + l.rows.bottom - 480;
+            EXPECT_EQ(l.slopeDisplacement, roundedQuotient(380 * 8 * 10 * twiceOffset, 480 * 480))
+                << "N=" << n << " lenslet " << l.index;
+        }
+        if (480 % n == 0) {
+            for (std::int32_t i = 0; i < n; ++i) {
+                EXPECT_EQ(*frame.lenslets[i].slopeDisplacement,
+                          -*frame.lenslets[n - 1 - i].slopeDisplacement)
+                    << "N=" << n << " lenslet " << i + 1;
+            }
+        }
+    }
+}
+
+TEST(Wavefront, NoiseFreeChainLiesOnTheTrueCurve) {
+    for (const WavefrontMode mode : kAllModes) {
+        if (mode == WavefrontMode::Random) {
+            continue;
+        }
+        for (const std::int32_t amplitude : {kDefaultAmplitude, kMaxAmplitude, -kMaxAmplitude}) {
+            for (std::int32_t n = 3; n <= 64; ++n) {
+                const FrameNumbers frame = noiseFree(mode, n, amplitude);
+                for (const LensletNumbers& l : frame.lenslets) {
+                    const Point& onCurve = frame.trueCurve[l.rows.bottom];
+                    ASSERT_LE(std::abs(l.segment.end.x - *l.wavefrontX), 2.0)
+                        << modeName(mode) << " A=" << amplitude << " N=" << n << " lenslet "
+                        << l.index;
+                    ASSERT_LE(std::abs(onCurve.x - *l.wavefrontX), 0.5);
+                }
+                ASSERT_LE(*frame.rmsError, 2.0);
+            }
+        }
+    }
+}
+
+TEST(Wavefront, ChainIsContinuousAndStartsAtTheTopOfTheCurve) {
+    const FrameNumbers frame = noiseFree(WavefrontMode::Coma, 9, 30);
+    Point expectedStart{frame.geometry.chainStart, 0};
+    EXPECT_EQ(frame.trueCurve.front(), expectedStart);
+    for (const LensletNumbers& l : frame.lenslets) {
+        EXPECT_EQ(l.segment.start, expectedStart) << "lenslet " << l.index;
+        EXPECT_FALSE(l.step);
+        expectedStart = {l.segment.end.x, l.rows.bottom};
+    }
+}
+
+// At the default amplitude the true curve and the chain stay between the picture's
+// left edge and the lenslet plane, for every lenslet count.
+TEST(Wavefront, DefaultAmplitudeStaysLeftOfTheLenses) {
+    for (const WavefrontMode mode : {WavefrontMode::Tilt, WavefrontMode::Defocus,
+                                     WavefrontMode::Coma, WavefrontMode::Spherical}) {
+        for (std::int32_t n = 3; n <= 64; ++n) {
+            const FrameNumbers frame = noiseFree(mode, n);
+            for (const Point& p : frame.trueCurve) {
+                ASSERT_GE(p.x, 0) << modeName(mode);
+                ASSERT_LT(p.x, 100) << modeName(mode);
+            }
+            for (const LensletNumbers& l : frame.lenslets) {
+                ASSERT_GE(l.segment.end.x, 0) << modeName(mode) << " N=" << n;
+                ASSERT_LT(l.segment.end.x, 100) << modeName(mode) << " N=" << n;
+            }
+        }
+    }
+}
+
+// Each displacement is the wavefront's own plus the same pick the random mode makes.
+TEST(Wavefront, NoiseAddsTheRandomModesPicks) {
+    FrameRequest request;
+    request.settings.lenslets = 12;
+    request.settings.noise = 150;
+    request.seed = 99u;
+    FrameMaker maker;
+    const FrameNumbers random = maker.make(request);
+    request.wavefront.mode = WavefrontMode::Spherical;
+    const FrameNumbers spherical = maker.make(request);
+    for (std::size_t i = 0; i < random.lenslets.size(); ++i) {
+        EXPECT_EQ(spherical.lenslets[i].displacement,
+                  *spherical.lenslets[i].slopeDisplacement + random.lenslets[i].displacement);
+    }
+}
+
+TEST(Wavefront, RandomModeHasNoTruth) {
+    FrameRequest request;
+    const FrameNumbers frame = FrameMaker().make(request);
+    EXPECT_TRUE(frame.trueCurve.empty());
+    EXPECT_FALSE(frame.rmsError);
+    for (const LensletNumbers& l : frame.lenslets) {
+        EXPECT_FALSE(l.slopeDisplacement);
+        EXPECT_FALSE(l.wavefrontX);
+        EXPECT_TRUE(l.step);
+    }
+}
+
+}  // namespace
+}  // namespace sensor
