@@ -14,7 +14,7 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kGap = 8;  // between the main window's frame and this one
 
-QString text(std::string_view utf8) {
+QString fromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
@@ -30,7 +30,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Mode->setObjectName(QStringLiteral("Mode"));
     Mode->setAccessibleName(QStringLiteral("Front d'onde"));
     for (const sensor::WavefrontMode mode : sensor::kAllModes) {
-        Mode->addItem(text(sensor::modeLabel(mode)));  // item i is mode i
+        Mode->addItem(fromUtf8(sensor::modeLabel(mode)));  // item i is mode i
     }
     layout->addWidget(Mode);
 
@@ -50,9 +50,9 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(Explanation);
     layout->addStretch();
 
-    connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
+    connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     for (QSlider* slider : {Amplitude, DOverR0, Wind}) {
-        connect(slider, &QSlider::valueChanged, this, &WavefrontWindow::SliderChange);
+        connect(slider, &QSlider::valueChanged, this, &WavefrontWindow::SettingChange);
     }
     showValues();
     showFrame(nullptr);
@@ -82,7 +82,7 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame) {
     const bool known = frame != nullptr && frame->rmsError.has_value();
     RmsLabel->setText(
         QStringLiteral("Erreur RMS : ") +
-        (known ? text(sensor::frenchDecimal(*frame->rmsError, 1)) + QStringLiteral(" px")
+        (known ? fromUtf8(sensor::frenchDecimal(*frame->rmsError, 1)) + QStringLiteral(" px")
                : QStringLiteral("—")));
 }
 
@@ -90,12 +90,7 @@ void WavefrontWindow::placeBeside(const QWidget& window) {
     move(window.frameGeometry().right() + 1 + kGap, window.frameGeometry().top());
 }
 
-void WavefrontWindow::ModeChange() {
-    showValues();
-    emit changed(options());
-}
-
-void WavefrontWindow::SliderChange() {
+void WavefrontWindow::SettingChange() {
     showValues();
     emit changed(options());
 }
@@ -113,7 +108,7 @@ void WavefrontWindow::showValues() {
     AmplitudeLabel->setText(QStringLiteral("Amplitude : %1 px").arg(Amplitude->value()));
     DOverR0Label->setText(QStringLiteral("D/r0 : %1").arg(DOverR0->value()));
     WindLabel->setText(QStringLiteral("Vent : %1 px par image").arg(Wind->value()));
-    Explanation->setText(text(sensor::modeExplanation(mode)));
+    Explanation->setText(fromUtf8(sensor::modeExplanation(mode)));
 }
 
 }  // namespace app

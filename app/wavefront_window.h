@@ -33,8 +33,7 @@ signals:
     void changed(const sensor::WavefrontOptions& options);
 
 private slots:
-    void ModeChange();
-    void SliderChange();
+    void SettingChange();  // the mode or a slider
 
 private:
     QSlider* addSlider(const char* name, const QString& accessibleName, int low, int high,

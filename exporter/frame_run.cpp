@@ -75,52 +75,55 @@ void draw(raster::Raster& raster, const sensor::FrameNumbers& numbers) {
     sensor::drawFrame(canvas, numbers);
 }
 
-int failed(std::ostream& err, const std::string& error) {
-    err << "ombrix-frame: " << error << '\n';
-    return 1;
+// Frames K .. K + COUNT - 1 into the GIF; `rms` gets the RMS error over all of them.
+std::string writeAnimation(const Options& options, sensor::FrameRequest request, std::string& rms) {
+    raster::Raster raster(request.settings.width, request.settings.height);
+    // One maker for the whole animation, so that the turbulence screen only slides.
+    sensor::FrameMaker maker;
+    GifFile gif(options.output, raster.width(), raster.height());
+    double squares = 0.0;
+    for (std::int32_t i = 0; i < *options.frames && gif.error().empty(); ++i) {
+        request.frame = options.frame + i;
+        const sensor::FrameNumbers numbers = maker.make(request);
+        draw(raster, numbers);
+        gif.addFrame(raster);
+        squares += numbers.rmsError.value_or(0.0) * numbers.rmsError.value_or(0.0);
+    }
+    if (request.wavefront.mode != sensor::WavefrontMode::Random) {
+        rms = ", RMS error " + twoDecimals(std::sqrt(squares / *options.frames)) +
+              " px over the frames";
+    }
+    return gif.commit();
+}
+
+// One frame, and its table when asked for; `rms` gets its RMS error.
+std::string writeFrame(const Options& options, const sensor::FrameRequest& request,
+                       std::string& rms) {
+    raster::Raster raster(request.settings.width, request.settings.height);
+    sensor::FrameMaker maker;
+    const sensor::FrameNumbers numbers = maker.make(request);
+    draw(raster, numbers);
+    if (numbers.rmsError) {
+        rms = ", RMS error " + twoDecimals(*numbers.rmsError) + " px";
+    }
+    const std::string table = options.table.empty() ? "" : frameTable(numbers.lenslets);
+    return writeOutputs(raster, options, table);
 }
 
 }  // namespace
 
 int runFrames(const Options& options, std::ostream& out, std::ostream& err) {
-    sensor::FrameRequest request = firstRequest(options);
-    const std::string made = madeWith(request, options);
-    raster::Raster raster(request.settings.width, request.settings.height);
-    // One maker for the whole animation, so that the turbulence screen only slides.
-    sensor::FrameMaker maker;
+    const sensor::FrameRequest request = firstRequest(options);
     std::string rms;
-
-    if (options.frames) {
-        GifFile gif(options.output, raster.width(), raster.height());
-        double squares = 0.0;
-        for (std::int32_t i = 0; i < *options.frames && gif.error().empty(); ++i) {
-            request.frame = options.frame + i;
-            const sensor::FrameNumbers numbers = maker.make(request);
-            draw(raster, numbers);
-            gif.addFrame(raster);
-            squares += numbers.rmsError.value_or(0.0) * numbers.rmsError.value_or(0.0);
-        }
-        if (const std::string error = gif.commit(); !error.empty()) {
-            return failed(err, error);
-        }
-        if (options.wavefront.mode != sensor::WavefrontMode::Random) {
-            rms = ", RMS error " + twoDecimals(std::sqrt(squares / *options.frames)) +
-                  " px over the frames";
-        }
-    } else {
-        const sensor::FrameNumbers numbers = maker.make(request);
-        draw(raster, numbers);
-        const std::string table = options.table.empty() ? "" : frameTable(numbers.lenslets);
-        if (const std::string error = writeOutputs(raster, options, table); !error.empty()) {
-            return failed(err, error);
-        }
-        if (numbers.rmsError) {
-            rms = ", RMS error " + twoDecimals(*numbers.rmsError) + " px";
-        }
+    const std::string error =
+        options.frames ? writeAnimation(options, request, rms) : writeFrame(options, request, rms);
+    if (!error.empty()) {
+        err << "ombrix-frame: " << error << '\n';
+        return 1;
     }
     out << "ombrix-frame: wrote " << options.output
-        << (options.table.empty() ? "" : " and " + options.table) << " (" << made << ")" << rms
-        << '\n';
+        << (options.table.empty() ? "" : " and " + options.table) << " ("
+        << madeWith(request, options) << ")" << rms << '\n';
     return 0;
 }
 
