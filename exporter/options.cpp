@@ -276,7 +276,8 @@ std::string usage() {
            "  --wind W             turbulence drift in pixels per frame, 0 to 40\n"
            "                       (default 4); turbulence only\n"
            "  --frame K            frame number, 0 to 100000 (default 0): frame K's random\n"
-           "                       picks use seed + K, and the turbulence has drifted K times\n"
+           "                       picks use seed + K, and the turbulence has drifted\n"
+           "                       K times\n"
            "  --frames COUNT       an animated GIF of frames K to K + COUNT - 1, 1 to 1000,\n"
            "                       250 ms each, looping; needs a .gif output\n"
            "  --output FILE        image to write; .png, .bmp or .ppm (.gif with --frames)\n"
@@ -285,9 +286,9 @@ std::string usage() {
            "  --help               show this help\n"
            "  --version            show the version\n"
            "\n"
-           "With --seed and --displacements together only for turbulence (the seed is the\n"
-           "screen's). Known wavefronts add the RMS error of the rebuilt wavefront to the\n"
-           "line printed on success.\n"
+           "--seed and --displacements go together only with turbulence, whose screen\n"
+           "takes the seed. With a known wavefront the line printed on success ends with\n"
+           "the RMS error of the rebuilt wavefront.\n"
            "\n"
            "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n";
 }
