@@ -1,8 +1,16 @@
 #include "app/form1.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+
 #include "app/application.h"
+#include "app/image_file.h"
 #include "app/picture.h"
 #include "app/timer.h"
+#include "app/wavefront_window.h"
+#include "sensor/description.h"
 #include "sensor/frame.h"
 #include "ui_form1.h"
 
@@ -19,7 +27,8 @@ constexpr int kAnimationIntervalMs = 250;
 TForm1::TForm1(std::unique_ptr<sensor::Displacements> displacements, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::Form1>()),
-      displacements_(std::move(displacements)) {
+      displacements_(std::move(displacements)),
+      askSavePath_(&askImagePath) {
     ui_->setupUi(this);
     Image1 = ui_->Image1;
     Button1 = ui_->Button1;
@@ -34,6 +43,8 @@ TForm1::TForm1(std::unique_ptr<sensor::Displacements> displacements, QWidget* pa
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &Timer::timeout, this, &TForm1::Timer1Timer);
 
+    makeMenu();
+    nameControls();
     move(kLeft, kTop);
     Button1->setFocus();
     FormCreate();
@@ -41,12 +52,68 @@ TForm1::TForm1(std::unique_ptr<sensor::Displacements> displacements, QWidget* pa
 
 TForm1::~TForm1() = default;
 
+void TForm1::makeMenu() {
+    PictureMenu = new QMenu(this);
+    PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
+    WavefrontAction =
+        PictureMenu->addAction(QStringLiteral("Front d'onde…"), this, &TForm1::WavefrontClick);
+    SaveAction =
+        PictureMenu->addAction(QStringLiteral("Enregistrer l'image…"), this, &TForm1::SaveClick);
+    CopyAction = PictureMenu->addAction(QStringLiteral("Copier l'image"), this, &TForm1::CopyClick);
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::Image1ContextMenu);
+}
+
+void TForm1::nameControls() {
+    Button1->setAccessibleName(Button1->text());
+    Button2->setAccessibleName(Button2->text());
+    TrackBar1->setAccessibleName(QStringLiteral("Matrice N x N"));
+    TrackBar2->setAccessibleName(QStringLiteral("Bruit"));
+    Image1->setAccessibleName(QStringLiteral("Image du capteur"));
+    Image1->setAccessibleDescription(
+        QStringLiteral("Aucune image pour l'instant : cliquez sur Lancer Image."));
+}
+
 void TForm1::Button1Click() {
-    reportingErrors([this] {
-        InitGraph();
-        LimPupille();
-        DessinLentille();
-    });
+    reportingErrors([this] { NewFrame(); });
+}
+
+void TForm1::NewFrame() {
+    const sensor::FrameRequest next = nextRequest();  // the picks may fail: nothing changes
+    request_ = next;
+    DrawFrame();
+}
+
+sensor::FrameRequest TForm1::nextRequest() {
+    sensor::FrameRequest next = request_;
+    next.settings = settings();
+    if (drawn_ && sensor::isTurbulence(next.wavefront.mode) && next.frame < sensor::kMaxFrame) {
+        ++next.frame;
+    } else {
+        next.seed = sensor::clockSeed();
+        next.frame = 0;
+    }
+    if (displacements_) {
+        displacements_->beginFrame();
+        std::vector<std::int32_t> picks;
+        for (std::int32_t i = 0; i < next.settings.lenslets; ++i) {
+            picks.push_back(displacements_->next(next.settings.noise));
+        }
+        next.displacements = std::move(picks);
+    }
+    return next;
+}
+
+void TForm1::DrawFrame() {
+    frame_ = maker_.make(request_);
+    InitGraph();
+    LimPupille();
+    DessinLentille();
+    drawn_ = true;
+    Image1->setAccessibleDescription(QString::fromStdString(sensor::describeFrame(frame_)));
+    if (wavefront_ != nullptr) {
+        wavefront_->showFrame(&frame_);
+    }
 }
 
 void TForm1::InitGraph() {
@@ -54,11 +121,11 @@ void TForm1::InitGraph() {
 }
 
 void TForm1::LimPupille() {
-    sensor::LimPupille(Image1->canvas(), settings());
+    sensor::LimPupille(Image1->canvas(), frame_);
 }
 
 void TForm1::DessinLentille() {
-    sensor::DessinLentille(Image1->canvas(), settings(), *displacements_);
+    sensor::DessinLentille(Image1->canvas(), frame_);
 }
 
 void TForm1::FormCreate() {
@@ -68,11 +135,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Timer1Timer() {
-    reportingErrors([this] {
-        InitGraph();
-        LimPupille();
-        DessinLentille();
-    });
+    reportingErrors([this] { NewFrame(); });
 }
 
 void TForm1::Button2Click() {
@@ -88,6 +151,51 @@ void TForm1::TrackBar1Change() {
 void TForm1::TrackBar2Change() {
     Label2->setText(QStringLiteral("Bruit: ") + QString::number(TrackBar2->value()));
     Label2->adjustSize();
+}
+
+void TForm1::Image1ContextMenu(const QPoint& position) {
+    // Before the first frame there is no picture to save or copy.
+    SaveAction->setEnabled(drawn_);
+    CopyAction->setEnabled(drawn_);
+    PictureMenu->popup(Image1->mapToGlobal(position));
+}
+
+void TForm1::WavefrontClick() {
+    reportingErrors([this] {
+        if (wavefront_ == nullptr) {
+            wavefront_ = new WavefrontWindow(this);
+            wavefront_->showFrame(drawn_ ? &frame_ : nullptr);
+            connect(wavefront_, &WavefrontWindow::changed, this, &TForm1::WavefrontChange);
+        }
+        wavefront_->placeBeside(*this);
+        wavefront_->show();
+        wavefront_->raise();
+    });
+}
+
+void TForm1::WavefrontChange(const sensor::WavefrontOptions& options) {
+    reportingErrors([&] {
+        request_.wavefront = options;
+        if (drawn_) {
+            DrawFrame();  // the same seed, frame number and settings: only the wavefront changes
+        }
+    });
+}
+
+void TForm1::SaveClick() {
+    reportingErrors([this] {
+        const QString path = askSavePath_(this);
+        if (path.isEmpty()) {
+            return;
+        }
+        if (const QString error = saveImage(Image1->image(), path); !error.isEmpty()) {
+            QMessageBox::critical(this, QStringLiteral("Ombrix"), error);
+        }
+    });
+}
+
+void TForm1::CopyClick() {
+    reportingErrors([this] { QGuiApplication::clipboard()->setImage(Image1->image()); });
 }
 
 sensor::Settings TForm1::settings() const {

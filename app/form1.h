@@ -2,12 +2,16 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "sensor/displacements.h"
+#include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QSlider;
 
@@ -19,23 +23,45 @@ namespace app {
 
 class Picture;
 class Timer;
+class WavefrontWindow;
 
 // The main window. Its components come from the form file form1.ui, which also
-// binds their events to the handlers below by name; the animation timer is made
-// here. The sliders' positions are the frame settings; there is no other copy.
+// binds their events to the handlers below by name; the animation timer, the
+// picture's menu and the wavefront tool window are made here. The sliders'
+// positions are the settings of the next frame; there is no other copy. The frame
+// on screen is the one `request_` gives; the tool window changes only its wavefront.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // `displacements` supplies every frame's spot displacements; the default picks
-    // them at random, reseeded from the clock for each frame.
-    explicit TForm1(std::unique_ptr<sensor::Displacements> displacements =
-                        std::make_unique<sensor::RandomDisplacements>(),
+    // Each new frame takes a fresh seed from the clock, frame number 0; in
+    // turbulence the seed stays and the frame number goes up by one, so the screen
+    // drifts with the wind. Frame K's picks come from seed + K unless
+    // `displacements` is given: then it supplies every new frame's picks.
+    explicit TForm1(std::unique_ptr<sensor::Displacements> displacements = nullptr,
                     QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // What the frame on screen was made from.
+    const sensor::FrameRequest& frameRequest() const { return request_; }
+
+    // Where "Enregistrer l'image…" asks for the file; empty means cancelled.
+    using SavePathDialog = std::function<QString(QWidget* parent)>;
+    void setSavePathDialog(SavePathDialog dialog) { askSavePath_ = std::move(dialog); }
+
 private:
     std::unique_ptr<Ui::Form1> ui_;
-    std::unique_ptr<sensor::Displacements> displacements_;
+    std::unique_ptr<sensor::Displacements> displacements_;  // null: picks from the seed
+    sensor::FrameMaker maker_;  // kept, so that turbulence only slides from frame to frame
+    sensor::FrameRequest request_;
+    sensor::FrameNumbers frame_;
+    bool drawn_ = false;  // a whole frame is on screen
+    SavePathDialog askSavePath_;
+    WavefrontWindow* wavefront_ = nullptr;  // made on first use
+
+    QMenu* PictureMenu;
+    QAction* WavefrontAction;
+    QAction* SaveAction;
+    QAction* CopyAction;
 
     Picture* Image1;
     QPushButton* Button1;
@@ -61,9 +87,19 @@ private slots:
     void Button2Click();
     void TrackBar1Change();
     void TrackBar2Change();
+    void Image1ContextMenu(const QPoint& position);
+    void WavefrontClick();
+    void SaveClick();
+    void CopyClick();
+    void WavefrontChange(const sensor::WavefrontOptions& options);
 
 private:
     sensor::Settings settings() const;
+    sensor::FrameRequest nextRequest();
+    void NewFrame();
+    void DrawFrame();
+    void makeMenu();
+    void nameControls();
 };
 
 }  // namespace app

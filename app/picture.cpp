@@ -40,6 +40,17 @@ raster::Canvas& Picture::canvas() {
     return *canvas_;
 }
 
+QImage Picture::image() const {
+    if (!raster_) {
+        return {};
+    }
+    QImage copy(raster_->width(), raster_->height(), QImage::Format_RGBX8888);
+    // 32-bit rows are never padded, so the copy's bytes are one block like the words.
+    packRgbx(raster_->words(), static_cast<std::size_t>(raster_->width()) * raster_->height(),
+             copy.bits());
+    return copy;
+}
+
 void Picture::paintEvent(QPaintEvent* event) {
     if (!raster_) {
         return;

@@ -27,6 +27,9 @@ public:
     // Null before the first canvas() call.
     const raster::Raster* raster() const { return raster_.get(); }
 
+    // A copy of the raster's pixels, exactly; a null image before the first canvas() call.
+    QImage image() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

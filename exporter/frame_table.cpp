@@ -1,19 +1,32 @@
 #include "exporter/frame_table.h"
 
+#include <array>
+#include <charconv>
 #include <sstream>
 
 namespace exporter {
 
+std::string twoDecimals(double value) {
+    // to_chars ignores the locale: the point stays a point.
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, 2);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
+}
+
 std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets) {
     std::ostringstream out;
     out << "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
-           "segment_start_x,segment_start_y,segment_end_x,segment_end_y\n";
+           "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
+           "slope_displacement,wavefront_x,rebuilt_x\n";
     for (const sensor::LensletNumbers& l : lenslets) {
         out << l.index << ',' << l.rows.top << ',' << l.rows.bottom << ',' << l.rows.centre << ','
             << l.displacement << ',' << (l.step ? std::to_string(l.step->size) : "") << ','
             << (l.step ? std::to_string(l.step->sign) : "") << ',' << l.referenceSpotY << ','
             << l.displacedSpotY << ',' << l.segment.start.x << ',' << l.segment.start.y << ','
-            << l.segment.end.x << ',' << l.segment.end.y << '\n';
+            << l.segment.end.x << ',' << l.segment.end.y << ','
+            << (l.slopeDisplacement ? std::to_string(*l.slopeDisplacement) : "") << ','
+            << (l.wavefrontX ? twoDecimals(*l.wavefrontX) : "") << ',' << l.segment.end.x << '\n';
     }
     return out.str();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <set>
 
 namespace exporter {
 
@@ -12,6 +13,7 @@ constexpr std::int32_t kMinLenslets = 3;
 constexpr std::int32_t kMaxLenslets = 64;
 constexpr std::int32_t kMaxNoise = 150;
 constexpr std::int32_t kMaxDisplacement = 240;
+constexpr std::int32_t kMaxFrames = 1000;
 
 // Whole-string decimal, optional leading minus, nothing else.
 template <typename T>
@@ -72,6 +74,8 @@ std::optional<ImageFormat> formatOf(const std::string& path) {
         return ImageFormat::Bmp;
     if (extension == "ppm")
         return ImageFormat::Ppm;
+    if (extension == "gif")
+        return ImageFormat::Gif;
     return std::nullopt;
 }
 
@@ -99,6 +103,37 @@ std::optional<std::string> apply(Options& options, const std::string& name,
             return "option --displacements needs whole numbers from -240 to 240 separated by "
                    "commas, one per lenslet";
         }
+    } else if (name == "--wavefront") {
+        const auto mode = sensor::modeFromName(value);
+        if (!mode) {
+            return "option --wavefront needs one of random, flat, tilt, defocus, coma, "
+                   "spherical, turbulence";
+        }
+        options.wavefront.mode = *mode;
+    } else if (name == "--amplitude") {
+        const auto a = parseInRange(value, -sensor::kMaxAmplitude, sensor::kMaxAmplitude);
+        if (!a)
+            return rangeError(name, -sensor::kMaxAmplitude, sensor::kMaxAmplitude);
+        options.wavefront.amplitude = *a;
+    } else if (name == "--d-over-r0") {
+        const auto ratio = parseInRange(value, sensor::kMinDOverR0, sensor::kMaxDOverR0);
+        if (!ratio)
+            return rangeError(name, sensor::kMinDOverR0, sensor::kMaxDOverR0);
+        options.wavefront.dOverR0 = *ratio;
+    } else if (name == "--wind") {
+        const auto wind = parseInRange(value, 0, sensor::kMaxWind);
+        if (!wind)
+            return rangeError(name, 0, sensor::kMaxWind);
+        options.wavefront.wind = *wind;
+    } else if (name == "--frame") {
+        const auto k = parseInRange(value, 0, static_cast<std::int32_t>(sensor::kMaxFrame));
+        if (!k)
+            return rangeError(name, 0, sensor::kMaxFrame);
+        options.frame = *k;
+    } else if (name == "--frames") {
+        options.frames = parseInRange(value, 1, kMaxFrames);
+        if (!options.frames)
+            return rangeError(name, 1, kMaxFrames);
     } else if (name == "--output") {
         options.output = value;
     } else if (name == "--table") {
@@ -108,13 +143,54 @@ std::optional<std::string> apply(Options& options, const std::string& name,
 }
 
 bool takesValue(const std::string& name) {
-    return name == "--lenslets" || name == "--noise" || name == "--seed" ||
-           name == "--displacements" || name == "--output" || name == "--table";
+    static const std::set<std::string> withValue = {
+        "--lenslets",  "--noise",     "--seed",      "--displacements", "--output", "--table",
+        "--wavefront", "--amplitude", "--d-over-r0", "--wind",          "--frame",  "--frames"};
+    return withValue.contains(name);
 }
 
-std::optional<std::string> checkTogether(Options& options) {
-    if (options.seed && options.displacements) {
+// Settings of the wavefront that its mode does not use are refused, not ignored.
+std::optional<std::string> checkWavefront(const Options& options,
+                                          const std::set<std::string>& given) {
+    const sensor::WavefrontMode mode = options.wavefront.mode;
+    if (given.contains("--amplitude") && !sensor::usesAmplitude(mode)) {
+        return "option --amplitude applies only to --wavefront flat, tilt, defocus, coma or "
+               "spherical";
+    }
+    for (const char* name : {"--d-over-r0", "--wind"}) {
+        if (given.contains(name) && !sensor::isTurbulence(mode)) {
+            return std::string("option ") + name + " applies only to --wavefront turbulence";
+        }
+    }
+    // The turbulence screen takes its seed even when the displacements are given.
+    if (options.seed && options.displacements && !sensor::isTurbulence(mode)) {
         return "options --seed and --displacements cannot be used together";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkAnimation(const Options& options) {
+    const bool gif = options.format == ImageFormat::Gif;
+    if (options.frames && !gif) {
+        return "option --frames needs an --output file ending in .gif";
+    }
+    if (gif && !options.frames) {
+        return "option --output FILE.gif needs --frames COUNT, the number of frames to animate";
+    }
+    if (options.frames && options.frame + *options.frames - 1 > sensor::kMaxFrame) {
+        return "option --frames goes past frame " + std::to_string(sensor::kMaxFrame) +
+               " (the last frame is --frame plus --frames minus 1)";
+    }
+    if (options.frames && !options.table.empty()) {
+        return "option --table cannot be used with --frames (make one frame's table with "
+               "--frame K)";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> checkTogether(Options& options, const std::set<std::string>& given) {
+    if (auto error = checkWavefront(options, given)) {
+        return error;
     }
     if (options.displacements &&
         options.displacements->size() != static_cast<std::size_t>(options.lenslets)) {
@@ -126,19 +202,21 @@ std::optional<std::string> checkTogether(Options& options) {
     }
     const auto format = formatOf(options.output);
     if (!format) {
-        return "option --output needs a file name ending in .png, .bmp or .ppm";
+        return "option --output needs a file name ending in .png, .bmp or .ppm, or .gif with "
+               "--frames";
     }
     options.format = *format;
     if (!options.table.empty() && options.table == options.output) {
         return "option --table must name a different file than --output";
     }
-    return std::nullopt;
+    return checkAnimation(options);
 }
 
 }  // namespace
 
 ParseResult parseOptions(const std::vector<std::string>& args) {
     Options options;
+    std::set<std::string> given;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
@@ -167,8 +245,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (auto error = apply(options, name, *value)) {
             return {std::nullopt, *error};
         }
+        given.insert(name);
     }
-    if (auto error = checkTogether(options)) {
+    if (auto error = checkTogether(options, given)) {
         return {std::nullopt, *error};
     }
     return {options, {}};
@@ -177,9 +256,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
 std::string usage() {
     const Options defaults;
     return "Usage: ombrix-frame [--lenslets N] [--noise P] [--seed S | --displacements d1,d2,...]\n"
-           "                    --output FILE [--table FILE.csv]\n"
+           "                    [--wavefront MODE [--amplitude A | --d-over-r0 X --wind W]]\n"
+           "                    [--frame K] --output FILE [--table FILE.csv]\n"
+           "       ombrix-frame ... [--frame K] --frames COUNT --output FILE.gif\n"
            "\n"
-           "Draws one frame of the lenslet-array wavefront sensor into an image file.\n"
+           "Draws one frame of the lenslet-array wavefront sensor into an image file,\n"
+           "or COUNT frames into an animated GIF.\n"
            "\n"
            "  --lenslets N         lenslet count, 3 to 64 (default " +
            std::to_string(defaults.lenslets) +
@@ -190,10 +272,28 @@ std::string usage() {
            "  --seed S             random seed, 0 to 4294967295 (default: from the clock)\n"
            "  --displacements LIST exactly N spot displacements, each -240 to 240,\n"
            "                       used instead of random ones\n"
-           "  --output FILE        image to write; .png, .bmp or .ppm\n"
+           "  --wavefront MODE     random, flat, tilt, defocus, coma, spherical or\n"
+           "                       turbulence (default random)\n"
+           "  --amplitude A        wavefront amplitude in pixels, -60 to 60 (default 10);\n"
+           "                       flat, tilt, defocus, coma and spherical only\n"
+           "  --d-over-r0 X        turbulence strength D/r0, 1 to 30 (default 8);\n"
+           "                       turbulence only\n"
+           "  --wind W             turbulence drift in pixels per frame, 0 to 40\n"
+           "                       (default 4); turbulence only\n"
+           "  --frame K            frame number, 0 to 100000 (default 0): frame K's random\n"
+           "                       picks use seed + K, and the turbulence has drifted\n"
+           "                       K times\n"
+           "  --frames COUNT       an animated GIF of frames K to K + COUNT - 1, 1 to 1000,\n"
+           "                       250 ms each, looping; needs a .gif output\n"
+           "  --output FILE        image to write; .png, .bmp or .ppm (.gif with --frames)\n"
            "  --table FILE.csv     also write the frame's numbers, one row per lenslet\n"
+           "                       (not with --frames)\n"
            "  --help               show this help\n"
            "  --version            show the version\n"
+           "\n"
+           "--seed and --displacements go together only with turbulence, whose screen\n"
+           "takes the seed. With a known wavefront the line printed on success ends with\n"
+           "the RMS error of the rebuilt wavefront.\n"
            "\n"
            "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n"
            "Both files are written to temporary files first and renamed into place, the\n"

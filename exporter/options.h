@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "sensor/settings.h"
+#include "sensor/wavefront.h"
 
 namespace exporter {
 
-enum class ImageFormat { Png, Bmp, Ppm };
+enum class ImageFormat { Png, Bmp, Ppm, Gif };
 
 // What one run of the exporter was asked to do, already checked against the ranges.
 struct Options {
@@ -17,6 +18,9 @@ struct Options {
     std::int32_t noise = sensor::Settings{}.noise;
     std::optional<std::uint32_t> seed;                       // absent: from the clock
     std::optional<std::vector<std::int32_t>> displacements;  // one per lenslet when given
+    sensor::WavefrontOptions wavefront;  // only the settings that apply to its mode were given
+    std::int64_t frame = 0;              // K, the first frame
+    std::optional<std::int32_t> frames;  // an animation of frames K .. K + frames - 1: Gif only
     std::string output;
     ImageFormat format = ImageFormat::Png;
     std::string table;  // empty: no table

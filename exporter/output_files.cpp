@@ -15,6 +15,8 @@ const char* formatName(ImageFormat format) {
             return "bmp";
         case ImageFormat::Ppm:
             return "ppm";
+        case ImageFormat::Gif:
+            return "gif";  // animations go through GifFile; Qt cannot write GIF
         case ImageFormat::Png:
             break;
     }

@@ -1,0 +1,163 @@
+#include "exporter/gif_file.h"
+
+#include <gif_lib.h>
+
+#include <array>
+#include <cstdio>
+#include <vector>
+
+#include "raster/color.h"
+
+namespace exporter {
+
+namespace {
+
+// Every colour a frame uses; the colour map is padded with black to 16 entries, the
+// next power of two, as GIF requires.
+constexpr std::array<raster::Color, 10> kPalette = {
+    raster::clBlack, raster::clDarkGray, raster::clGray,  raster::clWhite, raster::clAqua,
+    raster::clBlue,  raster::clRed,      raster::clGreen, raster::clLime,  raster::clYellow};
+constexpr int kMapSize = 16;
+
+ColorMapObject* paletteMap() {
+    std::array<GifColorType, kMapSize> colours{};
+    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+        colours[i] = {static_cast<GifByteType>(kPalette[i] & 0xFF),
+                      static_cast<GifByteType>((kPalette[i] >> 8) & 0xFF),
+                      static_cast<GifByteType>((kPalette[i] >> 16) & 0xFF)};
+    }
+    return GifMakeMapObject(kMapSize, colours.data());
+}
+
+// The palette index of a colour, or -1 when the frame has a colour it should not.
+int paletteIndex(raster::Color colour) {
+    for (std::size_t i = 0; i < kPalette.size(); ++i) {
+        if (kPalette[i] == colour) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+std::string hexColour(raster::Color colour) {
+    std::array<char, 16> text{};
+    std::snprintf(text.data(), text.size(), "0x%06X", static_cast<unsigned>(colour));
+    return text.data();
+}
+
+// NETSCAPE2.0 application extension: loop count 0, for ever.
+bool putLoopForever(GifFileType* gif) {
+    static const GifByteType name[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
+    static const GifByteType loops[] = {1, 0, 0};
+    return EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+           EGifPutExtensionBlock(gif, sizeof name, name) == GIF_OK &&
+           EGifPutExtensionBlock(gif, sizeof loops, loops) == GIF_OK &&
+           EGifPutExtensionTrailer(gif) == GIF_OK;
+}
+
+bool putDelay(GifFileType* gif, int hundredths) {
+    GraphicsControlBlock control{};
+    control.DisposalMode = DISPOSE_DO_NOT;  // every frame is whole anyway
+    control.DelayTime = hundredths;
+    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    GifByteType bytes[4];
+    EGifGCBToExtension(&control, bytes);
+    return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof bytes, bytes) == GIF_OK;
+}
+
+}  // namespace
+
+GifFile::GifFile(const std::string& path, int width, int height)
+    : path_(path), width_(width), height_(height), file_(QString::fromStdString(path)) {
+    if (!file_.open(QIODevice::WriteOnly)) {
+        error_ = "cannot write " + path_ + ": " + file_.errorString().toStdString();
+        return;
+    }
+    int code = 0;
+    gif_ = EGifOpen(this, &GifFile::write, &code);
+    if (gif_ == nullptr) {
+        fail(GifErrorString(code));
+        return;
+    }
+    EGifSetGifVersion(gif_, true);  // GIF89a, for the delays and the loop
+    ColorMapObject* map = paletteMap();
+    const bool ok =
+        EGifPutScreenDesc(gif_, width_, height_, 8, 0, map) == GIF_OK && putLoopForever(gif_);
+    GifFreeMapObject(map);  // the screen description keeps its own copy
+    if (!ok) {
+        fail(GifErrorString(gif_->Error));
+    }
+}
+
+GifFile::~GifFile() {
+    if (gif_ != nullptr) {
+        EGifCloseFile(gif_, nullptr);
+    }
+    // An uncommitted QSaveFile removes its temporary file when destroyed.
+}
+
+std::string GifFile::addFrame(const raster::Raster& raster) {
+    if (!error_.empty()) {
+        return error_;
+    }
+    if (raster.width() != width_ || raster.height() != height_) {
+        fail("a frame's size differs from the animation's");
+        return error_;
+    }
+    if (!putDelay(gif_, kDelayHundredths) ||
+        EGifPutImageDesc(gif_, 0, 0, width_, height_, false, nullptr) != GIF_OK) {
+        fail(GifErrorString(gif_->Error));
+        return error_;
+    }
+    std::vector<GifPixelType> line(static_cast<std::size_t>(width_));
+    for (int y = 0; y < height_; ++y) {
+        for (int x = 0; x < width_; ++x) {
+            const int index = paletteIndex(raster.pixel(x, y));
+            if (index < 0) {
+                fail("colour " + hexColour(raster.pixel(x, y)) + " is not in the GIF palette");
+                return error_;
+            }
+            line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>(index);
+        }
+        if (EGifPutLine(gif_, line.data(), width_) != GIF_OK) {
+            fail(GifErrorString(gif_->Error));
+            return error_;
+        }
+    }
+    return {};
+}
+
+std::string GifFile::commit() {
+    if (!error_.empty()) {
+        return error_;
+    }
+    int code = 0;
+    const int closed = EGifCloseFile(gif_, &code);  // writes the trailer, frees gif_
+    gif_ = nullptr;
+    if (closed != GIF_OK) {
+        fail(GifErrorString(code));
+        return error_;
+    }
+    if (!file_.commit()) {
+        error_ = "cannot write " + path_ + ": " + file_.errorString().toStdString();
+    }
+    return error_;
+}
+
+void GifFile::fail(const std::string& what) {
+    if (error_.empty()) {
+        // giflib says little about a failed write; the file knows why.
+        const std::string reason =
+            file_.error() != QFileDevice::NoError ? file_.errorString().toStdString() : what;
+        error_ = "cannot write " + path_ + ": " + reason;
+    }
+    file_.cancelWriting();
+}
+
+int GifFile::write(GifFileType* gif, const unsigned char* bytes, int count) {
+    auto* self = static_cast<GifFile*>(gif->UserData);
+    const qint64 written = self->file_.write(reinterpret_cast<const char*>(bytes), count);
+    return written < 0 ? 0 : static_cast<int>(written);
+}
+
+}  // namespace exporter

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QSaveFile>
+#include <string>
+
+#include "raster/raster.h"
+
+struct GifFileType;
+
+namespace exporter {
+
+// An animated GIF written frame by frame, so that no more than one frame is held:
+// one global palette of the frame's colours, every frame whole and shown 250 ms, the
+// animation looping for ever. Like the other outputs it goes to a temporary file
+// beside its target, renamed into place by commit(); a failure, or no commit,
+// leaves the target as it was. Invariant: after a failure nothing more is written.
+class GifFile {
+public:
+    GifFile(const std::string& path, int width, int height);
+    ~GifFile();
+    GifFile(const GifFile&) = delete;
+    GifFile& operator=(const GifFile&) = delete;
+
+    // Each returns an empty string on success, else one line saying what failed
+    // (the first failure again on every later call).
+    std::string addFrame(const raster::Raster& raster);
+    std::string commit();
+    const std::string& error() const { return error_; }
+
+    static constexpr int kDelayHundredths = 25;
+
+private:
+    void fail(const std::string& what);
+    static int write(GifFileType* gif, const unsigned char* bytes, int count);
+
+    std::string path_;
+    int width_;
+    int height_;
+    QSaveFile file_;
+    GifFileType* gif_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace exporter

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "sensor/frame_numbers.h"
+#include "sensor/wavefront.h"
+
+namespace sensor {
+
+// The French texts that go with a frame: what the screen shows and what a screen
+// reader says. All UTF-8.
+
+// "Aléatoire", "Plat", "Basculement", "Défocalisation", "Coma", "Sphérique", "Turbulence".
+std::string_view modeLabel(WavefrontMode mode);
+
+// One plain sentence telling a student what the mode shows.
+std::string_view modeExplanation(WavefrontMode mode);
+
+// `value` with `decimals` decimals and a decimal comma ("1,7"), whatever the locale.
+std::string frenchDecimal(double value, int decimals);
+
+// The frame in one sentence: lenslet count, mode, every spot displacement from the
+// top, and the RMS error when the wavefront is known, e.g. "12 microlentilles, front
+// d'onde défocalisation, déplacements des taches : 3, -2, ..., erreur RMS 1,7 px."
+std::string describeFrame(const FrameNumbers& frame);
+
+}  // namespace sensor

@@ -1,0 +1,199 @@
+// ombrix-frame run as a program with known wavefronts and animations.
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <cmath>
+
+namespace {
+
+struct RunResult {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+RunResult runExporter(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(OMBRIX_FRAME_PATH), args);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+// Every frame of a GIF as a QImage in RGB32, through giflib's own decoder.
+std::vector<QImage> decodeGif(const QString& path) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
+    std::vector<QImage> frames;
+    if (gif == nullptr) {
+        return frames;
+    }
+    if (DGifSlurp(gif) == GIF_OK) {
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const SavedImage& image = gif->SavedImages[i];
+            const ColorMapObject* map =
+                image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+            QImage frame(image.ImageDesc.Width, image.ImageDesc.Height, QImage::Format_RGB32);
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    const GifColorType c = map->Colors[image.RasterBits[y * frame.width() + x]];
+                    frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
+                }
+            }
+            frames.push_back(frame);
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return frames;
+}
+
+class ExporterAnimation : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+// Each GIF frame is exactly the picture that --frame with its number gives alone:
+// the turbulence slid from its start, the picks seeded with seed + K (mod 2^32).
+TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
+    struct Case {
+        const char* name;
+        QStringList args;
+        int first, count;
+    };
+    const Case cases[] = {
+        {"turbulence",
+         {"--lenslets", "8", "--noise", "40", "--seed", "11", "--wavefront", "turbulence", "--wind",
+          "9"},
+         5,
+         3},
+        {"random, seed wrapping",
+         {"--lenslets", "5", "--noise", "150", "--seed", "4294967295"},
+         0,
+         2},
+        {"coma",
+         {"--lenslets", "16", "--noise", "9", "--seed", "3", "--wavefront", "coma"},
+         99999,
+         2},
+    };
+    for (const Case& c : cases) {
+        const QString gif = path(QString::fromLatin1(c.name).remove(' ').remove(',') + ".gif");
+        const RunResult run =
+            runExporter(c.args + QStringList{"--frame", QString::number(c.first), "--frames",
+                                             QString::number(c.count), "--output", gif});
+        ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err.toStdString();
+        const std::vector<QImage> frames = decodeGif(gif);
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(c.count)) << c.name;
+        for (int i = 0; i < c.count; ++i) {
+            const QString png = path("alone.png");
+            ASSERT_EQ(runExporter(c.args + QStringList{"--frame", QString::number(c.first + i),
+                                                       "--output", png})
+                          .exitCode,
+                      0);
+            const QImage alone = QImage(png).convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(alone.size(), QSize(480, 480));
+            EXPECT_TRUE(frames[static_cast<std::size_t>(i)] == alone)
+                << c.name << ": frame " << c.first + i;
+        }
+        if (c.count > 1) {
+            EXPECT_FALSE(frames[0] == frames[1]) << c.name << ": the frames should differ";
+        }
+    }
+    // Seed 4294967295 + 1 wraps to 0.
+    ASSERT_EQ(runExporter({"--lenslets", "5", "--noise", "150", "--seed", "0", "--output",
+                           path("zero.png")})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(decodeGif(path("randomseedwrapping.gif"))[1] ==
+                QImage(path("zero.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+// The RMS error printed equals the one computed from the table's wavefront_x and
+// rebuilt_x columns (wavefront_x has two decimals, hence the tolerance).
+TEST_F(ExporterAnimation, SuccessLineEndsWithTheRmsErrorOfKnownWavefronts) {
+    struct Case {
+        QStringList args;
+        bool known;
+    };
+    const Case cases[] = {
+        {{"--wavefront", "defocus", "--amplitude", "-25"}, true},
+        {{"--wavefront", "spherical", "--noise", "0"}, true},
+        {{"--wavefront", "turbulence", "--d-over-r0", "20", "--frame", "40"}, true},
+        {{"--wavefront", "random"}, false},
+        {{}, false},
+    };
+    const QRegularExpression rms(QStringLiteral(", RMS error (\\d+\\.\\d\\d) px\\n$"));
+    for (const Case& c : cases) {
+        const QStringList args =
+            c.args + QStringList{"--lenslets", "13",          "--seed",  "77",
+                                 "--output",   path("f.png"), "--table", path("f.csv")};
+        const RunResult run = runExporter(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        const QRegularExpressionMatch match = rms.match(run.out);
+        ASSERT_EQ(match.hasMatch(), c.known) << run.out.toStdString();
+        if (!c.known) {
+            EXPECT_FALSE(run.out.contains("RMS")) << run.out.toStdString();
+            continue;
+        }
+        QFile table(path("f.csv"));
+        ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+        const QStringList rows = QString::fromUtf8(table.readAll()).trimmed().split('\n');
+        ASSERT_EQ(rows.size(), 14);
+        double squares = 0.0;
+        for (const QString& row : rows.mid(1)) {
+            const QStringList cells = row.split(',');
+            ASSERT_EQ(cells.size(), 16) << row.toStdString();
+            EXPECT_TRUE(cells[5].isEmpty() && cells[6].isEmpty())
+                << "no v, g: " << row.toStdString();
+            const double error = cells[15].toDouble() - cells[14].toDouble();
+            squares += error * error;
+        }
+        EXPECT_NEAR(match.captured(1).toDouble(), std::sqrt(squares / 13), 0.011)
+            << run.out.toStdString();
+    }
+}
+
+TEST_F(ExporterAnimation, OptionsThatDoNotApplyExitTwoAndWriteNothing) {
+    QFile existing(path("keep.gif"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("previous");
+    existing.close();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("sub.gif"));
+    struct Case {
+        QStringList args;
+        int exitCode;
+        const char* named;
+    };
+    const Case cases[] = {
+        {{"--amplitude", "5", "--output", path("keep.gif"), "--frames", "2"}, 2, "--amplitude"},
+        {{"--wavefront", "defocus", "--wind", "5", "--output", path("a.png")}, 2, "--wind"},
+        {{"--wavefront", "tilt", "--d-over-r0", "5", "--output", path("a.png")}, 2, "--d-over-r0"},
+        {{"--frames", "2", "--output", path("a.png")}, 2, "--frames"},
+        {{"--frames", "1001", "--output", path("keep.gif")}, 2, "--frames"},
+        {{"--output", path("keep.gif")}, 2, "--frames"},
+        {{"--wavefront", "vortex", "--output", path("a.png")}, 2, "--wavefront"},
+        {{"--frames", "2", "--output", path("sub.gif")}, 1, "sub.gif"},
+        {{"--frames", "2", "--output", path("no/such/dir.gif")}, 1, "dir.gif"},
+    };
+    for (const Case& c : cases) {
+        const RunResult run = runExporter(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.named)) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    }
+    QFile reread(path("keep.gif"));
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reread.readAll(), "previous");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"keep.gif", "sub.gif"}));
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "sensor/description.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace sensor {
+namespace {
+
+FrameNumbers handMadeFrame(WavefrontMode mode, std::vector<std::int32_t> displacements,
+                           std::optional<double> rms) {
+    FrameNumbers frame;
+    frame.mode = mode;
+    for (std::size_t i = 0; i < displacements.size(); ++i) {
+        LensletNumbers l;
+        l.index = static_cast<std::int32_t>(i + 1);
+        l.displacement = displacements[i];
+        frame.lenslets.push_back(l);
+    }
+    frame.rmsError = rms;
+    return frame;
+}
+
+TEST(FrameDescription, NamesCountModeEveryDisplacementAndTheError) {
+    EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Defocus, {3, -2, 5}, 1.66)),
+              "3 microlentilles, front d'onde défocalisation, déplacements des taches : 3, -2, "
+              "5, erreur RMS 1,7 px.");
+    EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Spherical, {0, 0, 0, 0}, 0.0)),
+              "4 microlentilles, front d'onde sphérique, déplacements des taches : 0, 0, 0, 0, "
+              "erreur RMS 0,0 px.");
+}
+
+// A real random-mode frame has no error to tell.
+TEST(FrameDescription, RandomFrameFromTheMaker) {
+    FrameRequest request;
+    request.displacements = std::vector<std::int32_t>{19, -20, 0};
+    FrameMaker maker;
+    EXPECT_EQ(describeFrame(maker.make(request)),
+              "3 microlentilles, front d'onde aléatoire, déplacements des taches : 19, -20, 0.");
+}
+
+TEST(FrameDescription, KnownFrameFromTheMakerCarriesItsOwnNumbers) {
+    FrameRequest request;
+    request.settings.lenslets = 5;
+    request.settings.noise = 0;
+    request.wavefront.mode = WavefrontMode::Tilt;
+    request.wavefront.amplitude = 20;
+    FrameMaker maker;
+    const FrameNumbers frame = maker.make(request);
+    ASSERT_TRUE(frame.rmsError);
+    const std::string d = std::to_string(frame.lenslets[0].displacement);
+    ASSERT_NE(d, "0") << "a tilt moves every spot";
+    EXPECT_EQ(describeFrame(frame),
+              "5 microlentilles, front d'onde basculement, déplacements "
+              "des taches : " +
+                  d + ", " + d + ", " + d + ", " + d + ", " + d + ", erreur RMS " +
+                  frenchDecimal(*frame.rmsError, 1) + " px.");
+}
+
+TEST(FrameDescription, FrenchDecimalsUseACommaAndRound) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{1.66, 1, "1,7"}, Case{1.64, 1, "1,6"}, Case{0.0, 1, "0,0"}, Case{-3.5, 2, "-3,50"},
+          Case{7.0, 0, "7"}, Case{12345.678, 1, "12345,7"}}) {
+        EXPECT_EQ(frenchDecimal(c.value, c.decimals), c.text) << c.value;
+    }
+}
+
+TEST(FrameDescription, EveryModeHasItsOwnLabelAndSentence) {
+    std::set<std::string_view> labels;
+    std::set<std::string_view> sentences;
+    for (const WavefrontMode mode : kAllModes) {
+        labels.insert(modeLabel(mode));
+        const std::string_view sentence = modeExplanation(mode);
+        EXPECT_EQ(sentence.back(), '.') << modeName(mode);
+        EXPECT_EQ(sentence.find('.'), sentence.size() - 1) << "one sentence: " << modeName(mode);
+        sentences.insert(sentence);
+    }
+    EXPECT_EQ(labels.size(), std::size(kAllModes));
+    EXPECT_EQ(sentences.size(), std::size(kAllModes));
+}
+
+}  // namespace
+}  // namespace sensor
