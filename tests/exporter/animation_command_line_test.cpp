@@ -10,22 +10,9 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "run_exporter.h"
+
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-RunResult runExporter(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(OMBRIX_FRAME_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 // Every frame of a GIF as a QImage in RGB32, through giflib's own decoder.
 std::vector<QImage> decodeGif(const QString& path) {

@@ -7,22 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "run_exporter.h"
+
 namespace {
-
-struct RunResult {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-RunResult runExporter(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(OMBRIX_FRAME_PATH), args);
-    EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
 
 QByteArray contents(const QString& path) {
     QFile file(path);

@@ -6,6 +6,7 @@ import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { dirname, extname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
@@ -22,6 +23,22 @@ const TYPES = {
 // Playwright gives every launch a fresh temporary profile (user-data-dir).
 export function launch() {
   return chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_FLAGS });
+}
+
+// One browser and one served site for all the tests of a file, opened before them
+// and closed after: `const web = sharedBrowserAndSite();`, then web.browser and
+// web.site inside the tests.
+export function sharedBrowserAndSite() {
+  const web = {};
+  before(async () => {
+    web.browser = await launch();
+    web.site = await serveSite();
+  });
+  after(async () => {
+    await web.browser?.close();
+    await web.site?.close();
+  });
+  return web;
 }
 
 // Serves build-web/site on 127.0.0.1 at a free port; resolves to {url, close}.

@@ -4,25 +4,16 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, launch, openPage, serveSite } from './browser.mjs';
+import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { rgbOf, differingPixels } from './images.mjs';
 import { nativePixels } from './native.mjs';
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const web = sharedBrowserAndSite();
 
 const value = (page, id) => page.$eval(`#${id}`, (element) => Number(element.value));
 
 test('Tab order starts Button1, Button2, TrackBar1, TrackBar2, then the panel', async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await openPage(web.browser, web.site.url);
   const order = [await page.evaluate(() => document.activeElement.id)];
   for (let i = 0; i < 4; ++i) {
     await page.keyboard.press('Tab');
@@ -33,7 +24,7 @@ test('Tab order starts Button1, Button2, TrackBar1, TrackBar2, then the panel', 
 });
 
 test('slider keys step like the desktop and only rewrite the label', async () => {
-  const { page, context } = await openPage(browser, site.url, { hash: '#seed=5' });
+  const { page, context } = await openPage(web.browser, web.site.url, { hash: '#seed=5' });
   const before = await canvasPixels(page);
   const steps = [
     ['TrackBar1', 'ArrowRight', 4, 'Matrice 4 x 4'],
@@ -82,7 +73,7 @@ const recordFrames = () => {
 };
 
 test('the animation: first frame 250 ms after the click, then every 250 ms, never queued', async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await openPage(web.browser, web.site.url);
   await page.evaluate(recordFrames);
   await page.click('#Button2');
   assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'true');
@@ -114,7 +105,7 @@ test('the animation: first frame 250 ms after the click, then every 250 ms, neve
 });
 
 test('a panel change redraws the frame on screen with its seed, at once', async () => {
-  const { page, context } = await openPage(browser, site.url,
+  const { page, context } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=12&noise=120&seed=2024' });
   const enabled = async () => page.evaluate(() => ['amplitude', 'd-over-r0', 'wind']
     .map((id) => !document.getElementById(id).disabled));
@@ -141,7 +132,7 @@ test('a panel change redraws the frame on screen with its seed, at once', async 
 });
 
 test('the description speaks each frame; the RMS error agrees with it', async () => {
-  const { page, context } = await openPage(browser, site.url,
+  const { page, context } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=3&displacements=19,-20,0' });
   const live = await page.$eval('#description', (e) => [e.getAttribute('aria-live'),
     e.getAttribute('aria-atomic')]);
@@ -168,7 +159,7 @@ test('the language switch and lang=en change every text, and back', async () => 
     'Enregistrer l\'image', 'Copier le lien', 'English', 'Défocalisation'];
   const english = ['en', 'Draw Frame', 'Run Animation', 'Matrix 3 x 3', 'Noise: 70',
     'Save the picture', 'Copy the link', 'Français', 'Defocus'];
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await openPage(web.browser, web.site.url);
   assert.deepEqual(await texts(page), french);
   await page.click('#language');
   assert.deepEqual(await texts(page), english);
@@ -176,7 +167,7 @@ test('the language switch and lang=en change every text, and back', async () => 
   assert.deepEqual(await texts(page), french);
   await context.close();
 
-  const linked = await openPage(browser, site.url, { hash: '#lang=en' });
+  const linked = await openPage(web.browser, web.site.url, { hash: '#lang=en' });
   assert.deepEqual(await texts(linked.page), english);
   // A link with only the language draws no frame.
   assert.equal(await linked.page.isDisabled('#save'), true);
@@ -184,7 +175,7 @@ test('the language switch and lang=en change every text, and back', async () => 
 });
 
 test('every control has a name for screen readers', async () => {
-  const { page, context } = await openPage(browser, site.url);
+  const { page, context } = await openPage(web.browser, web.site.url);
   const names = [
     ['button', 'Lancer Image'], ['button', 'Lancer Animation'], ['slider', 'Matrice 3 x 3'],
     ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
@@ -203,10 +194,10 @@ test('every control has a name for screen readers', async () => {
 });
 
 test('touch: a tap draws a frame and a tap toggles the animation', async () => {
-  const context = await browser.newContext({ hasTouch: true, isMobile: true,
+  const context = await web.browser.newContext({ hasTouch: true, isMobile: true,
     viewport: { width: 412, height: 900 }, deviceScaleFactor: 2.625 });
   const page = await context.newPage();
-  await page.goto(`${site.url}index.html`);
+  await page.goto(`${web.site.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.tap('#Button1');
   assert.match(await page.textContent('#description'), /^Image de 3 x 3/);

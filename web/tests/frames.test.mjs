@@ -5,7 +5,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { canvasPixels, launch, oneFileUrl, openPage, serveSite } from './browser.mjs';
+import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { decodePng, differingPixels, rgbOf } from './images.mjs';
 import { hashOf, nativePixels, nativeSource } from './native.mjs';
 
@@ -34,21 +34,12 @@ const FRAMES = [
 ];
 const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15]];
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const web = sharedBrowserAndSite();
 
 // Every frame of the list in one page, each opened by changing the link, so the
 // core's kept turbulence screen also has to go back and forth.
 async function checkFrames(t, pageUrl, frames) {
-  const { page, refused, errors } = await openPage(browser, pageUrl);
+  const { page, refused, errors } = await openPage(web.browser, pageUrl);
   for (const frame of frames) {
     await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource(frame)}`,
       async () => {
@@ -70,14 +61,14 @@ async function checkFrames(t, pageUrl, frames) {
 }
 
 test('frames opened by link on the served site match the desktop',
-  (t) => checkFrames(t, site.url, FRAMES));
+  (t) => checkFrames(t, web.site.url, FRAMES));
 
 test('frames opened by link on the one-file page match the desktop',
   (t) => checkFrames(t, oneFileUrl(), ON_ONE_FILE));
 
 test('the saved PNG holds the frame\'s exact pixels', async () => {
   const frame = FRAMES[12];
-  const { page, context } = await openPage(browser, site.url, { hash: hashOf(frame) });
+  const { page, context } = await openPage(web.browser, web.site.url, { hash: hashOf(frame) });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
   assert.match(download.suggestedFilename(), /^ombrix-58-13\.png$/);
   const png = decodePng(await readFile(await download.path()));

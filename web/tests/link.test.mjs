@@ -4,20 +4,11 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, launch, openPage, serveSite } from './browser.mjs';
+import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { nativePixels } from './native.mjs';
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const web = sharedBrowserAndSite();
 
 const CLIPBOARD = ['clipboard-read', 'clipboard-write'];
 
@@ -31,7 +22,7 @@ async function copiedLink(page) {
 
 test('a link opens its frame at once, and copying gives the same link back', async () => {
   const hash = '#lenslets=12&noise=120&seed=2024';
-  const { page, context } = await openPage(browser, site.url, { hash, permissions: CLIPBOARD });
+  const { page, context } = await openPage(web.browser, web.site.url, { hash, permissions: CLIPBOARD });
   assert.deepEqual(await page.evaluate(() => ['TrackBar1', 'TrackBar2', 'Label1', 'Label2']
     .map((id) => document.getElementById(id)[id.startsWith('Label') ? 'textContent' : 'value'])),
   ['12', '120', 'Matrice 12 x 12', 'Bruit: 120']);
@@ -43,7 +34,7 @@ test('a link opens its frame at once, and copying gives the same link back', asy
 });
 
 test('every frame drawn by "Lancer Image" has a link that opens it again', async () => {
-  const { page, context } = await openPage(browser, site.url, { permissions: CLIPBOARD });
+  const { page, context } = await openPage(web.browser, web.site.url, { permissions: CLIPBOARD });
   const cases = [
     // [setup, pattern of the copied link]
     [async () => {}, /^#lenslets=3&noise=70&seed=\d+$/],
@@ -62,7 +53,7 @@ test('every frame drawn by "Lancer Image" has a link that opens it again', async
     const hash = await copiedLink(page);
     assert.match(hash, pattern);
     const shown = await canvasPixels(page);
-    const again = await openPage(browser, site.url, { hash });
+    const again = await openPage(web.browser, web.site.url, { hash });
     assert.ok((await canvasPixels(again.page)).equals(shown), hash);
     await again.context.close();
   }
@@ -70,7 +61,7 @@ test('every frame drawn by "Lancer Image" has a link that opens it again', async
 });
 
 test('in turbulence the seed stays and each frame advances by one', async () => {
-  const { page, context } = await openPage(browser, site.url, {
+  const { page, context } = await openPage(web.browser, web.site.url, {
     hash: '#lenslets=9&noise=20&seed=77&wavefront=turbulence&d-over-r0=12&wind=6',
     permissions: CLIPBOARD,
   });
@@ -105,12 +96,12 @@ const HOSTILE = [
 ];
 
 test('hostile links: defaults, a one-line notice, no markup, no script', async () => {
-  const clean = await openPage(browser, site.url);
+  const clean = await openPage(web.browser, web.site.url);
   const elements = await clean.page.evaluate(() => document.querySelectorAll('*').length);
   await clean.context.close();
 
   for (const [hash, frame, keys] of HOSTILE) {
-    const { page, context, refused, errors } = await openPage(browser, site.url, { hash });
+    const { page, context, refused, errors } = await openPage(web.browser, web.site.url, { hash });
     const dialogs = [];
     page.on('dialog', (dialog) => dialogs.push(dialog.message()));
     const label = hash.slice(0, 60);

@@ -3,18 +3,9 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, launch, oneFileUrl, openPage, serveSite } from './browser.mjs';
+import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite } from './browser.mjs';
 
-let browser;
-let site;
-before(async () => {
-  browser = await launch();
-  site = await serveSite();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const web = sharedBrowserAndSite();
 
 const WHITE = 0xffffffff;
 function whitePixels(rgba) {
@@ -43,9 +34,9 @@ const startState = () => {
   };
 };
 
-for (const [where, pageUrl] of [['served folder', () => site.url], ['one file on disk', oneFileUrl]]) {
+for (const [where, pageUrl] of [['served folder', () => web.site.url], ['one file on disk', oneFileUrl]]) {
   test(`from the ${where}: start state, a click draws, nothing leaves the page`, async () => {
-    const { page, context, refused, errors } = await openPage(browser, pageUrl());
+    const { page, context, refused, errors } = await openPage(web.browser, pageUrl());
     const requests = [];
     context.on('request', (request) => requests.push(request.url()));
 
@@ -82,7 +73,7 @@ for (const [where, pageUrl] of [['served folder', () => site.url], ['one file on
 }
 
 test('the one-file page needs only itself: inline script and wasm under hashed policy', async () => {
-  const { page, context, refused } = await openPage(browser, oneFileUrl());
+  const { page, context, refused } = await openPage(web.browser, oneFileUrl());
   const facts = await page.evaluate(() => ({
     policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
     externalScripts: document.querySelectorAll('script[src], link[rel="stylesheet"]').length,
