@@ -87,6 +87,10 @@ Extended operator/(Extended lhs, Extended rhs) {
         return Extended{};
     }
     const bool negative = lhs.negative_ != rhs.negative_;
+    if (rhs.significand_ == std::uint64_t{1} << 63) {  // a power of two: exact
+        return Extended::rounded(negative, lhs.significand_, lhs.exponent_ - rhs.exponent_, false,
+                                 false);
+    }
     const std::int32_t exponent = lhs.exponent_ - rhs.exponent_ - 1;
     // Both significands have their top bit set, so the quotient of lhs * 2^64 by rhs
     // has 64 or 65 bits.
