@@ -20,11 +20,11 @@ std::int32_t gridRow(const Settings& settings, std::int32_t k) {
 }
 
 std::vector<std::int32_t> gridRows(const Settings& settings) {
-    const Extended height = subaperture(settings);
+    const Extended subapertureHeight = subaperture(settings);
     std::vector<std::int32_t> rows;
     rows.reserve(static_cast<std::size_t>(settings.lenslets));
     for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
-        rows.push_back((height * ext(k)).trunc());
+        rows.push_back((subapertureHeight * ext(k)).trunc());
     }
     return rows;
 }
