@@ -22,6 +22,11 @@ Int dot(int64_t ux, int64_t uy, int64_t vx, int64_t vy) {
     return Int{ux} * vx + Int{uy} * vy;
 }
 
+template <class Int>
+bool sameRay(int64_t ux, int64_t uy, int64_t vx, int64_t vy) {
+    return crossOnScreen<Int>(ux, uy, vx, vy) == 0 && dot<Int>(ux, uy, vx, vy) > 0;
+}
+
 // 0 when p lies in [0, 180) degrees counter-clockwise from the start ray s,
 // 1 in [180, 360).
 template <class Int>
@@ -59,10 +64,10 @@ ArcSweep::ArcSweep(const EllipseBox& box, int startX, int startY, int endX, int 
       cy2_(int64_t{box.top} + box.bottom - 1),
       start_(fromCentre(startX, startY)),
       end_(fromCentre(endX, endY)),
-      whole_(start_.zero() || end_.zero() ||
-             (crossOnScreen(start_.x, start_.y, end_.x, end_.y) == 0 &&
-              dot(start_.x, start_.y, end_.x, end_.y) > 0)),
       narrow_(below31(start_.x) && below31(start_.y) && below31(end_.x) && below31(end_.y)),
+      whole_(start_.zero() || end_.zero() ||
+             (narrow_ ? sameRay<int64_t>(start_.x, start_.y, end_.x, end_.y)
+                      : sameRay<i128>(start_.x, start_.y, end_.x, end_.y))),
       endHalf_(half(end_)) {}
 
 ArcSweep::Vec ArcSweep::fromCentre(int x, int y) const {
@@ -70,6 +75,9 @@ ArcSweep::Vec ArcSweep::fromCentre(int x, int y) const {
 }
 
 int ArcSweep::half(Vec p) const {
+    if (narrow_ && below31(p.x) && below31(p.y)) {
+        return halfFrom<int64_t>(start_.x, start_.y, p.x, p.y);
+    }
     return halfFrom<i128>(start_.x, start_.y, p.x, p.y);
 }
 

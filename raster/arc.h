@@ -38,8 +38,8 @@ private:
     std::int64_t cy2_;
     Vec start_;
     Vec end_;
-    bool whole_;
     bool narrow_;  // start_ and end_ below 2^31 in magnitude
+    bool whole_;
     int endHalf_;
 };
 

@@ -59,13 +59,16 @@ void traceEllipseIn(const EllipseBox& box, OnRow&& onRow, OnPixel&& onPixel) {
     // Two rows walk outwards from the centre: yd downwards, yu upwards.
     std::int64_t yd = box.top + static_cast<std::int64_t>((b + 1) / 2);
     std::int64_t yu = yd - static_cast<std::int64_t>(bOdd);
-    auto plotRow = [&](std::int64_t y, std::int64_t x0, std::int64_t x1) {
+    // Inlined by request: clang keeps them out of line for WebAssembly, which made
+    // every outline pixel a call.
+    auto plotRow = [&](std::int64_t y, std::int64_t x0, std::int64_t x1)
+        __attribute__((always_inline)) {
         onPixel(x0, y);
         if (x1 != x0) {
             onPixel(x1, y);
         }
     };
-    auto plot = [&](std::int64_t x0, std::int64_t x1) {
+    auto plot = [&](std::int64_t x0, std::int64_t x1) __attribute__((always_inline)) {
         plotRow(yd, x0, x1);
         if (yu != yd) {
             plotRow(yu, x0, x1);

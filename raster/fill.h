@@ -12,8 +12,16 @@ namespace raster {
 // loop set-up. count <= 0 writes nothing.
 inline void fillRun(std::uint32_t* words, std::ptrdiff_t count, std::uint32_t word) {
     if (count < 4) {
-        for (std::ptrdiff_t i = 0; i < count; ++i) {
-            words[i] = word;
+        // Straight-line stores: as a loop, clang vectorises it for WebAssembly with
+        // set-up that costs more than the one to three stores.
+        if (count > 0) {
+            words[0] = word;
+        }
+        if (count > 1) {
+            words[1] = word;
+        }
+        if (count > 2) {
+            words[2] = word;
         }
         return;
     }

@@ -21,18 +21,20 @@ struct Axis {
     std::ptrdiff_t stride;
 };
 
-// Inclusive range of step indices.
+// Inclusive range of step indices, in the integer type the line is clipped in.
+template <class Int>
 struct Steps {
-    i128 first;
-    i128 last;
+    Int first;
+    Int last;
 };
 
 // Offsets k for which start + sign * k lies in [0, size).
-Steps inside(const Axis& a) {
+template <class Int>
+Steps<Int> inside(const Axis& a) {
     if (a.sign > 0) {
-        return {-i128{a.start}, i128{a.size} - 1 - a.start};
+        return {-Int{a.start}, Int{a.size} - 1 - a.start};
     }
-    return {i128{a.start} - (a.size - 1), a.start};
+    return {Int{a.start} - (a.size - 1), a.start};
 }
 
 // Walks `n` steps along the major axis while the minor axis advances `d` in total
@@ -45,20 +47,25 @@ struct Walk {
     int64_t d;
     int64_t bias;
 
-    i128 numerator(i128 i) const { return 2 * i * d + n - bias; }
+    template <class Int>
+    Int numerator(Int i) const {
+        return 2 * i * d + n - bias;
+    }
 
     // Steps whose minor offset lies in `offsets`; the offset never decreases with i.
-    Steps withMinorIn(Steps offsets) const {
+    template <class Int>
+    Steps<Int> withMinorIn(Steps<Int> offsets) const {
         if (d == 0) {
             const bool hit = offsets.first <= 0 && offsets.last >= 0;
-            return hit ? Steps{0, n - 1} : Steps{1, 0};
+            return hit ? Steps<Int>{0, n - 1} : Steps<Int>{1, 0};
         }
-        return {ceilDiv(2 * n * offsets.first - n + bias, 2 * d),
-                floorDiv(2 * n * (offsets.last + 1) - n + bias - 1, 2 * d)};
+        return {ceilDiv(2 * n * offsets.first - n + bias, Int{2 * d}),
+                floorDiv(2 * n * (offsets.last + 1) - n + bias - 1, Int{2 * d})};
     }
 };
 
-Steps intersect(Steps a, Steps b) {
+template <class Int>
+Steps<Int> intersect(Steps<Int> a, Steps<Int> b) {
     return {std::max(a.first, b.first), std::min(a.last, b.last)};
 }
 
@@ -126,12 +133,13 @@ void runShallow(std::uint32_t* words, std::ptrdiff_t at, int64_t count, int64_t 
 }
 
 // Lights the steps in `steps`, the error term restarted exactly at the first one.
-void run(Raster& raster, const Axis& major, const Axis& minor, const Walk& walk, Steps steps,
+template <class Int>
+void run(Raster& raster, const Axis& major, const Axis& minor, const Walk& walk, Steps<Int> steps,
          bool xMajor, Color color) {
-    const i128 num = walk.numerator(steps.first);
+    const Int num = walk.numerator(steps.first);
     const int64_t twoN = 2 * walk.n;
-    const auto offset = static_cast<int64_t>(floorDiv(num, twoN));
-    auto err = static_cast<int64_t>(num - i128{twoN} * offset);  // in [0, 2n)
+    const auto offset = static_cast<int64_t>(floorDiv(num, Int{twoN}));
+    auto err = static_cast<int64_t>(num - Int{twoN} * offset);  // in [0, 2n)
 
     const int64_t u = major.start + major.sign * static_cast<int64_t>(steps.first);
     const int64_t v = minor.start + minor.sign * offset;
@@ -187,6 +195,28 @@ int64_t abs64(int64_t v) {
     return v < 0 ? -v : v;
 }
 
+// Clips the walk against the raster in Int, which must hold its products exactly,
+// then lights what is left.
+template <class Int>
+void clipAndRun(Raster& raster, const Axis& major, const Axis& minor, const Walk& walk,
+                bool endsInside, bool xMajor, Color color) {
+    Steps<Int> steps{0, walk.n - 1};
+    // Every pixel lies in the box spanned by the two end points: when both are
+    // inside, so is the whole line.
+    if (!endsInside) {
+        steps =
+            intersect(intersect(steps, inside<Int>(major)), walk.withMinorIn(inside<Int>(minor)));
+        if (steps.first > steps.last) {
+            return;
+        }
+    }
+    run(raster, major, minor, walk, steps, xMajor, color);
+}
+
+bool narrow(int64_t v) {
+    return v > -kNarrowLineLimit && v < kNarrowLineLimit;
+}
+
 }  // namespace
 
 void drawLine(Raster& raster, int x0, int y0, int x1, int y1, Color color) {
@@ -202,17 +232,13 @@ void drawLine(Raster& raster, int x0, int y0, int x1, int y1, Color color) {
     const Axis& minor = xMajor ? ay : ax;
     const Walk walk{xMajor ? abs64(dx) : abs64(dy), xMajor ? abs64(dy) : abs64(dx),
                     minor.sign > 0 ? 1 : 0};
-
-    Steps steps{0, walk.n - 1};
-    // Every pixel lies in the box spanned by the two end points: when both are
-    // inside, so is the whole line.
-    if (!raster.contains(x0, y0) || !raster.contains(x1, y1)) {
-        steps = intersect(intersect(steps, inside(major)), walk.withMinorIn(inside(minor)));
-        if (steps.first > steps.last) {
-            return;
-        }
+    const bool endsInside = raster.contains(x0, y0) && raster.contains(x1, y1);
+    if (narrow(x0) && narrow(y0) && narrow(x1) && narrow(y1) && narrow(raster.width()) &&
+        narrow(raster.height())) {
+        clipAndRun<int64_t>(raster, major, minor, walk, endsInside, xMajor, color);
+    } else {
+        clipAndRun<i128>(raster, major, minor, walk, endsInside, xMajor, color);
     }
-    run(raster, major, minor, walk, steps, xMajor, color);
 }
 
 void drawPolyline(Raster& raster, const Point* points, std::size_t count, Color color) {

@@ -14,22 +14,24 @@ constexpr bool fitsInt64(i128 v) {
 
 // Quotients rounded down and up; the divisor must be positive. Operands within
 // 64 bits, the usual case, take the machine's 64-bit division.
+constexpr std::int64_t floorDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+constexpr std::int64_t ceilDiv(std::int64_t n, std::int64_t d) {
+    const std::int64_t q = n / d;
+    return (n % d != 0 && n > 0) ? q + 1 : q;
+}
 constexpr i128 floorDiv(i128 n, i128 d) {
     if (fitsInt64(n) && fitsInt64(d)) {
-        const auto n64 = static_cast<std::int64_t>(n);
-        const auto d64 = static_cast<std::int64_t>(d);
-        const std::int64_t q = n64 / d64;
-        return (n64 % d64 != 0 && n64 < 0) ? q - 1 : q;
+        return floorDiv(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d));
     }
     const i128 q = n / d;
     return (n % d != 0 && n < 0) ? q - 1 : q;
 }
 constexpr i128 ceilDiv(i128 n, i128 d) {
     if (fitsInt64(n) && fitsInt64(d)) {
-        const auto n64 = static_cast<std::int64_t>(n);
-        const auto d64 = static_cast<std::int64_t>(d);
-        const std::int64_t q = n64 / d64;
-        return (n64 % d64 != 0 && n64 > 0) ? q + 1 : q;
+        return ceilDiv(static_cast<std::int64_t>(n), static_cast<std::int64_t>(d));
     }
     const i128 q = n / d;
     return (n % d != 0 && n > 0) ? q + 1 : q;

@@ -25,11 +25,14 @@ public:
     std::uint64_t significand() const { return significand_; }
 
 private:
-    __extension__ typedef unsigned __int128 Wide;
-
-    // Rounds magnitude * 2^scale, plus a nonzero tail below its last bit when
-    // `sticky`, to a 64-bit significand.
-    static Extended rounded(bool negative, Wide magnitude, std::int32_t scale, bool sticky);
+    // Rounds `kept` (top bit set) * 2^(exponent - 63) plus a tail below its last
+    // bit, of which `guard` is the first bit and `sticky` whether any other is set.
+    static Extended rounded(bool negative, std::uint64_t kept, std::int32_t exponent, bool guard,
+                            bool sticky);
+    // Rounds a 64- or 65-bit quotient (`carry` its bit 64, `low` the rest) that
+    // left `remainder` out of `divisor`; `exponent` is the result's for 64 bits.
+    static Extended quotient(bool negative, bool carry, std::uint64_t low, std::uint64_t remainder,
+                             std::uint64_t divisor, std::int32_t exponent);
 
     bool negative_ = false;
     std::int32_t exponent_ = 0;

@@ -6,24 +6,35 @@
 
 namespace sensor {
 
+namespace {
+
+// H / N, the subaperture height, rounded once.
+Extended subaperture(const Settings& settings) {
+    return ext(settings.height) / ext(settings.lenslets);
+}
+
+}  // namespace
+
 std::int32_t gridRow(const Settings& settings, std::int32_t k) {
-    return (ext(settings.height) / ext(settings.lenslets) * ext(k)).trunc();
+    return (subaperture(settings) * ext(k)).trunc();
 }
 
 std::vector<std::int32_t> gridRows(const Settings& settings) {
+    const Extended subapertureHeight = subaperture(settings);
     std::vector<std::int32_t> rows;
+    rows.reserve(static_cast<std::size_t>(settings.lenslets));
     for (std::int32_t k = 1; k <= settings.lenslets; ++k) {
-        rows.push_back(gridRow(settings, k));
+        rows.push_back((subapertureHeight * ext(k)).trunc());
     }
     return rows;
 }
 
 FrameGeometry frameGeometry(const Settings& settings) {
     FrameGeometry frame;
-    frame.width = (ext(settings.height) / ext(settings.lenslets) / ext(2)).trunc();
+    frame.width = (subaperture(settings) / ext(2)).trunc();
     frame.halfWidth = (ext(frame.width) / ext(2)).trunc();
     frame.left = settings.planeX - frame.halfWidth;
-    frame.pitch = (ext(settings.height) / ext(settings.lenslets)).trunc();
+    frame.pitch = subaperture(settings).trunc();
     frame.chainStart = (ext(settings.planeX) / ext(2)).trunc();
     return frame;
 }
@@ -37,10 +48,9 @@ LensletRows lensletRows(const FrameGeometry& frame, std::int32_t lenslet) {
 }
 
 WavefrontStep wavefrontStep(const Settings& settings, std::int32_t displacement) {
-    const Extended subaperture = ext(settings.height) / ext(settings.lenslets);
     const Extended slope = ext(displacement) / ext(settings.width - settings.planeX);
     WavefrontStep step;
-    step.size = std::abs((subaperture * slope).trunc());
+    step.size = std::abs((subaperture(settings) * slope).trunc());
     step.sign = displacement >= 0 ? -1 : 1;
     return step;
 }

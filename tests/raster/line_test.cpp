@@ -5,6 +5,7 @@
 #include <random>
 
 #include "grid.h"
+#include "raster/line.h"
 #include "raster/raster_canvas.h"
 #include "raster/wide_int.h"
 
@@ -144,6 +145,32 @@ TEST(RasterLine, FarEndpointsLightExactlyTheVisiblePixelsOfTheWholeLine) {
             << "(" << x0 << "," << y0 << ") -> (" << x1 << "," << y1 << ")";
     }
     EXPECT_GT(visible, 500);
+}
+
+// Lines are clipped in 64 bits only when every coordinate lies strictly within
+// kNarrowLineLimit. Lines through the raster with their largest coordinate just
+// inside, at and far beyond the limit, in every direction and slope, must light
+// the pixels of the closed form on both sides of it.
+TEST(RasterLine, LinesOnEitherSideOfThe64BitClippingLimit) {
+    const int limit = static_cast<int>(kNarrowLineLimit);
+    for (const int m : {limit - 1, limit, limit + 1, INT_MAX}) {
+        const struct {
+            int x0, y0, x1, y1;
+        } lines[] = {
+            {-m, -m, m, m}, {-m, -m, m, m - 1}, {-m, -m / 2, m, m / 2}, {-m / 2, -m, m / 2, m},
+            {-m, 5, m, 25}, {-m, -m, 17, 12},   {17, 12, -m, m},        {m, -m + 3, -m + 3, m},
+        };
+        for (const auto& l : lines) {
+            for (const bool reversed : {false, true}) {
+                const int x0 = reversed ? l.x1 : l.x0, y0 = reversed ? l.y1 : l.y0;
+                const int x1 = reversed ? l.x0 : l.x1, y1 = reversed ? l.y0 : l.y1;
+                const PixelSet expected = referenceLine(40, 30, x0, y0, x1, y1);
+                EXPECT_FALSE(expected.empty()) << x0 << "," << y0 << " " << x1 << "," << y1;
+                EXPECT_EQ(drawn(40, 30, x0, y0, x1, y1), expected)
+                    << "(" << x0 << "," << y0 << ") -> (" << x1 << "," << y1 << ")";
+            }
+        }
+    }
 }
 
 }  // namespace
