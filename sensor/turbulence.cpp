@@ -157,7 +157,9 @@ WavefrontProfile TurbulenceScreen::profile(std::int32_t dOverR0) const {
     WavefrontProfile profile;
     profile.denominator = static_cast<std::int64_t>(kScale);
     for (const double radians : phase()) {
-        profile.numerator.push_back(std::llround(radians * strength * kPixelsPerRadian * kScale));
+        // rint rounds in the current mode, to nearest, ties to even, as one instruction.
+        profile.numerator.push_back(
+            static_cast<std::int64_t>(std::rint(radians * strength * kPixelsPerRadian * kScale)));
     }
     return profile;
 }

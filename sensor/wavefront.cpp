@@ -1,6 +1,7 @@
 #include "sensor/wavefront.h"
 
 #include <array>
+#include <bit>
 
 namespace sensor {
 
@@ -51,7 +52,12 @@ bool isTurbulence(WavefrontMode mode) {
 }
 
 std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {
-    const std::int64_t magnitude = ((a < 0 ? -a : a) * 2 + b) / (2 * b);
+    const std::int64_t twice = (a < 0 ? -a : a) * 2 + b;
+    // A power-of-two divisor (the turbulence's fixed point) needs no division,
+    // which a frame would otherwise make once per pixel row.
+    const std::int64_t magnitude =
+        (b & (b - 1)) == 0 ? twice >> std::countr_zero(static_cast<std::uint64_t>(2 * b))
+                           : twice / (2 * b);
     return a < 0 ? -magnitude : magnitude;
 }
 

@@ -33,7 +33,8 @@ TEST(Wavefront, RoundedQuotientTakesHalvesAwayFromZero) {
         std::int64_t a, b, expected;
     };
     for (const Case& c : {Case{19, 2, 10}, Case{-19, 2, -10}, Case{17, 4, 4}, Case{-17, 4, -4},
-                          Case{0, 7, 0}, Case{6, 4, 2}, Case{-6, 4, -2}}) {
+                          Case{0, 7, 0}, Case{6, 4, 2}, Case{-6, 4, -2}, Case{10, 3, 3},
+                          Case{9, 6, 2}, Case{-9, 6, -2}, Case{-11, 6, -2}, Case{5, 1 << 20, 0}}) {
         EXPECT_EQ(roundedQuotient(c.a, c.b), c.expected) << c.a << " / " << c.b;
     }
 }
