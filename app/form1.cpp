@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRandomGenerator>
 
 #include "app/application.h"
 #include "app/image_file.h"
@@ -24,10 +25,10 @@ constexpr int kAnimationIntervalMs = 250;
 
 }  // namespace
 
-TForm1::TForm1(std::unique_ptr<sensor::Displacements> displacements, QWidget* parent)
+TForm1::TForm1(SeedSource seeds, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::Form1>()),
-      displacements_(std::move(displacements)),
+      seeds_(seeds ? std::move(seeds) : [] { return QRandomGenerator::system()->generate(); }),
       askSavePath_(&askImagePath) {
     ui_->setupUi(this);
     Image1 = ui_->Image1;
@@ -79,7 +80,7 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::NewFrame() {
-    const sensor::FrameRequest next = nextRequest();  // the picks may fail: nothing changes
+    const sensor::FrameRequest next = nextRequest();  // the seed may fail: nothing changes
     request_ = next;
     DrawFrame();
 }
@@ -87,19 +88,12 @@ void TForm1::NewFrame() {
 sensor::FrameRequest TForm1::nextRequest() {
     sensor::FrameRequest next = request_;
     next.settings = settings();
-    if (drawn_ && sensor::isTurbulence(next.wavefront.mode) && next.frame < sensor::kMaxFrame) {
+    if (drawn_ && sensor::isTurbulence(next.wavefront.mode) &&
+        next.frame < sensor::kFrameRange.high) {
         ++next.frame;
     } else {
-        next.seed = sensor::clockSeed();
+        next.seed = seeds_();
         next.frame = 0;
-    }
-    if (displacements_) {
-        displacements_->beginFrame();
-        std::vector<std::int32_t> picks;
-        for (std::int32_t i = 0; i < next.settings.lenslets; ++i) {
-            picks.push_back(displacements_->next(next.settings.noise));
-        }
-        next.displacements = std::move(picks);
     }
     return next;
 }

@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 
-#include "sensor/displacements.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 
@@ -33,12 +32,12 @@ class WavefrontWindow;
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // Each new frame takes a fresh seed from the clock, frame number 0; in
+    // Where each new frame's seed comes from: the system's random source unless a
+    // test gives its own. Each new frame takes a fresh seed, frame number 0; in
     // turbulence the seed stays and the frame number goes up by one, so the screen
-    // drifts with the wind. Frame K's picks come from seed + K unless
-    // `displacements` is given: then it supplies every new frame's picks.
-    explicit TForm1(std::unique_ptr<sensor::Displacements> displacements = nullptr,
-                    QWidget* parent = nullptr);
+    // drifts with the wind. Frame K's picks come from seed + K.
+    using SeedSource = std::function<std::uint32_t()>;
+    explicit TForm1(SeedSource seeds = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // What the frame on screen was made from.
@@ -50,7 +49,7 @@ public:
 
 private:
     std::unique_ptr<Ui::Form1> ui_;
-    std::unique_ptr<sensor::Displacements> displacements_;  // null: picks from the seed
+    SeedSource seeds_;
     sensor::FrameMaker maker_;  // kept, so that turbulence only slides from frame to frame
     sensor::FrameRequest request_;
     sensor::FrameNumbers frame_;

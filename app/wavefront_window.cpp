@@ -29,17 +29,15 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Mode = new QComboBox(this);
     Mode->setObjectName(QStringLiteral("Mode"));
     Mode->setAccessibleName(QStringLiteral("Front d'onde"));
-    for (const sensor::WavefrontMode mode : sensor::kAllModes) {
-        Mode->addItem(fromUtf8(sensor::modeLabel(mode)));  // item i is mode i
+    for (const sensor::ModeRule& rule : sensor::kModeRules) {
+        Mode->addItem(fromUtf8(sensor::modeLabel(rule.mode)), static_cast<int>(rule.mode));
     }
     layout->addWidget(Mode);
 
-    Amplitude = addSlider("Amplitude", QStringLiteral("Amplitude"), -sensor::kMaxAmplitude,
-                          sensor::kMaxAmplitude, sensor::kDefaultAmplitude, AmplitudeLabel);
-    DOverR0 = addSlider("DOverR0", QStringLiteral("D/r0"), sensor::kMinDOverR0, sensor::kMaxDOverR0,
-                        sensor::kDefaultDOverR0, DOverR0Label);
-    Wind = addSlider("Wind", QStringLiteral("Vent"), 0, sensor::kMaxWind, sensor::kDefaultWind,
-                     WindLabel);
+    Amplitude = addSlider("Amplitude", QStringLiteral("Amplitude"), sensor::kAmplitudeRange,
+                          AmplitudeLabel);
+    DOverR0 = addSlider("DOverR0", QStringLiteral("D/r0"), sensor::kDOverR0Range, DOverR0Label);
+    Wind = addSlider("Wind", QStringLiteral("Vent"), sensor::kWindRange, WindLabel);
 
     RmsLabel = new QLabel(this);
     RmsLabel->setObjectName(QStringLiteral("RmsLabel"));
@@ -58,15 +56,15 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     showFrame(nullptr);
 }
 
-QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleName, int low,
-                                    int high, int value, QLabel*& label) {
+QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleName,
+                                    const sensor::Range& range, QLabel*& label) {
     label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     auto* slider = new QSlider(Qt::Horizontal, this);
     slider->setObjectName(QString::fromLatin1(name));
     slider->setAccessibleName(accessibleName);
-    slider->setRange(low, high);
-    slider->setValue(value);
+    slider->setRange(static_cast<int>(range.low), static_cast<int>(range.high));
+    slider->setValue(static_cast<int>(range.initial));
     label->setBuddy(slider);
     layout()->addWidget(label);
     layout()->addWidget(slider);
@@ -74,7 +72,7 @@ QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleN
 }
 
 sensor::WavefrontOptions WavefrontWindow::options() const {
-    return {static_cast<sensor::WavefrontMode>(Mode->currentIndex()), Amplitude->value(),
+    return {static_cast<sensor::WavefrontMode>(Mode->currentData().toInt()), Amplitude->value(),
             DOverR0->value(), Wind->value()};
 }
 

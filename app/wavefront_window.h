@@ -36,8 +36,8 @@ private slots:
     void SettingChange();  // the mode or a slider
 
 private:
-    QSlider* addSlider(const char* name, const QString& accessibleName, int low, int high,
-                       int value, QLabel*& label);
+    QSlider* addSlider(const char* name, const QString& accessibleName, const sensor::Range& range,
+                       QLabel*& label);
     void showValues();
 
     QComboBox* Mode;

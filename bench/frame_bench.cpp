@@ -30,7 +30,6 @@
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
-#include "sensor/displacements.h"
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
@@ -121,9 +120,16 @@ void qpainterFrame(QPainter& p, const Palette& c, const sensor::FrameNumbers& nu
     }
 }
 
-sensor::FrameNumbers randomFrame(const sensor::Settings& settings,
-                                 sensor::Displacements& displacements) {
-    return sensor::computeFrame(settings, sensor::WavefrontMode::Random, nullptr, displacements);
+// The random mode's request: the path the window, the exporter and the page run.
+sensor::FrameRequest randomRequest(const sensor::Settings& settings) {
+    sensor::FrameRequest request;
+    request.settings = settings;
+    request.seed = kSeed;
+    return request;
+}
+
+sensor::FrameNumbers randomFrame(const sensor::Settings& settings) {
+    return sensor::FrameMaker().make(randomRequest(settings));
 }
 
 QImage peerImage() {
@@ -147,12 +153,13 @@ void BM_Clear(benchmark::State& state) {
 }
 
 void BM_Frame(benchmark::State& state) {
-    const sensor::Settings settings = settingsFor(static_cast<std::int32_t>(state.range(0)));
-    sensor::RandomDisplacements displacements(kSeed);
+    const sensor::FrameRequest request =
+        randomRequest(settingsFor(static_cast<std::int32_t>(state.range(0))));
+    sensor::FrameMaker maker;
     raster::Raster raster(kSize, kSize);
     raster::RasterCanvas canvas(raster);
     for (auto _ : state) {
-        sensor::drawFrame(canvas, settings, displacements);
+        sensor::drawFrame(canvas, maker.make(request));
         benchmark::DoNotOptimize(raster.words());
         benchmark::ClobberMemory();
     }
@@ -160,7 +167,6 @@ void BM_Frame(benchmark::State& state) {
 
 void BM_QPainterFrame(benchmark::State& state) {
     const sensor::Settings settings = settingsFor(static_cast<std::int32_t>(state.range(0)));
-    sensor::RandomDisplacements displacements(kSeed);
     const Palette palette;
     QImage image = peerImage();
     // One painter for the whole run, as the canvas is made once: only the drawing
@@ -168,7 +174,7 @@ void BM_QPainterFrame(benchmark::State& state) {
     QPainter painter(&image);
     beginPeer(painter);
     for (auto _ : state) {
-        qpainterFrame(painter, palette, randomFrame(settings, displacements));
+        qpainterFrame(painter, palette, randomFrame(settings));
         benchmark::DoNotOptimize(image.constBits());
         benchmark::ClobberMemory();
     }
@@ -193,11 +199,12 @@ void BM_TurbulenceFrame(benchmark::State& state) {
 }
 
 void BM_Geometry(benchmark::State& state) {
-    const sensor::Settings settings = settingsFor(static_cast<std::int32_t>(state.range(0)));
-    sensor::RandomDisplacements displacements(kSeed);
+    const sensor::FrameRequest request =
+        randomRequest(settingsFor(static_cast<std::int32_t>(state.range(0))));
+    sensor::FrameMaker maker;
     for (auto _ : state) {
-        auto numbers = sensor::frameNumbers(settings, displacements);
-        benchmark::DoNotOptimize(numbers.data());
+        auto numbers = maker.make(request);
+        benchmark::DoNotOptimize(numbers.lenslets.data());
         benchmark::ClobberMemory();
     }
 }
@@ -324,10 +331,9 @@ bool dump(const std::string& dir) {
     for (const std::int64_t n : kLensletCounts) {
         const sensor::Settings settings = settingsFor(static_cast<std::int32_t>(n));
         {
-            sensor::RandomDisplacements displacements(kSeed);
             raster::Raster raster(kSize, kSize);
             raster::RasterCanvas canvas(raster);
-            sensor::drawFrame(canvas, settings, displacements);
+            sensor::drawFrame(canvas, randomFrame(settings));
             const QImage view(reinterpret_cast<const uchar*>(raster.words()), kSize, kSize,
                               kSize * 4, QImage::Format_RGBX8888);
             if (!view.save(QString::fromStdString(dir + "/frame_" + std::to_string(n) + ".png"))) {
@@ -335,12 +341,11 @@ bool dump(const std::string& dir) {
             }
         }
         {
-            sensor::RandomDisplacements displacements(kSeed);
             QImage image = peerImage();
             {
                 QPainter painter(&image);
                 beginPeer(painter);
-                qpainterFrame(painter, Palette{}, randomFrame(settings, displacements));
+                qpainterFrame(painter, Palette{}, randomFrame(settings));
             }
             if (!image.save(
                     QString::fromStdString(dir + "/qpainter_" + std::to_string(n) + ".png"))) {

@@ -1,5 +1,6 @@
 #include "exporter/frame_run.h"
 
+#include <QRandomGenerator>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -24,7 +25,7 @@ std::string joined(const std::vector<std::int32_t>& values) {
 }
 
 // The seed is used unless given displacements replace every pick and no turbulence
-// screen needs one; a clock seed is fixed once here, so that it can be printed.
+// screen needs one; a random seed is fixed once here, so that it can be printed.
 sensor::FrameRequest firstRequest(const Options& options) {
     sensor::FrameRequest request;
     request.settings.lenslets = options.lenslets;
@@ -32,7 +33,7 @@ sensor::FrameRequest firstRequest(const Options& options) {
     request.wavefront = options.wavefront;
     request.frame = options.frame;
     request.displacements = options.displacements;
-    request.seed = options.seed.value_or(sensor::clockSeed());
+    request.seed = options.seed.value_or(QRandomGenerator::system()->generate());
     return request;
 }
 

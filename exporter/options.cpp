@@ -9,11 +9,11 @@ namespace exporter {
 
 namespace {
 
-constexpr std::int32_t kMinLenslets = 3;
-constexpr std::int32_t kMaxLenslets = 64;
-constexpr std::int32_t kMaxNoise = 150;
-constexpr std::int32_t kMaxDisplacement = 240;
-constexpr std::int32_t kMaxFrames = 1000;
+constexpr std::int32_t kMinLenslets = sensor::kLensletRange.low;
+constexpr std::int32_t kMaxLenslets = sensor::kLensletRange.high;
+constexpr std::int32_t kMaxNoise = sensor::kNoiseRange.high;
+constexpr std::int32_t kMaxDisplacement = sensor::kDisplacementRange.high;
+constexpr std::int32_t kMaxFrames = sensor::kAnimationRange.high;
 
 // Whole-string decimal, optional leading minus, nothing else.
 template <typename T>
@@ -111,24 +111,26 @@ std::optional<std::string> apply(Options& options, const std::string& name,
         }
         options.wavefront.mode = *mode;
     } else if (name == "--amplitude") {
-        const auto a = parseInRange(value, -sensor::kMaxAmplitude, sensor::kMaxAmplitude);
+        const auto a =
+            parseInRange(value, sensor::kAmplitudeRange.low, sensor::kAmplitudeRange.high);
         if (!a)
-            return rangeError(name, -sensor::kMaxAmplitude, sensor::kMaxAmplitude);
+            return rangeError(name, sensor::kAmplitudeRange.low, sensor::kAmplitudeRange.high);
         options.wavefront.amplitude = *a;
     } else if (name == "--d-over-r0") {
-        const auto ratio = parseInRange(value, sensor::kMinDOverR0, sensor::kMaxDOverR0);
+        const auto ratio =
+            parseInRange(value, sensor::kDOverR0Range.low, sensor::kDOverR0Range.high);
         if (!ratio)
-            return rangeError(name, sensor::kMinDOverR0, sensor::kMaxDOverR0);
+            return rangeError(name, sensor::kDOverR0Range.low, sensor::kDOverR0Range.high);
         options.wavefront.dOverR0 = *ratio;
     } else if (name == "--wind") {
-        const auto wind = parseInRange(value, 0, sensor::kMaxWind);
+        const auto wind = parseInRange(value, 0, sensor::kWindRange.high);
         if (!wind)
-            return rangeError(name, 0, sensor::kMaxWind);
+            return rangeError(name, 0, sensor::kWindRange.high);
         options.wavefront.wind = *wind;
     } else if (name == "--frame") {
-        const auto k = parseInRange(value, 0, static_cast<std::int32_t>(sensor::kMaxFrame));
+        const auto k = parseInRange(value, 0, static_cast<std::int32_t>(sensor::kFrameRange.high));
         if (!k)
-            return rangeError(name, 0, sensor::kMaxFrame);
+            return rangeError(name, 0, sensor::kFrameRange.high);
         options.frame = *k;
     } else if (name == "--frames") {
         options.frames = parseInRange(value, 1, kMaxFrames);
@@ -177,8 +179,8 @@ std::optional<std::string> checkAnimation(const Options& options) {
     if (gif && !options.frames) {
         return "option --output FILE.gif needs --frames COUNT, the number of frames to animate";
     }
-    if (options.frames && options.frame + *options.frames - 1 > sensor::kMaxFrame) {
-        return "option --frames goes past frame " + std::to_string(sensor::kMaxFrame) +
+    if (options.frames && options.frame + *options.frames - 1 > sensor::kFrameRange.high) {
+        return "option --frames goes past frame " + std::to_string(sensor::kFrameRange.high) +
                " (the last frame is --frame plus --frames minus 1)";
     }
     if (options.frames && !options.table.empty()) {

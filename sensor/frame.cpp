@@ -93,19 +93,4 @@ void drawFrame(Canvas& canvas, const FrameNumbers& frame) {
     DessinLentille(canvas, frame);
 }
 
-void LimPupille(Canvas& canvas, const Settings& settings) {
-    FrameNumbers frame;
-    frame.settings = settings;
-    frame.gridRows = gridRows(settings);
-    LimPupille(canvas, frame);
-}
-
-void DessinLentille(Canvas& canvas, const Settings& settings, Displacements& displacements) {
-    DessinLentille(canvas, computeFrame(settings, WavefrontMode::Random, nullptr, displacements));
-}
-
-void drawFrame(Canvas& canvas, const Settings& settings, Displacements& displacements) {
-    drawFrame(canvas, computeFrame(settings, WavefrontMode::Random, nullptr, displacements));
-}
-
 }  // namespace sensor

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "raster/canvas.h"
-#include "sensor/displacements.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 
@@ -17,10 +16,5 @@ void DessinLentille(raster::Canvas& canvas, const FrameNumbers& frame);
 
 // The three steps in order: one whole frame.
 void drawFrame(raster::Canvas& canvas, const FrameNumbers& frame);
-
-// The random mode straight from the settings and a displacement source.
-void LimPupille(raster::Canvas& canvas, const Settings& settings);
-void DessinLentille(raster::Canvas& canvas, const Settings& settings, Displacements& displacements);
-void drawFrame(raster::Canvas& canvas, const Settings& settings, Displacements& displacements);
 
 }  // namespace sensor

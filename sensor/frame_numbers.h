@@ -4,7 +4,6 @@
 #include <optional>
 #include <vector>
 
-#include "sensor/displacements.h"
 #include "sensor/geometry.h"
 #include "sensor/settings.h"
 #include "sensor/turbulence.h"
@@ -38,14 +37,6 @@ struct FrameNumbers {
     std::optional<double> rmsError;  // rebuilt - true over the lenslets' bottom rows, pixels
 };
 
-// A frame's numbers. `truth` is the true wavefront (null in random mode); the
-// picks are taken once per lenslet, top first, after one beginFrame().
-FrameNumbers computeFrame(const Settings& settings, WavefrontMode mode,
-                          const WavefrontProfile* truth, Displacements& picks);
-
-// The random mode's lenslets alone.
-std::vector<LensletNumbers> frameNumbers(const Settings& settings, Displacements& displacements);
-
 // Everything that fixes one frame. Frame K's picks are seeded with seed + K
 // (mod 2^32), or are the given displacements; the turbulence screen is seeded
 // with the seed alone and slid by K * wind rows.
@@ -53,12 +44,15 @@ struct FrameRequest {
     Settings settings;
     WavefrontOptions wavefront;
     std::uint32_t seed = 0;
-    std::int64_t frame = 0;  // 0 .. kMaxFrame
+    std::int64_t frame = 0;  // within kFrameRange
+    // Stand in for the random picks, one per lenslet from the top (0 past the end).
     std::optional<std::vector<std::int32_t>> displacements;
 };
 
-// Makes frames from requests, keeping the turbulence screen between them, so
-// that the next frame of an animation only slides it by the wind.
+// The one way into a frame: every edition, test and benchmark asks a maker for
+// the numbers of a request, then draws, tables or describes those. A maker keeps
+// the turbulence screen between requests, so that the next frame of an animation
+// only slides it by the wind; a fresh maker gives the same numbers.
 class FrameMaker {
 public:
     FrameNumbers make(const FrameRequest& request);

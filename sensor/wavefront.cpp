@@ -1,14 +1,10 @@
 #include "sensor/wavefront.h"
 
-#include <array>
 #include <bit>
 
 namespace sensor {
 
 namespace {
-
-constexpr std::array<std::string_view, 7> kModeNames = {
-    "random", "flat", "tilt", "defocus", "coma", "spherical", "turbulence"};
 
 // shape(u) * H^4 at u = t / H, with t = 2y - H: integers, so W is exact.
 std::int64_t scaledShape(WavefrontMode mode, std::int64_t t, std::int64_t h) {
@@ -31,24 +27,24 @@ std::int64_t scaledShape(WavefrontMode mode, std::int64_t t, std::int64_t h) {
 }  // namespace
 
 std::string_view modeName(WavefrontMode mode) {
-    return kModeNames[static_cast<std::size_t>(mode)];
+    return modeRule(mode).name;
 }
 
 std::optional<WavefrontMode> modeFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kModeNames.size(); ++i) {
-        if (kModeNames[i] == name) {
-            return static_cast<WavefrontMode>(i);
+    for (const ModeRule& rule : kModeRules) {
+        if (rule.name == name) {
+            return rule.mode;
         }
     }
     return std::nullopt;
 }
 
 bool usesAmplitude(WavefrontMode mode) {
-    return mode != WavefrontMode::Random && mode != WavefrontMode::Turbulence;
+    return modeRule(mode).amplitude;
 }
 
 bool isTurbulence(WavefrontMode mode) {
-    return mode == WavefrontMode::Turbulence;
+    return modeRule(mode).turbulence;
 }
 
 std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {

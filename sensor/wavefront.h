@@ -5,40 +5,23 @@
 #include <string_view>
 #include <vector>
 
+#include "sensor/rules.h"
+
 namespace sensor {
-
-// What the sensor looks at: random spot displacements, a known polynomial
-// wavefront, or a frozen-flow cut through Kolmogorov turbulence.
-enum class WavefrontMode { Random, Flat, Tilt, Defocus, Coma, Spherical, Turbulence };
-
-inline constexpr WavefrontMode kAllModes[] = {WavefrontMode::Random,    WavefrontMode::Flat,
-                                              WavefrontMode::Tilt,      WavefrontMode::Defocus,
-                                              WavefrontMode::Coma,      WavefrontMode::Spherical,
-                                              WavefrontMode::Turbulence};
 
 // "random", "flat", "tilt", "defocus", "coma", "spherical", "turbulence".
 std::string_view modeName(WavefrontMode mode);
 std::optional<WavefrontMode> modeFromName(std::string_view name);
 
-bool usesAmplitude(WavefrontMode mode);  // flat .. spherical
+bool usesAmplitude(WavefrontMode mode);  // tilt .. spherical
 bool isTurbulence(WavefrontMode mode);
-
-// Ranges and defaults of the wavefront's settings.
-inline constexpr std::int32_t kMaxAmplitude = 60;  // |A|, picture pixels
-inline constexpr std::int32_t kDefaultAmplitude = 10;
-inline constexpr std::int32_t kMinDOverR0 = 1;
-inline constexpr std::int32_t kMaxDOverR0 = 30;
-inline constexpr std::int32_t kDefaultDOverR0 = 8;
-inline constexpr std::int32_t kMaxWind = 40;  // pixels per frame
-inline constexpr std::int32_t kDefaultWind = 4;
-inline constexpr std::int64_t kMaxFrame = 100000;
 
 // The wavefront's settings; each applies only to the modes named beside it.
 struct WavefrontOptions {
     WavefrontMode mode = WavefrontMode::Random;
-    std::int32_t amplitude = kDefaultAmplitude;  // A: flat .. spherical
-    std::int32_t dOverR0 = kDefaultDOverR0;      // D / r0: turbulence
-    std::int32_t wind = kDefaultWind;            // screen motion per frame: turbulence
+    std::int32_t amplitude = kAmplitudeRange.initial;  // A: tilt .. spherical
+    std::int32_t dOverR0 = kDOverR0Range.initial;      // D / r0: turbulence
+    std::int32_t wind = kWindRange.initial;            // screen motion per frame: turbulence
     friend bool operator==(const WavefrontOptions&, const WavefrontOptions&) = default;
 };
 

@@ -8,12 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "sensor/displacements.h"
 #include "sensor/frame.h"
+#include "sensor/frame_numbers.h"
 #include "sensor/geometry.h"
 #include "sensor/settings.h"
 #include "tools/digest_compare.h"
@@ -27,17 +28,22 @@ using sensor::Settings;
 using tools::Fnv1a;
 
 using sensor::kFieldSize;
-constexpr int kMinLenslets = 3;
-constexpr int kMaxLenslets = 64;
-constexpr int kMaxDisplacement = 240;
+constexpr int kMinLenslets = sensor::kLensletRange.low;
+constexpr int kMaxLenslets = sensor::kLensletRange.high;
+constexpr int kMaxDisplacement = sensor::kDisplacementRange.high;
 
 Settings settingsFor(int lenslets, int noise) {
     return Settings{.lenslets = lenslets, .noise = noise};
 }
 
-std::uint64_t frameDigest(const Settings& settings, sensor::Displacements& displacements) {
-    return tools::frameDigest(
-        sensor::computeFrame(settings, sensor::WavefrontMode::Random, nullptr, displacements));
+// A random-mode frame from its seed, or from the given displacements.
+std::uint64_t frameDigest(const Settings& settings, std::uint32_t seed,
+                          std::optional<std::vector<std::int32_t>> displacements = {}) {
+    sensor::FrameRequest request;
+    request.settings = settings;
+    request.seed = seed;
+    request.displacements = std::move(displacements);
+    return tools::frameDigest(sensor::FrameMaker().make(request));
 }
 
 using Lines = std::vector<std::string>;
@@ -137,11 +143,10 @@ void addRandomFrames(Lines& out) {
     for (int n : lensletCounts) {
         for (int noise : noises) {
             for (std::uint32_t seed : seeds) {
-                sensor::RandomDisplacements displacements(seed);
                 addLine(out,
                         "frame N=" + std::to_string(n) + " P=" + std::to_string(noise) +
                             " seed=" + std::to_string(seed),
-                        frameDigest(settingsFor(n, noise), displacements));
+                        frameDigest(settingsFor(n, noise), seed));
                 // With no noise every pick is 0 and nothing is drawn from the
                 // generator, so the other seeds would repeat this frame.
                 if (noise == 0) {
@@ -187,9 +192,8 @@ void addExplicitFrames(Lines& out) {
         {64, "ramp-240..240", ramp(64)},
     };
     for (const Case& c : cases) {
-        sensor::ExplicitDisplacements displacements(c.displacements);
         addLine(out, "frame N=" + std::to_string(c.lenslets) + " d=" + c.name,
-                frameDigest(settingsFor(c.lenslets, 70), displacements));
+                frameDigest(settingsFor(c.lenslets, 70), 0, c.displacements));
     }
 }
 

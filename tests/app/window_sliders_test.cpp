@@ -82,8 +82,9 @@ TEST(WindowSliders, NextFrameReadsTheMovedSliders) {
     window.slider("TrackBar1")->setValue(5);
     window.slider("TrackBar2")->setValue(0);
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
-    EXPECT_EQ(window.displacements().picksInLastFrame(), 5);
-    EXPECT_EQ(window.displacements().lastNoise(), 0);
+    EXPECT_EQ(window.form().frameRequest().settings.lenslets, 5);
+    EXPECT_EQ(window.form().frameRequest().settings.noise, 0);
+    expectSensorFrame(window);
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ long residentBytes() {
 }
 
 TEST(WindowSoak, TwentyThousandFramesKeepMemoryFlatAndLabelsTrue) {
-    app::TForm1 form(std::make_unique<sensor::RandomDisplacements>(77u));
+    std::uint32_t seed = 77u;
+    app::TForm1 form([&seed] { return seed++; });
     form.show();
     auto* button1 = form.findChild<QPushButton*>("Button1");
     auto* timer = form.findChild<app::Timer*>("Timer1");

@@ -18,8 +18,6 @@ namespace app_test {
 
 namespace {
 
-const std::vector<std::int32_t> kDisplacements = {19, -20, 0};
-
 QRgb toRgb(raster::Color color) {
     return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
@@ -27,24 +25,16 @@ QRgb toRgb(raster::Color color) {
 
 }  // namespace
 
-void ScriptedDisplacements::beginFrame() {
+std::uint32_t ScriptedSeeds::next() {
     ++frames_;
-    picks_ = 0;
     if (frames_ == failingFrame_) {
         throw std::runtime_error("injected fault");
     }
+    return last();
 }
 
-std::int32_t ScriptedDisplacements::next(std::int32_t noise) {
-    lastNoise_ = noise;
-    const std::size_t i = static_cast<std::size_t>(picks_++);
-    return i < kDisplacements.size() ? kDisplacements[i] : 0;
-}
-
-Window::Window(int failingFrame) {
-    auto displacements = std::make_unique<ScriptedDisplacements>(failingFrame);
-    displacements_ = displacements.get();
-    form_ = std::make_unique<app::TForm1>(std::move(displacements));
+Window::Window(int failingFrame) : seeds_(std::make_shared<ScriptedSeeds>(failingFrame)) {
+    form_ = std::make_unique<app::TForm1>([seeds = seeds_] { return seeds->next(); });
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         throw std::runtime_error("the window was never exposed");
@@ -70,10 +60,12 @@ void expectSensorFrame(const Window& window) {
     ASSERT_NE(shown, nullptr);
     const sensor::Settings settings{.lenslets = window.slider("TrackBar1")->value(),
                                     .noise = window.slider("TrackBar2")->value()};
+    sensor::FrameRequest request;
+    request.settings = settings;
+    request.seed = window.seeds().last();
     raster::Raster expected(settings.width, settings.height, raster::clWhite);
     raster::RasterCanvas canvas(expected);
-    sensor::ExplicitDisplacements displacements(kDisplacements);
-    sensor::drawFrame(canvas, settings, displacements);
+    sensor::drawFrame(canvas, sensor::FrameMaker().make(request));
 
     ASSERT_EQ(shown->width(), expected.width());
     ASSERT_EQ(shown->height(), expected.height());

@@ -17,7 +17,6 @@
 #include "app/picture.h"
 #include "app/timer.h"
 #include "raster/raster.h"
-#include "sensor/displacements.h"
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -26,36 +25,31 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace app_test {
 
-// The displacements 19, -20, 0 for every frame, so that a frame's pixels are known.
-// Counts frames, records what each frame asked for, and can fail one frame.
-class ScriptedDisplacements final : public sensor::Displacements {
+// The seeds of a test window's new frames: 1000 + the frame's count, so that a
+// frame's pixels are known. Counts the frames and can fail one.
+class ScriptedSeeds {
 public:
-    // failingFrame: the 1-based frame whose start throws std::runtime_error
+    // failingFrame: the 1-based frame whose seed throws std::runtime_error
     // ("injected fault"); 0 for none.
-    explicit ScriptedDisplacements(int failingFrame = 0) : failingFrame_(failingFrame) {}
+    explicit ScriptedSeeds(int failingFrame = 0) : failingFrame_(failingFrame) {}
 
-    void beginFrame() override;
-    std::int32_t next(std::int32_t noise) override;
-
+    std::uint32_t next();
     int frames() const { return frames_; }
-    int picksInLastFrame() const { return picks_; }
-    std::int32_t lastNoise() const { return lastNoise_; }
+    std::uint32_t last() const { return 1000u + static_cast<std::uint32_t>(frames_); }
 
 private:
     int failingFrame_;
     int frames_ = 0;
-    int picks_ = 0;
-    std::int32_t lastNoise_ = -1;
 };
 
-// A shown main window, drawing with ScriptedDisplacements.
+// A shown main window, its seeds from ScriptedSeeds.
 class Window {
 public:
     explicit Window(int failingFrame = 0);
 
     app::TForm1& form() { return *form_; }
-    int frames() const { return displacements_->frames(); }
-    const ScriptedDisplacements& displacements() const { return *displacements_; }
+    int frames() const { return seeds_->frames(); }
+    const ScriptedSeeds& seeds() const { return *seeds_; }
 
     QPushButton* button(const char* name) const { return find<QPushButton>(name); }
     QSlider* slider(const char* name) const { return find<QSlider>(name); }
@@ -67,7 +61,7 @@ public:
     T* find(const char* name) const;
 
 private:
-    ScriptedDisplacements* displacements_;  // owned by the form
+    std::shared_ptr<ScriptedSeeds> seeds_;  // shared with the form's seed source
     std::unique_ptr<app::TForm1> form_;
 };
 
@@ -83,9 +77,9 @@ private:
     QTimer poll_;
 };
 
-// The window's raster is, pixel for pixel, the frame the sensor code draws directly
-// with the sliders' settings and the scripted displacements, over a white raster
-// as the picture makes it.
+// The window's raster is, pixel for pixel, the frame the sensor draws for a request
+// made here from the sliders' settings and the last scripted seed (random mode,
+// frame 0), over a white raster as the picture makes it.
 void expectSensorFrame(const Window& window);
 
 // The widget shows the raster one to one: every pixel of the rendered widget has

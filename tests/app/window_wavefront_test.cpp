@@ -222,7 +222,7 @@ TEST(WavefrontWindow, EachModeEnablesTheSlidersThatApplyAndExplainsItself) {
     };
     QStringList sentences;
     for (const Case& c :
-         {Case{3, true, false}, Case{6, false, true}, Case{0, false, false}, Case{1, true, false},
+         {Case{3, true, false}, Case{6, false, true}, Case{0, false, false}, Case{1, false, false},
           Case{2, true, false}, Case{4, true, false}, Case{5, true, false}}) {
         mode->setCurrentIndex(c.index);
         const QString name = kModes[c.index];
@@ -304,14 +304,14 @@ TEST(WavefrontWindow, TurbulenceFramesFollowOneAnother) {
     EXPECT_EQ(window.form.frameRequest().frame, 0);
 }
 
-// Injected picks stand in for the seeded ones, and are kept for a redraw.
-TEST(WavefrontWindow, InjectedPicksAreKeptForARedraw) {
+// A redraw for a new wavefront keeps the frame's seed: its picks stay.
+TEST(WavefrontWindow, ARedrawKeepsTheSeed) {
     Window window;
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     app::WavefrontWindow* tool = openWavefrontWindow(window.form());
     part<QComboBox>(tool, "Mode")->setCurrentIndex(2);  // Basculement
-    EXPECT_EQ(window.frames(), 1) << "the redraw takes no new picks";
-    EXPECT_EQ(window.form().frameRequest().displacements, (std::vector<std::int32_t>{19, -20, 0}));
+    EXPECT_EQ(window.frames(), 1) << "the redraw takes no new seed";
+    EXPECT_EQ(window.form().frameRequest().seed, window.seeds().last());
     EXPECT_TRUE(sameRaster(*window.picture()->raster(), frameOf(window.form().frameRequest())));
 }
 
@@ -336,15 +336,17 @@ TEST(WindowAccessibility, EveryControlHasANameAndThePictureDescribesTheFrame) {
     app::Picture* picture = window.picture();
     EXPECT_EQ(accessibleName(picture), "Image du capteur");
 
+    window.slider("TrackBar2")->setValue(0);
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     EXPECT_EQ(picture->accessibleDescription(),
-              "3 microlentilles, front d'onde aléatoire, déplacements des taches : 19, -20, 0.");
-    // Flat: the picks alone. The chain ends at 50 - round(320 s / 380) for the running
-    // sums s = 19, -1, -1 (34, 51, 51) against a true x of 50: sqrt(258 / 3) = 9.27.
-    part<QComboBox>(tool, "Mode")->setCurrentIndex(1);
+              "3 microlentilles, front d'onde aléatoire, déplacements des taches : 0, 0, 0.");
+    // Tilt, A = 10, no noise: W rises by 20 s / 480 = 6.67 px over each lenslet, so
+    // d = round(380 x 6.67 / 160) = 16. The chain ends at 50 - round(320 x 16 k / 380)
+    // = 37, 23, 10 against the true 36.67, 23.33, 10: sqrt(2 / 27) = 0.27.
+    part<QComboBox>(tool, "Mode")->setCurrentIndex(2);
     EXPECT_EQ(picture->accessibleDescription(),
-              "3 microlentilles, front d'onde plat, déplacements des taches : 19, -20, 0, "
-              "erreur RMS 9,3 px.");
+              "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
+              "erreur RMS 0,3 px.");
 }
 
 }  // namespace

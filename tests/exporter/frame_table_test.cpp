@@ -6,9 +6,9 @@ namespace exporter {
 namespace {
 
 TEST(ExporterTable, OneRowPerLensletWithTheFrameNumbers) {
-    sensor::ExplicitDisplacements given({19, -20, 0});
-    const auto numbers = sensor::frameNumbers(sensor::Settings{}, given);
-    EXPECT_EQ(frameTable(numbers),
+    sensor::FrameRequest request;
+    request.displacements = std::vector<std::int32_t>{19, -20, 0};
+    EXPECT_EQ(frameTable(sensor::FrameMaker().make(request).lenslets),
               "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
               "slope_displacement,wavefront_x,rebuilt_x\n"

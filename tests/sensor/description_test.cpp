@@ -73,15 +73,16 @@ TEST(FrameDescription, FrenchDecimalsUseACommaAndRound) {
 TEST(FrameDescription, EveryModeHasItsOwnLabelAndSentence) {
     std::set<std::string_view> labels;
     std::set<std::string_view> sentences;
-    for (const WavefrontMode mode : kAllModes) {
+    for (const ModeRule& rule : kModeRules) {
+        const WavefrontMode mode = rule.mode;
         labels.insert(modeLabel(mode));
         const std::string_view sentence = modeExplanation(mode);
         EXPECT_EQ(sentence.back(), '.') << modeName(mode);
         EXPECT_EQ(sentence.find('.'), sentence.size() - 1) << "one sentence: " << modeName(mode);
         sentences.insert(sentence);
     }
-    EXPECT_EQ(labels.size(), std::size(kAllModes));
-    EXPECT_EQ(sentences.size(), std::size(kAllModes));
+    EXPECT_EQ(labels.size(), kModeRules.size());
+    EXPECT_EQ(sentences.size(), kModeRules.size());
 }
 
 }  // namespace

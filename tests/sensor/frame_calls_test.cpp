@@ -5,6 +5,7 @@
 
 #include "moved_grid_rows.h"
 #include "recording_canvas.h"
+#include "requests.h"
 #include "sensor/frame.h"
 
 namespace sensor {
@@ -49,8 +50,7 @@ Calls join(std::initializer_list<Calls> parts) {
 
 TEST(FrameCalls, ThreeLensletsWithoutNoise) {
     RecordingCanvas canvas;
-    RandomDisplacements random(1u);
-    drawFrame(canvas, Settings{.noise = 0}, random);
+    drawFrame(canvas, seededFrame(Settings{.noise = 0}, 1u));
     const Calls expected = join({
         {"brush clBlack", "pen clDarkGray", "solid", "fillRect 0 0 480 480"},
         {"brush clBlack", "solid", "pen clDarkGray", "moveTo 0 160", "lineTo 480 160",
@@ -65,8 +65,7 @@ TEST(FrameCalls, ThreeLensletsWithoutNoise) {
 
 TEST(FrameCalls, ThreeLensletsWithGivenDisplacements) {
     RecordingCanvas canvas;
-    ExplicitDisplacements given({19, -20, 0});
-    DessinLentille(canvas, Settings{}, given);
+    DessinLentille(canvas, givenFrame(Settings{}, {19, -20, 0}));
     const Calls expected = join({
         lensletCalls(0, 80, 160, 99, {"moveTo 42 0", "lineTo 34 160"}),
         lensletCalls(160, 240, 320, 220, {"moveTo 34 160", "lineTo 50 320"}),
@@ -80,7 +79,7 @@ TEST(FrameCalls, ThreeLensletsWithGivenDisplacements) {
 TEST(FrameCalls, LastGridRowFollowsTheRoundedQuotient) {
     for (int n = 3; n <= 64; ++n) {
         RecordingCanvas canvas;
-        LimPupille(canvas, Settings{.lenslets = n});
+        LimPupille(canvas, givenFrame(Settings{.lenslets = n}, {}));
         const std::string lastRow =
             gridRowMovedByRounding(n, n) ? "lineTo 480 479" : "lineTo 480 480";
         ASSERT_GE(canvas.calls.size(), 4u);

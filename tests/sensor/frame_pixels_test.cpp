@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "raster/raster_canvas.h"
+#include "requests.h"
 #include "sensor/frame.h"
 
 namespace sensor {
@@ -17,16 +18,11 @@ Settings settingsFor(int n, int noise = 70) {
     return Settings{.lenslets = n, .noise = noise};
 }
 
-Raster drawn(const Settings& settings, Displacements& displacements) {
+Raster drawnWith(int n, std::vector<std::int32_t> d) {
     Raster raster(kFieldSize, kFieldSize);
     RasterCanvas canvas(raster);
-    drawFrame(canvas, settings, displacements);
+    drawFrame(canvas, givenFrame(settingsFor(n), std::move(d)));
     return raster;
-}
-
-Raster drawnWith(int n, std::vector<std::int32_t> d) {
-    ExplicitDisplacements given(std::move(d));
-    return drawn(settingsFor(n), given);
 }
 
 TEST(FramePixels, ThreeLensletsWithGivenDisplacements) {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "raster/raster_canvas.h"
+#include "requests.h"
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
 
@@ -75,18 +76,17 @@ struct Frame {
     Raster field{kField, kField};
     Raster wide{kField + 2 * kMargin, kField + 2 * kMargin};  // the field at (kMargin, kMargin)
 
-    // `source` makes a fresh source of the same displacements at each call.
-    void draw(const Settings& settings,
-              const std::function<std::unique_ptr<Displacements>()>& source) {
-        lenslets = frameNumbers(settings, *source());
+    void draw(const FrameRequest& request) {
+        const FrameNumbers numbers = FrameMaker().make(request);
+        lenslets = numbers.lenslets;
         for (Raster* raster : {&field, &wide}) {
             raster->fillRect(0, 0, raster->width(), raster->height(), kUntouched);
         }
         RasterCanvas fieldCanvas(field);
-        drawFrame(fieldCanvas, settings, *source());
+        drawFrame(fieldCanvas, numbers);
         RasterCanvas wideCanvas(wide);
         ShiftedCanvas shifted(wideCanvas, kMargin, kMargin);
-        drawFrame(shifted, settings, *source());
+        drawFrame(shifted, numbers);
     }
 };
 
@@ -101,8 +101,7 @@ std::vector<std::uint32_t> seedsFor(const Settings& settings) {
     };
     std::vector<Candidate> candidates;
     for (std::uint32_t seed = 0; seed < 64; ++seed) {
-        RandomDisplacements source(seed);
-        candidates.push_back({seed, frameNumbers(settings, source)});
+        candidates.push_back({seed, seededFrame(settings, seed).lenslets});
     }
     const int chainStart = frameGeometry(settings).chainStart;
     const auto chainReach = [chainStart](const Candidate& c) {
@@ -268,18 +267,16 @@ struct Spot {
     return ::testing::AssertionSuccess();
 }
 
-// Displacements to draw a setting with: a name for the report, and a maker of
-// fresh sources of them.
+// Displacements to draw a setting with: a name for the report, and the request.
 struct Source {
     std::string name;
-    std::function<std::unique_ptr<Displacements>()> make;
+    FrameRequest request;
 };
 
 std::vector<Source> chosenSeeds(const Settings& settings) {
     std::vector<Source> sources;
     for (const std::uint32_t seed : seedsFor(settings)) {
-        sources.push_back({"seed " + std::to_string(seed),
-                           [seed] { return std::make_unique<RandomDisplacements>(seed); }});
+        sources.push_back({"seed " + std::to_string(seed), seededRequest(settings, seed)});
     }
     return sources;
 }
@@ -287,13 +284,12 @@ std::vector<Source> chosenSeeds(const Settings& settings) {
 // The ends of the displacement range, all alike and alternating, and the ends of the
 // noisiest random ones alternating: rays and spots as far as they go.
 std::vector<Source> extremeDisplacements(const Settings& settings) {
-    const auto given = [n = settings.lenslets](const char* name, std::int32_t even,
-                                               std::int32_t odd) {
+    const auto given = [&settings](const char* name, std::int32_t even, std::int32_t odd) {
         std::vector<std::int32_t> d;
-        for (int i = 0; i < n; ++i) {
+        for (int i = 0; i < settings.lenslets; ++i) {
             d.push_back(i % 2 == 0 ? even : odd);
         }
-        return Source{name, [d] { return std::make_unique<ExplicitDisplacements>(d); }};
+        return Source{name, givenRequest(settings, d)};
     };
     return {given("all +240", 240, 240), given("all -240", -240, -240),
             given("+240 -240 ...", 240, -240), given("-75 +74 ...", -75, 74)};
@@ -322,7 +318,7 @@ TEST_P(FrameProperties, HoldForEveryLensletCount) {
         for (const Source& source : c.sources(settings)) {
             SCOPED_TRACE(::testing::Message()
                          << "N=" << n << " P=" << c.noise << " " << source.name);
-            frame.draw(settings, source.make);
+            frame.draw(source.request);
             EXPECT_TRUE(aquaOnlyInLensesAndOnThePlane(frame, settings));
             EXPECT_TRUE(chainIsContinuousAndDrawn(frame, settings));
             EXPECT_TRUE(fieldIsTheUnclippedFramesWindow(frame, c.chainStaysInField));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "moved_grid_rows.h"
+#include "requests.h"
 
 namespace sensor {
 namespace {
@@ -87,10 +88,10 @@ TEST(Geometry, ChainsAndSpotsForGivenDisplacements) {
          {44, 112, 180, 248, 316, 384, 452}},
     };
     for (const Case& c : cases) {
-        ExplicitDisplacements given(c.displacements);
         std::vector<Segment> segments;
         std::vector<std::int32_t> spots;
-        for (const LensletNumbers& lenslet : frameNumbers(withLenslets(c.n), given)) {
+        for (const LensletNumbers& lenslet :
+             givenFrame(withLenslets(c.n), c.displacements).lenslets) {
             segments.push_back(lenslet.segment);
             spots.push_back(lenslet.displacedSpotY);
         }
@@ -101,8 +102,7 @@ TEST(Geometry, ChainsAndSpotsForGivenDisplacements) {
 
 TEST(Geometry, LensletsShareRows) {
     for (std::int32_t n : {3, 17, 64}) {
-        RandomDisplacements random(12345u);
-        const auto lenslets = frameNumbers(withLenslets(n, 150), random);
+        const auto lenslets = seededFrame(withLenslets(n, 150), 12345u).lenslets;
         for (std::size_t i = 1; i < lenslets.size(); ++i) {
             EXPECT_EQ(lenslets[i].rows.top, lenslets[i - 1].rows.bottom) << n << "," << i;
         }
@@ -111,8 +111,7 @@ TEST(Geometry, LensletsShareRows) {
 
 TEST(Geometry, NoNoiseGivesAStraightChain) {
     for (std::int32_t noise : {0, 1}) {
-        RandomDisplacements random(7u);
-        for (const LensletNumbers& lenslet : frameNumbers(withLenslets(5, noise), random)) {
+        for (const LensletNumbers& lenslet : seededFrame(withLenslets(5, noise), 7u).lenslets) {
             EXPECT_EQ(lenslet.displacement, 0);
             EXPECT_EQ(lenslet.step, (WavefrontStep{0, -1}));
             EXPECT_EQ(lenslet.segment.start.x, 50);

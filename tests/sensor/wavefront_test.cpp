@@ -21,7 +21,8 @@ FrameNumbers noiseFree(WavefrontMode mode, std::int32_t lenslets, std::int32_t a
 }
 
 TEST(Wavefront, ModeNamesRoundTrip) {
-    for (const WavefrontMode mode : kAllModes) {
+    for (const ModeRule& rule : kModeRules) {
+        const WavefrontMode mode = rule.mode;
         EXPECT_EQ(modeFromName(modeName(mode)), mode);
     }
     EXPECT_FALSE(modeFromName("Defocus"));
@@ -96,11 +97,13 @@ TEST(Wavefront, DefocusMovesSpotsInProportionToTheirHeight) {
 }
 
 TEST(Wavefront, NoiseFreeChainLiesOnTheTrueCurve) {
-    for (const WavefrontMode mode : kAllModes) {
+    for (const ModeRule& rule : kModeRules) {
+        const WavefrontMode mode = rule.mode;
         if (mode == WavefrontMode::Random) {
             continue;
         }
-        for (const std::int32_t amplitude : {kDefaultAmplitude, kMaxAmplitude, -kMaxAmplitude}) {
+        for (const std::int32_t amplitude :
+             {kAmplitudeRange.initial, kAmplitudeRange.high, kAmplitudeRange.low}) {
             for (std::int32_t n = 3; n <= 64; ++n) {
                 const FrameNumbers frame = noiseFree(mode, n, amplitude);
                 for (const LensletNumbers& l : frame.lenslets) {

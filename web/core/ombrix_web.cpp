@@ -12,10 +12,7 @@
 
 namespace {
 
-constexpr std::int32_t kMinLenslets = 3;
-constexpr std::int32_t kMaxLenslets = 64;
-constexpr std::int32_t kMaxNoise = 150;
-constexpr std::int32_t kMaxDisplacement = 240;
+constexpr std::int32_t kMaxLenslets = sensor::kLensletRange.high;
 
 struct WebFrame {
     raster::Raster raster{sensor::kFieldSize, sensor::kFieldSize};
@@ -37,17 +34,16 @@ bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
 bool validRequest(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
                   std::int32_t amplitude, std::int32_t dOverR0, std::int32_t wind,
                   std::int32_t frame, std::int32_t displacementCount) {
-    return within(lenslets, kMinLenslets, kMaxLenslets) && within(noise, 0, kMaxNoise) &&
-           within(mode, 0, std::size(sensor::kAllModes) - 1) &&
-           within(amplitude, -sensor::kMaxAmplitude, sensor::kMaxAmplitude) &&
-           within(dOverR0, sensor::kMinDOverR0, sensor::kMaxDOverR0) &&
-           within(wind, 0, sensor::kMaxWind) && within(frame, 0, sensor::kMaxFrame) &&
+    return sensor::kLensletRange.contains(lenslets) && sensor::kNoiseRange.contains(noise) &&
+           within(mode, 0, std::size(sensor::kModeRules) - 1) &&
+           sensor::kAmplitudeRange.contains(amplitude) && sensor::kDOverR0Range.contains(dOverR0) &&
+           sensor::kWindRange.contains(wind) && sensor::kFrameRange.contains(frame) &&
            (displacementCount == 0 || displacementCount == lenslets);
 }
 
 bool validDisplacements(const std::int32_t* values, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
-        if (!within(values[i], -kMaxDisplacement, kMaxDisplacement)) {
+        if (!sensor::kDisplacementRange.contains(values[i])) {
             return false;
         }
     }
@@ -75,7 +71,7 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
     sensor::FrameRequest request;
     request.settings.lenslets = lenslets;
     request.settings.noise = noise;
-    request.wavefront = {sensor::kAllModes[mode], amplitude, d_over_r0, wind};
+    request.wavefront = {sensor::kModeRules[mode].mode, amplitude, d_over_r0, wind};
     request.seed = seed;
     request.frame = frame;
     if (displacement_count > 0) {

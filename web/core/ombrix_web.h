@@ -14,7 +14,7 @@ extern "C" {
 int32_t* ombrix_displacement_buffer(void);
 
 // Draws one frame into the picture. `mode` is the index of the wavefront mode in
-// sensor::kAllModes. With displacement_count equal to lenslets the buffer's
+// sensor::kModeRules. With displacement_count equal to lenslets the buffer's
 // values stand in for the random picks; with 0 the picks are seeded from `seed`
 // and `frame`. Returns 1, or 0 (and draws nothing) when a value is out of range.
 int32_t ombrix_draw(int32_t lenslets, int32_t noise, int32_t mode, int32_t amplitude,

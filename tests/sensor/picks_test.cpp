@@ -1,21 +1,14 @@
-#include "sensor/displacements.h"
+#include "sensor/picks.h"
 
 #include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "sensor/frame_numbers.h"
+
 namespace sensor {
 namespace {
-
-std::vector<std::int32_t> frameOf(Displacements& source, std::int32_t noise, int count) {
-    source.beginFrame();
-    std::vector<std::int32_t> values;
-    for (int i = 0; i < count; ++i) {
-        values.push_back(source.next(noise));
-    }
-    return values;
-}
 
 TEST(Displacements, RangeFollowsTheNoise) {
     struct Case {
@@ -24,8 +17,7 @@ TEST(Displacements, RangeFollowsTheNoise) {
     for (const Case& c : {Case{2, -1, 0}, Case{3, -1, 1}, Case{70, -35, 34}, Case{150, -75, 74}}) {
         std::vector<std::int32_t> seen;
         for (std::uint32_t seed = 0; seed < 200; ++seed) {
-            RandomDisplacements random(seed);
-            const auto values = frameOf(random, c.noise, 64);
+            const auto values = spotPicks(seed, 64, c.noise);
             seen.insert(seen.end(), values.begin(), values.end());
         }
         EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), c.lowest) << "P=" << c.noise;
@@ -55,18 +47,25 @@ TEST(Displacements, PicksAreUniform) {
     }
 }
 
-TEST(Displacements, FixedSeedRepeatsEveryFrame) {
-    RandomDisplacements random(424242u);
-    const auto first = frameOf(random, 150, 64);
-    EXPECT_EQ(frameOf(random, 150, 64), first);
-    RandomDisplacements other(424243u);
-    EXPECT_NE(frameOf(other, 150, 64), first);
+TEST(Displacements, TheSeedAloneFixesThePicks) {
+    const auto first = spotPicks(424242u, 64, 150);
+    EXPECT_EQ(spotPicks(424242u, 64, 150), first);
+    EXPECT_NE(spotPicks(424243u, 64, 150), first);
+    // The generator is seeded once and picked from in lenslet order: fewer lenslets
+    // are the first picks of more.
+    EXPECT_EQ(spotPicks(424242u, 5, 150),
+              std::vector<std::int32_t>(first.begin(), first.begin() + 5));
 }
 
-TEST(Displacements, ExplicitValuesRestartEachFrame) {
-    ExplicitDisplacements given({19, -20, 0});
-    EXPECT_EQ(frameOf(given, 70, 4), (std::vector<std::int32_t>{19, -20, 0, 0}));
-    EXPECT_EQ(frameOf(given, 0, 3), (std::vector<std::int32_t>{19, -20, 0}));
+TEST(Displacements, GivenValuesStandInForThePicks) {
+    FrameRequest request;
+    request.settings.lenslets = 4;
+    request.displacements = std::vector<std::int32_t>{19, -20, 0};
+    std::vector<std::int32_t> used;
+    for (const LensletNumbers& l : FrameMaker().make(request).lenslets) {
+        used.push_back(l.displacement);
+    }
+    EXPECT_EQ(used, (std::vector<std::int32_t>{19, -20, 0, 0})) << "0 past the given values";
 }
 
 }  // namespace

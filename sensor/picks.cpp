@@ -1,6 +1,4 @@
-#include "sensor/displacements.h"
-
-#include <chrono>
+#include "sensor/picks.h"
 
 namespace sensor {
 
@@ -26,28 +24,14 @@ std::int32_t displacementFromPick(std::int32_t pick, std::int32_t noise) {
     return pick - noise / 2;
 }
 
-std::uint32_t clockSeed() {
-    const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
-    return static_cast<std::uint32_t>(ticks);
-}
-
-RandomDisplacements::RandomDisplacements() : fixedSeed_(false), seed_(0) {}
-
-RandomDisplacements::RandomDisplacements(std::uint32_t seed) : fixedSeed_(true), seed_(seed) {}
-
-void RandomDisplacements::beginFrame() {
-    generator_.seed(fixedSeed_ ? seed_ : clockSeed());
-}
-
-std::int32_t RandomDisplacements::next(std::int32_t noise) {
-    return displacementFromPick(uniformPick(generator_, noise), noise);
-}
-
-ExplicitDisplacements::ExplicitDisplacements(std::vector<std::int32_t> values)
-    : values_(std::move(values)) {}
-
-std::int32_t ExplicitDisplacements::next(std::int32_t /*noise*/) {
-    return cursor_ < values_.size() ? values_[cursor_++] : 0;
+std::vector<std::int32_t> spotPicks(std::uint32_t seed, std::int32_t lenslets, std::int32_t noise) {
+    std::mt19937 generator(seed);
+    std::vector<std::int32_t> picks;
+    picks.reserve(static_cast<std::size_t>(lenslets > 0 ? lenslets : 0));
+    for (std::int32_t i = 0; i < lenslets; ++i) {
+        picks.push_back(displacementFromPick(uniformPick(generator, noise), noise));
+    }
+    return picks;
 }
 
 }  // namespace sensor
