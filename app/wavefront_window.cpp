@@ -77,11 +77,11 @@ sensor::WavefrontOptions WavefrontWindow::options() const {
 }
 
 void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame) {
-    const bool known = frame != nullptr && frame->rmsError.has_value();
-    RmsLabel->setText(
-        QStringLiteral("Erreur RMS : ") +
-        (known ? fromUtf8(sensor::frenchDecimal(*frame->rmsError, 1)) + QStringLiteral(" px")
-               : QStringLiteral("—")));
+    const bool known = frame != nullptr && frame->figures.has_value();
+    RmsLabel->setText(QStringLiteral("Erreur RMS : ") +
+                      (known ? fromUtf8(sensor::frenchDecimal(frame->figures->errorRms, 2)) +
+                                   QStringLiteral(" rad")
+                             : QStringLiteral("—")));
 }
 
 void WavefrontWindow::placeBeside(const QWidget& window) {

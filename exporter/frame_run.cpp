@@ -88,11 +88,12 @@ std::string writeAnimation(const Options& options, sensor::FrameRequest request,
         const sensor::FrameNumbers numbers = maker.make(request);
         draw(raster, numbers);
         gif.addFrame(raster);
-        squares += numbers.rmsError.value_or(0.0) * numbers.rmsError.value_or(0.0);
+        const double error = numbers.figures ? numbers.figures->errorRms : 0.0;
+        squares += error * error;
     }
     if (request.wavefront.mode != sensor::WavefrontMode::Random) {
         rms = ", RMS error " + twoDecimals(std::sqrt(squares / *options.frames)) +
-              " px over the frames";
+              " rad over the frames";
     }
     return gif.commit();
 }
@@ -104,8 +105,8 @@ std::string writeFrame(const Options& options, const sensor::FrameRequest& reque
     sensor::FrameMaker maker;
     const sensor::FrameNumbers numbers = maker.make(request);
     draw(raster, numbers);
-    if (numbers.rmsError) {
-        rms = ", RMS error " + twoDecimals(*numbers.rmsError) + " px";
+    if (numbers.figures) {
+        rms = ", RMS error " + twoDecimals(numbers.figures->errorRms) + " rad";
     }
     const std::string table = options.table.empty() ? "" : frameTable(numbers.lenslets);
     return writeOutputs(raster, options, table);

@@ -20,5 +20,6 @@ inline constexpr Color clRed = 0x0000FF;
 inline constexpr Color clGreen = 0x008000;
 inline constexpr Color clLime = 0x00FF00;
 inline constexpr Color clYellow = 0x00FFFF;
+inline constexpr Color clFuchsia = 0xFF00FF;  // magenta
 
 }  // namespace raster

@@ -57,8 +57,20 @@ std::string describeFrame(const FrameNumbers& frame) {
     for (std::size_t i = 0; i < frame.lenslets.size(); ++i) {
         text += (i == 0 ? "" : ", ") + std::to_string(frame.lenslets[i].displacement);
     }
-    if (frame.rmsError) {
-        text += ", erreur RMS " + frenchDecimal(*frame.rmsError, 1) + " px";
+    if (frame.figures) {
+        text += ", erreur RMS " + frenchDecimal(frame.figures->errorRms, 2) + " rad";
+    }
+    if (frame.loop) {
+        text += ", boucle fermée, gain " + frenchDecimal(frame.loop->gain / 100.0, 2) +
+                ", retard " + std::to_string(frame.loop->delay) +
+                (frame.loop->delay > 1 ? " images" : " image") + ", résidu RMS " +
+                frenchDecimal(*frame.figures->residualRms, 2) + " rad";
+    }
+    if (frame.figures) {
+        text += ", rapport de Strehl " + frenchDecimal(frame.figures->strehl, 2);
+    }
+    if (frame.exaggeration > 1) {
+        text += ", courbes exagérées " + std::to_string(frame.exaggeration) + " fois";
     }
     return text + '.';
 }

@@ -7,23 +7,20 @@
 namespace sensor {
 
 // What the sensor's software does with the measured displacements: rebuilds the
-// wavefront as a chain of segments, and scores it against the truth when that is
-// known. The chain is drawn at twice the wavefront's run, against its sign.
+// wavefront as a chain of segments, scores it against the truth, and lays out the
+// curves the picture shows. Curves are drawn at twice the wavefront (times the
+// exaggeration), against its sign.
 
-// The random mode: each lenslet's step truncated on its own (the form's rule).
+// The random mode: each lenslet's step truncated on its own, from (50, 0).
 void addRandomModeChain(FrameNumbers& frame);
 
-// Known wavefronts: the running sum of the measured runs, 2 s d / f each, rounded
-// once per boundary instead of truncating every step.
-void addIntegratedChain(FrameNumbers& frame);
+// The chain's vertices at the lenslet edges, rows 0, s, ..., N s, in picture pixels
+// of wavefront: the running sum of the measured runs s d / f from the top.
+std::vector<double> chainVertices(const FrameNumbers& frame);
 
-// The true curve, drawn like the chain: one vertex per row 0 .. H.
-std::vector<Point> trueCurve(const FrameGeometry& geometry, const WavefrontProfile& truth);
-
-// Where the true curve is drawn at a row, before rounding to a pixel.
-double trueCurveX(const FrameGeometry& geometry, const WavefrontProfile& truth, std::int32_t row);
-
-// RMS of the chain against the true curve over the lenslets' bottom rows, pixels.
-double rmsError(const std::vector<LensletNumbers>& lenslets);
+// Wavefront modes: the chain rebuilt from the measured displacements, the error
+// figures, and the true curve, the chain and (in a closed loop, with frame.mirror
+// set) the mirror, each drawn with its mean over the sensed rows at x = h0.
+void addWavefrontCurves(FrameNumbers& frame, const WavefrontProfile& truth);
 
 }  // namespace sensor

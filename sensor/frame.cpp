@@ -40,6 +40,17 @@ void drawRays(Canvas& canvas, const Settings& settings, const FrameGeometry& fra
     canvas.lineTo(settings.width, spotY);
 }
 
+// The mirror over the true curve: its surface, and a 3 x 3 square on each actuator.
+void drawMirror(Canvas& canvas, const FrameNumbers& frame) {
+    canvas.setPenColor(clFuchsia);
+    canvas.polyline(frame.mirrorCurve.data(), frame.mirrorCurve.size());
+    canvas.setBrushColor(clFuchsia);
+    for (const Point& mark : frame.actuatorMarks) {
+        canvas.fillRect(mark.x - 1, mark.y - 1, mark.x + 2, mark.y + 2);
+    }
+    canvas.setBrushColor(clBlack);
+}
+
 }  // namespace
 
 void InitGraph(Canvas& canvas) {
@@ -61,6 +72,9 @@ void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
     if (!frame.trueCurve.empty()) {
         canvas.setPenColor(clYellow);
         canvas.polyline(frame.trueCurve.data(), frame.trueCurve.size());
+    }
+    if (!frame.mirrorCurve.empty()) {
+        drawMirror(canvas, frame);
     }
     // The plane goes over the grid rows.
     canvas.setPenColor(clAqua);

@@ -19,7 +19,47 @@ std::vector<std::int32_t> picksFor(const FrameRequest& request) {
     return given;
 }
 
+// The frame's lenslets: rows, and the displacement the sensor measures for the
+// light that reaches it (through the mirror, when there is one) plus the pick.
+std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
+                                             const FrameGeometry& geometry,
+                                             const WavefrontProfile* truth,
+                                             const std::vector<double>& actuators) {
+    const std::vector<std::int32_t> picks = picksFor(request);
+    std::vector<LensletNumbers> lenslets;
+    lenslets.reserve(picks.size());
+    for (std::int32_t i = 1; i <= request.settings.lenslets; ++i) {
+        LensletNumbers l;
+        l.index = i;
+        l.rows = lensletRows(geometry, i);
+        l.displacement = picks[static_cast<std::size_t>(i - 1)];
+        if (truth) {
+            l.slopeDisplacement =
+                slopeDisplacement(request.settings, geometry, l.rows, *truth, actuators, i);
+            l.displacement += *l.slopeDisplacement;
+        }
+        l.referenceSpotY = l.rows.centre;
+        l.displacedSpotY = l.rows.centre + l.displacement;
+        lenslets.push_back(l);
+    }
+    return lenslets;
+}
+
+// The same loop: everything but the frame number.
+bool sameLoop(FrameRequest a, const FrameRequest& b) {
+    a.frame = b.frame;
+    a.exaggeration = b.exaggeration;  // drawing only
+    return a.settings.lenslets == b.settings.lenslets && a.settings.noise == b.settings.noise &&
+           a.settings.planeX == b.settings.planeX && a.settings.width == b.settings.width &&
+           a.settings.height == b.settings.height && a.wavefront == b.wavefront &&
+           a.seed == b.seed && a.displacements == b.displacements && a.loop == b.loop;
+}
+
 }  // namespace
+
+bool loopCloses(const FrameRequest& request) {
+    return request.loop.closed && modeRule(request.wavefront.mode).wavefront;
+}
 
 WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
     const WavefrontOptions& wavefront = request.wavefront;
@@ -34,6 +74,35 @@ WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
     return screen_->profile(wavefront.dOverR0);
 }
 
+const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request) {
+    if (!run_ || !sameLoop(run_->request, request) || run_->request.frame > request.frame) {
+        FrameRequest start = request;
+        start.frame = 0;
+        run_.emplace(LoopRun{start, LoopIntegrator(request.settings.lenslets, request.loop)});
+    }
+    const FrameGeometry geometry = frameGeometry(request.settings);
+    const std::int64_t f = focalLength(request.settings);
+    // A polynomial wavefront stands still: one profile serves every frame.
+    std::optional<WavefrontProfile> still;
+    if (!isTurbulence(request.wavefront.mode)) {
+        still = truthFor(request);
+    }
+    // Each earlier frame only moves the mirror: numbers, no drawing.
+    while (run_->request.frame < request.frame) {
+        const WavefrontProfile truth = still ? *still : truthFor(run_->request);
+        const std::vector<LensletNumbers> lenslets =
+            measuredLenslets(run_->request, geometry, &truth, run_->integrator.mirror().actuators);
+        std::vector<double> measured;
+        measured.reserve(lenslets.size());
+        for (const LensletNumbers& l : lenslets) {
+            measured.push_back(l.displacement);
+        }
+        run_->integrator.advance(reconstruct(measured, geometry.pitch, f));
+        ++run_->request.frame;
+    }
+    return run_->integrator.mirror();
+}
+
 FrameNumbers FrameMaker::make(const FrameRequest& request) {
     FrameNumbers numbers;
     const Settings& settings = request.settings;
@@ -42,34 +111,22 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     numbers.geometry = frameGeometry(settings);
     numbers.gridRows = gridRows(settings);
 
-    std::optional<WavefrontProfile> truth;
-    if (numbers.mode != WavefrontMode::Random) {
-        truth = truthFor(request);
-    }
-    const std::vector<std::int32_t> picks = picksFor(request);
-    numbers.lenslets.reserve(picks.size());
-    for (std::int32_t i = 1; i <= settings.lenslets; ++i) {
-        LensletNumbers l;
-        l.index = i;
-        l.rows = lensletRows(numbers.geometry, i);
-        l.displacement = picks[static_cast<std::size_t>(i - 1)];
-        if (truth) {
-            l.slopeDisplacement = slopeDisplacement(settings, numbers.geometry, l.rows, *truth);
-            l.displacement += *l.slopeDisplacement;
-            l.wavefrontX = trueCurveX(numbers.geometry, *truth, l.rows.bottom);
-        }
-        l.referenceSpotY = l.rows.centre;
-        l.displacedSpotY = l.rows.centre + l.displacement;
-        numbers.lenslets.push_back(l);
-    }
-
-    if (truth) {
-        addIntegratedChain(numbers);
-        numbers.trueCurve = trueCurve(numbers.geometry, *truth);
-        numbers.rmsError = rmsError(numbers.lenslets);
-    } else {
+    if (!modeRule(numbers.mode).wavefront) {
+        numbers.lenslets = measuredLenslets(request, numbers.geometry, nullptr, {});
         addRandomModeChain(numbers);
+        return numbers;
     }
+    numbers.exaggeration = request.exaggeration.value_or(modeRule(numbers.mode).exaggeration);
+    if (loopCloses(request)) {
+        // The mirror first: its run slides the screen up to this frame, never back.
+        numbers.mirror = mirrorFor(request);
+        numbers.loop = request.loop;
+    }
+    const WavefrontProfile truth = truthFor(request);
+    numbers.lenslets =
+        measuredLenslets(request, numbers.geometry, &truth,
+                         numbers.mirror ? numbers.mirror->actuators : std::vector<double>{});
+    addWavefrontCurves(numbers, truth);
     return numbers;
 }
 

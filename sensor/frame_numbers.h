@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sensor/geometry.h"
+#include "sensor/loop.h"
 #include "sensor/settings.h"
 #include "sensor/turbulence.h"
 #include "sensor/wavefront.h"
@@ -15,14 +16,29 @@ namespace sensor {
 struct LensletNumbers {
     std::int32_t index = 0;  // 1-based, from the top
     LensletRows rows;
-    std::int32_t displacement = 0;  // d, positive downwards: the wavefront's own plus the pick
+    std::int32_t displacement = 0;  // d, positive downwards: what the light did plus the pick
     // The per-lenslet truncated step; only the random mode's chain is built from it.
     std::optional<WavefrontStep> step;
     std::int32_t referenceSpotY = 0;  // centre row of the reference spot
     std::int32_t displacedSpotY = 0;  // centre row of the displaced spot
-    Segment segment;                  // of the rebuilt wavefront; its end is the chain at y2
-    std::optional<std::int32_t> slopeDisplacement;  // noise-free d; known wavefronts only
-    std::optional<double> wavefrontX;               // the true curve's x at y2; known only
+    Segment segment;                  // of the rebuilt wavefront as drawn; its end is at y2
+    // Wavefront modes only, each at y2 as drawn without exaggeration (factor 1):
+    std::optional<std::int32_t> slopeDisplacement;  // noise-free d of what the sensor sees
+    std::optional<double> wavefrontX;               // the true curve
+    std::optional<std::int32_t> rebuiltX;           // the chain
+    std::optional<double> mirrorX;                  // the mirror; closed loop only
+};
+
+// How far the rebuilt wavefront is from the truth, in radians over every sensed
+// row (rows 0 to the last lenslet's bottom), piston removed.
+struct WavefrontFigures {
+    double incomingRms = 0.0;           // the wavefront arriving
+    double errorRms = 0.0;              // the rebuilt chain against what the sensor saw
+    std::optional<double> residualRms;  // W - M, closed loop only
+    // Of what reaches the science camera: the incoming wavefront in open loop, the
+    // residual in closed loop. Exact, and Marechal's exp(-sigma^2).
+    double strehl = 0.0;
+    double strehlMarechal = 0.0;
 };
 
 // One frame as numbers: the picture, the table and the description are all made
@@ -33,13 +49,19 @@ struct FrameNumbers {
     FrameGeometry geometry;
     std::vector<std::int32_t> gridRows;  // y_k, k = 1 .. N
     std::vector<LensletNumbers> lenslets;
-    std::vector<Point> trueCurve;    // one vertex per row 0 .. H; empty in random mode
-    std::optional<double> rmsError;  // rebuilt - true over the lenslets' bottom rows, pixels
+    std::int32_t exaggeration = 1;            // the curves are drawn this many times their size
+    std::vector<Point> trueCurve;             // one vertex per row 0 .. H; empty in random mode
+    std::optional<WavefrontFigures> figures;  // wavefront modes only
+    std::optional<LoopOptions> loop;          // closed loop only, and then:
+    std::optional<MirrorShape> mirror;        // the mirror during this frame
+    std::vector<Point> mirrorCurve;           // one vertex per row 0 .. H
+    std::vector<Point> actuatorMarks;         // where each actuator is drawn
 };
 
 // Everything that fixes one frame. Frame K's picks are seeded with seed + K
 // (mod 2^32), or are the given displacements; the turbulence screen is seeded
-// with the seed alone and slid by K * wind rows.
+// with the seed alone and slid by K * wind rows. In a closed loop frame K is the
+// loop run from a flat mirror at frame 0 with these same settings.
 struct FrameRequest {
     Settings settings;
     WavefrontOptions wavefront;
@@ -47,20 +69,33 @@ struct FrameRequest {
     std::int64_t frame = 0;  // within kFrameRange
     // Stand in for the random picks, one per lenslet from the top (0 past the end).
     std::optional<std::vector<std::int32_t>> displacements;
+    std::optional<std::int32_t> exaggeration;  // absent: the mode's own
+    LoopOptions loop;                          // applies to the wavefront modes only
 };
 
 // The one way into a frame: every edition, test and benchmark asks a maker for
 // the numbers of a request, then draws, tables or describes those. A maker keeps
-// the turbulence screen between requests, so that the next frame of an animation
-// only slides it by the wind; a fresh maker gives the same numbers.
+// the turbulence screen, and a loop's mirror, between requests, so that the next
+// frame of an animation costs one frame; a fresh maker gives the same numbers.
 class FrameMaker {
 public:
     FrameNumbers make(const FrameRequest& request);
 
 private:
+    // A closed loop run up to some frame: its mirror is the one for frame `next`.
+    struct LoopRun {
+        FrameRequest request;  // with frame set to `next`
+        LoopIntegrator integrator;
+    };
+
     WavefrontProfile truthFor(const FrameRequest& request);
+    const MirrorShape& mirrorFor(const FrameRequest& request);
 
     std::optional<TurbulenceScreen> screen_;
+    std::optional<LoopRun> run_;
 };
+
+// Whether a closed loop applies to the request (it does in every wavefront mode).
+bool loopCloses(const FrameRequest& request);
 
 }  // namespace sensor

@@ -1,5 +1,7 @@
 #include "sensor/optics.h"
 
+#include <cmath>
+
 namespace sensor {
 
 std::int64_t focalLength(const Settings& settings) {
@@ -7,10 +9,21 @@ std::int64_t focalLength(const Settings& settings) {
 }
 
 std::int32_t slopeDisplacement(const Settings& settings, const FrameGeometry& geometry,
-                               const LensletRows& rows, const WavefrontProfile& truth) {
+                               const LensletRows& rows, const WavefrontProfile& truth,
+                               const std::vector<double>& actuators, std::int32_t lenslet) {
     const std::int64_t rise = truth.numerator[rows.bottom] - truth.numerator[rows.top];
+    const double mirrorRise = actuators.empty()
+                                  ? 0.0
+                                  : actuators[static_cast<std::size_t>(lenslet)] -
+                                        actuators[static_cast<std::size_t>(lenslet - 1)];
+    if (mirrorRise == 0.0) {
+        return static_cast<std::int32_t>(
+            roundedQuotient(focalLength(settings) * rise, geometry.pitch * truth.denominator));
+    }
+    const double residualRise =
+        static_cast<double>(rise) / static_cast<double>(truth.denominator) - mirrorRise;
     return static_cast<std::int32_t>(
-        roundedQuotient(focalLength(settings) * rise, geometry.pitch * truth.denominator));
+        std::round(static_cast<double>(focalLength(settings)) * residualRise / geometry.pitch));
 }
 
 }  // namespace sensor

@@ -30,7 +30,9 @@ std::string jsonMode(const ModeRule& rule) {
            ", \"label\": " + jsonString(modeLabel(rule.mode)) +
            ", \"explanation\": " + jsonString(modeExplanation(rule.mode)) +
            ", \"amplitude\": " + (rule.amplitude ? "true" : "false") +
-           ", \"turbulence\": " + (rule.turbulence ? "true" : "false") + "}";
+           ", \"turbulence\": " + (rule.turbulence ? "true" : "false") +
+           ", \"wavefront\": " + (rule.wavefront ? "true" : "false") +
+           ", \"exaggeration\": " + std::to_string(rule.exaggeration) + "}";
 }
 
 }  // namespace

@@ -28,34 +28,47 @@ inline constexpr Range kAmplitudeRange{"amplitude", -60, 60, 10};          // A,
 inline constexpr Range kDOverR0Range{"d-over-r0", 1, 30, 8};               // D / r0
 inline constexpr Range kWindRange{"wind", 0, 40, 4};                       // screen rows per frame
 inline constexpr Range kFrameRange{"frame", 0, 100000, 0};                 // K
-inline constexpr Range kAnimationRange{"frames", 1, 1000, 1};  // frames in one animation
+inline constexpr Range kAnimationRange{"frames", 1, 1000, 1};         // frames in one animation
+inline constexpr Range kGainRange{"gain", 0, 250, 50};                // loop gain, hundredths
+inline constexpr Range kDelayRange{"delay", 1, 2, 1};                 // loop delay, frames
+inline constexpr Range kExaggerationRange{"exaggeration", 1, 10, 1};  // curves drawn x K
+
+// The loop gain moves in steps of 0.05.
+inline constexpr std::int32_t kGainStep = 5;
+// How far each mirror actuator can push, picture pixels of wavefront either way.
+inline constexpr std::int32_t kStroke = 120;
 
 // Every range above, in the order a reader would list them.
 inline constexpr std::array kAllRanges = {kLensletRange,      kNoiseRange,     kSeedRange,
                                           kDisplacementRange, kAmplitudeRange, kDOverR0Range,
-                                          kWindRange,         kFrameRange,     kAnimationRange};
+                                          kWindRange,         kFrameRange,     kAnimationRange,
+                                          kGainRange,         kDelayRange,     kExaggerationRange};
 
 // What the sensor looks at: random spot displacements, a known polynomial
 // wavefront, or a frozen-flow cut through Kolmogorov turbulence. The order is
 // the order every edition lists them in.
 enum class WavefrontMode { Random, Flat, Tilt, Defocus, Coma, Spherical, Turbulence };
 
-// One mode: its name in links and on the command line, and the settings it uses.
+// One mode: its name in links and on the command line, the settings it uses, and
+// how much its curves are exaggerated unless the user says otherwise (so that
+// they show at the mode's default settings).
 struct ModeRule {
     WavefrontMode mode;
     std::string_view name;
     bool amplitude;   // A shapes it (a flat wavefront is flat at any amplitude)
     bool turbulence;  // D / r0 and the wind shape it
+    bool wavefront;   // it has a wavefront: the curves, the loop and the exaggeration apply
+    std::int32_t exaggeration;
 };
 
 inline constexpr std::array kModeRules = {
-    ModeRule{WavefrontMode::Random, "random", false, false},
-    ModeRule{WavefrontMode::Flat, "flat", false, false},
-    ModeRule{WavefrontMode::Tilt, "tilt", true, false},
-    ModeRule{WavefrontMode::Defocus, "defocus", true, false},
-    ModeRule{WavefrontMode::Coma, "coma", true, false},
-    ModeRule{WavefrontMode::Spherical, "spherical", true, false},
-    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true},
+    ModeRule{WavefrontMode::Random, "random", false, false, false, 1},
+    ModeRule{WavefrontMode::Flat, "flat", false, false, true, 1},
+    ModeRule{WavefrontMode::Tilt, "tilt", true, false, true, 1},
+    ModeRule{WavefrontMode::Defocus, "defocus", true, false, true, 1},
+    ModeRule{WavefrontMode::Coma, "coma", true, false, true, 2},
+    ModeRule{WavefrontMode::Spherical, "spherical", true, false, true, 2},
+    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true, true, 3},
 };
 
 constexpr const ModeRule& modeRule(WavefrontMode mode) {

@@ -8,7 +8,7 @@ namespace sensor {
 namespace {
 
 FrameNumbers handMadeFrame(WavefrontMode mode, std::vector<std::int32_t> displacements,
-                           std::optional<double> rms) {
+                           std::optional<WavefrontFigures> figures) {
     FrameNumbers frame;
     frame.mode = mode;
     for (std::size_t i = 0; i < displacements.size(); ++i) {
@@ -17,17 +17,25 @@ FrameNumbers handMadeFrame(WavefrontMode mode, std::vector<std::int32_t> displac
         l.displacement = displacements[i];
         frame.lenslets.push_back(l);
     }
-    frame.rmsError = rms;
+    frame.figures = figures;
     return frame;
 }
 
 TEST(FrameDescription, NamesCountModeEveryDisplacementAndTheError) {
-    EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Defocus, {3, -2, 5}, 1.66)),
+    WavefrontFigures figures;
+    figures.errorRms = 1.666;
+    figures.strehl = 0.4249;
+    EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Defocus, {3, -2, 5}, figures)),
               "3 microlentilles, front d'onde défocalisation, déplacements des taches : 3, -2, "
-              "5, erreur RMS 1,7 px.");
-    EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Spherical, {0, 0, 0, 0}, 0.0)),
-              "4 microlentilles, front d'onde sphérique, déplacements des taches : 0, 0, 0, 0, "
-              "erreur RMS 0,0 px.");
+              "5, erreur RMS 1,67 rad, rapport de Strehl 0,42.");
+    FrameNumbers loop = handMadeFrame(WavefrontMode::Turbulence, {0, 1}, figures);
+    loop.loop = LoopOptions{true, 35, 2};
+    loop.figures->residualRms = 0.5;
+    loop.exaggeration = 4;
+    EXPECT_EQ(describeFrame(loop),
+              "2 microlentilles, front d'onde turbulence, déplacements des taches : 0, 1, "
+              "erreur RMS 1,67 rad, boucle fermée, gain 0,35, retard 2 images, résidu RMS "
+              "0,50 rad, rapport de Strehl 0,42, courbes exagérées 4 fois.");
 }
 
 // A real random-mode frame has no error to tell.
@@ -39,22 +47,19 @@ TEST(FrameDescription, RandomFrameFromTheMaker) {
               "3 microlentilles, front d'onde aléatoire, déplacements des taches : 19, -20, 0.");
 }
 
-TEST(FrameDescription, KnownFrameFromTheMakerCarriesItsOwnNumbers) {
+// Tilt, A = 10, N = 3, no noise: W rises by 20 x 160 / 480 = 6.67 px over each
+// lenslet, so d = round(380 x 6.67 / 160) = 16 and the chain's vertices are
+// 160 x 16 k / 380 = 6.74 k against the truth's 6.67 k. The difference grows
+// linearly by 0.21 px over the 481 sensed rows: RMS 0.21 / sqrt(12) = 0.061 px, that
+// is 0.12 rad. The phase y / 12 rad gives a Strehl ratio of
+// (sin(481 / 24) / (481 sin(1 / 24)))^2 = 0.002.
+TEST(FrameDescription, KnownFrameFromTheMaker) {
     FrameRequest request;
-    request.settings.lenslets = 5;
     request.settings.noise = 0;
     request.wavefront.mode = WavefrontMode::Tilt;
-    request.wavefront.amplitude = 20;
-    FrameMaker maker;
-    const FrameNumbers frame = maker.make(request);
-    ASSERT_TRUE(frame.rmsError);
-    const std::string d = std::to_string(frame.lenslets[0].displacement);
-    ASSERT_NE(d, "0") << "a tilt moves every spot";
-    EXPECT_EQ(describeFrame(frame),
-              "5 microlentilles, front d'onde basculement, déplacements "
-              "des taches : " +
-                  d + ", " + d + ", " + d + ", " + d + ", " + d + ", erreur RMS " +
-                  frenchDecimal(*frame.rmsError, 1) + " px.");
+    EXPECT_EQ(describeFrame(FrameMaker().make(request)),
+              "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
+              "erreur RMS 0,12 rad, rapport de Strehl 0,00.");
 }
 
 TEST(FrameDescription, FrenchDecimalsUseACommaAndRound) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -136,8 +137,13 @@ TEST(TurbulenceFrames, StrengthScalesTheSameScreen) {
 
 // At the default D / r0 the true curve stays between the picture's edge and the
 // lenslet plane in nearly every screen.
-TEST(TurbulenceFrames, DefaultStrengthIsReadable) {
+// At the default strength and the mode's own exaggeration the true curve stays
+// between the picture's edge and the lenses in nearly every screen, and bends
+// plainly away from a straight line: its widest gap from the chord joining its
+// ends averages over 10 px (at factor 1 it is about 5 px, which a newcomer misses).
+TEST(TurbulenceFrames, DefaultStrengthIsReadableAndVisible) {
     int readable = 0;
+    double widestGap = 0.0;
     constexpr int kScreens = 200;
     for (std::uint32_t seed = 0; seed < kScreens; ++seed) {
         FrameRequest request = turbulenceFrame(0);
@@ -145,12 +151,20 @@ TEST(TurbulenceFrames, DefaultStrengthIsReadable) {
         request.settings.noise = 0;
         const FrameNumbers frame = FrameMaker().make(request);
         bool inside = true;
-        for (const Point& p : frame.trueCurve) {
-            inside = inside && p.x >= 0 && p.x < 100;
+        const std::vector<Point>& curve = frame.trueCurve;
+        const double top = curve.front().x;
+        const double bottom = curve.back().x;
+        double gap = 0.0;
+        for (std::size_t y = 0; y < curve.size(); ++y) {
+            inside = inside && curve[y].x >= 0 && curve[y].x < 100;
+            const double chord = top + (bottom - top) * y / (curve.size() - 1.0);
+            gap = std::max(gap, std::abs(curve[y].x - chord));
         }
         readable += inside ? 1 : 0;
+        widestGap += gap / kScreens;
     }
     EXPECT_GE(readable, kScreens * 95 / 100);
+    EXPECT_GT(widestGap, 10.0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "sensor/estimator.h"
 #include "sensor/frame_numbers.h"
 
 namespace sensor {
@@ -96,38 +97,65 @@ TEST(Wavefront, DefocusMovesSpotsInProportionToTheirHeight) {
     }
 }
 
-TEST(Wavefront, NoiseFreeChainLiesOnTheTrueCurve) {
+// Without noise each spot's move is f times the mean slope rounded to a whole
+// pixel, so the chain's vertex after j lenslets is the truth at that edge to within
+// j roundings of half a pixel, each worth s / f of wavefront. Between the edges
+// the chain is a straight line and can miss the truth by far more.
+TEST(Wavefront, NoiseFreeChainMeetsTheTruthAtTheLensletEdges) {
     for (const ModeRule& rule : kModeRules) {
-        const WavefrontMode mode = rule.mode;
-        if (mode == WavefrontMode::Random) {
+        if (!rule.wavefront || rule.turbulence) {
             continue;
         }
         for (const std::int32_t amplitude :
              {kAmplitudeRange.initial, kAmplitudeRange.high, kAmplitudeRange.low}) {
             for (std::int32_t n = 3; n <= 64; ++n) {
-                const FrameNumbers frame = noiseFree(mode, n, amplitude);
-                for (const LensletNumbers& l : frame.lenslets) {
-                    const Point& onCurve = frame.trueCurve[l.rows.bottom];
-                    ASSERT_LE(std::abs(l.segment.end.x - *l.wavefrontX), 2.0)
-                        << modeName(mode) << " A=" << amplitude << " N=" << n << " lenslet "
-                        << l.index;
-                    ASSERT_LE(std::abs(onCurve.x - *l.wavefrontX), 0.5);
+                const FrameNumbers frame = noiseFree(rule.mode, n, amplitude);
+                const WavefrontProfile truth = polynomialProfile(rule.mode, amplitude, 480);
+                const std::vector<double> vertices = chainVertices(frame);
+                const double pitch = frame.geometry.pitch;
+                for (std::size_t j = 0; j < vertices.size(); ++j) {
+                    const auto row = static_cast<std::int32_t>(pitch * j);
+                    ASSERT_LE(std::abs(vertices[j] - truth.at(row)), j * pitch / (2 * 380.0) + 1e-9)
+                        << rule.name << " A=" << amplitude << " N=" << n << " edge " << j;
                 }
-                ASSERT_LE(*frame.rmsError, 2.0);
             }
         }
     }
 }
 
-TEST(Wavefront, ChainIsContinuousAndStartsAtTheTopOfTheCurve) {
+// A tilt is a straight line, which the chain can follow exactly between the edges
+// too; a curved wavefront leaves a fitting error that falls as the lenslets shrink.
+TEST(Wavefront, ErrorFigureShowsTheFittingErrorBetweenEdges) {
+    EXPECT_LT(noiseFree(WavefrontMode::Tilt, 3, 60).figures->errorRms, 0.2);
+    double previous = 1e9;
+    for (const std::int32_t n : {3, 6, 12, 24, 48}) {
+        const double error = noiseFree(WavefrontMode::Spherical, n, 60).figures->errorRms;
+        EXPECT_LT(error, previous) << "N=" << n;
+        previous = error;
+    }
+    EXPECT_GT(noiseFree(WavefrontMode::Spherical, 3, 60).figures->errorRms, 10.0);
+}
+
+// Each curve is drawn with its mean over the sensed rows at x = h0, so that a
+// drifting screen does not jump sideways; the chain is continuous.
+TEST(Wavefront, CurvesAreCentredOnTheChainStart) {
     const FrameNumbers frame = noiseFree(WavefrontMode::Coma, 9, 30);
-    Point expectedStart{frame.geometry.chainStart, 0};
-    EXPECT_EQ(frame.trueCurve.front(), expectedStart);
+    const std::size_t sensed = static_cast<std::size_t>(frame.geometry.pitch) * 9 + 1;
+    double sum = 0.0;
+    for (std::size_t y = 0; y < sensed; ++y) {
+        sum += frame.trueCurve[y].x;
+    }
+    EXPECT_NEAR(sum / sensed, frame.geometry.chainStart, 0.5);
+    Point expectedStart = frame.lenslets.front().segment.start;
+    double chainSum = 0.0;
     for (const LensletNumbers& l : frame.lenslets) {
         EXPECT_EQ(l.segment.start, expectedStart) << "lenslet " << l.index;
         EXPECT_FALSE(l.step);
+        // The mean of a straight segment over its rows is the mean of its ends.
+        chainSum += (l.segment.start.x + l.segment.end.x) / 2.0;
         expectedStart = {l.segment.end.x, l.rows.bottom};
     }
+    EXPECT_NEAR(chainSum / 9, frame.geometry.chainStart, 0.6);
 }
 
 // At the default amplitude the true curve and the chain stay between the picture's
@@ -169,7 +197,7 @@ TEST(Wavefront, RandomModeHasNoTruth) {
     FrameRequest request;
     const FrameNumbers frame = FrameMaker().make(request);
     EXPECT_TRUE(frame.trueCurve.empty());
-    EXPECT_FALSE(frame.rmsError);
+    EXPECT_FALSE(frame.figures);
     for (const LensletNumbers& l : frame.lenslets) {
         EXPECT_FALSE(l.slopeDisplacement);
         EXPECT_FALSE(l.wavefrontX);

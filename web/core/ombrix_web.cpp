@@ -110,8 +110,8 @@ OMBRIX_EXPORT(ombrix_displacement) std::int32_t ombrix_displacement(std::int32_t
 }
 
 OMBRIX_EXPORT(ombrix_rms_error) double ombrix_rms_error() {
-    const auto& error = state().numbers.rmsError;
-    return error ? *error : std::nan("");
+    const auto& figures = state().numbers.figures;
+    return figures ? figures->errorRms : std::nan("");
 }
 
 }  // extern "C"

@@ -1,0 +1,91 @@
+#include "sensor/elementary.h"
+
+#include <cmath>
+#include <limits>
+
+namespace sensor {
+
+namespace {
+
+// pi / 2 in three parts (Cody and Waite): the first two have trailing zero bits,
+// so k times them is exact for the k a frame needs, and x - k pi / 2 loses nothing.
+constexpr double kHalfPi1 = 1.57079632673412561417e+00;
+constexpr double kHalfPi2 = 6.07710050630396597660e-11;
+constexpr double kHalfPi3 = 2.02226624879595063154e-21;
+constexpr double kTwoOverPi = 6.36619772367581382433e-01;
+
+// ln 2 in two parts, the first with trailing zero bits, for the same reason.
+constexpr double kLn2High = 6.93147180369123816490e-01;
+constexpr double kLn2Low = 1.90821492927058770002e-10;
+constexpr double kOneOverLn2 = 1.44269504088896338700e+00;
+
+// Taylor series on |r| <= pi / 4, Horner's rule from the highest term.
+double sineSeries(double r) {
+    const double r2 = r * r;
+    double sum = 1.0 / 1307674368000.0;  // 1 / 15!
+    sum = sum * -r2 + 1.0 / 6227020800.0;
+    sum = sum * -r2 + 1.0 / 39916800.0;
+    sum = sum * -r2 + 1.0 / 362880.0;
+    sum = sum * -r2 + 1.0 / 5040.0;
+    sum = sum * -r2 + 1.0 / 120.0;
+    sum = sum * -r2 + 1.0 / 6.0;
+    return r - r * r2 * sum;
+}
+
+double cosineSeries(double r) {
+    const double r2 = r * r;
+    double sum = 1.0 / 20922789888000.0;  // 1 / 16!
+    sum = sum * -r2 + 1.0 / 87178291200.0;
+    sum = sum * -r2 + 1.0 / 479001600.0;
+    sum = sum * -r2 + 1.0 / 3628800.0;
+    sum = sum * -r2 + 1.0 / 40320.0;
+    sum = sum * -r2 + 1.0 / 720.0;
+    sum = sum * -r2 + 1.0 / 24.0;
+    return 1.0 - 0.5 * r2 + r2 * r2 * sum;
+}
+
+// e^r on |r| <= ln 2 / 2: the series to r^14 / 14!.
+double exponentialSeries(double r) {
+    // 1 + r (1 + r/2 (1 + r/3 (... (1 + r/14)))), innermost first.
+    double sum = 1.0;
+    for (int n = 14; n >= 1; --n) {
+        sum = 1.0 + sum * r / n;
+    }
+    return sum;
+}
+
+}  // namespace
+
+SineCosine sineCosine(double x) {
+    const double k = std::nearbyint(x * kTwoOverPi);
+    const double r = ((x - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    const double s = sineSeries(r);
+    const double c = cosineSeries(r);
+    // The quadrant, from k mod 4 (k is a whole number well within 2^53).
+    const auto quadrant = static_cast<long long>(k) & 3;
+    switch (quadrant) {
+        case 0:
+            return {s, c};
+        case 1:
+            return {c, -s};
+        case 2:
+            return {-s, -c};
+        default:
+            return {-c, s};
+    }
+}
+
+double exponential(double x) {
+    if (x < -745.0) {
+        return 0.0;
+    }
+    if (x > 709.0) {
+        return std::numeric_limits<double>::infinity();
+    }
+    const double k = std::nearbyint(x * kOneOverLn2);
+    const double r = (x - k * kLn2High) - k * kLn2Low;
+    // ldexp only moves the exponent: exact, the same everywhere.
+    return std::ldexp(exponentialSeries(r), static_cast<int>(k));
+}
+
+}  // namespace sensor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+#include "sensor/rules.h"
+
+namespace sensor {
+
+// The closed loop's settings: an integrator a(k + 1) = a(k) + g rec(d(k + 1 - L))
+// driving the mirror from the sensor's measurements.
+struct LoopOptions {
+    bool closed = false;
+    std::int32_t gain = kGainRange.initial;    // g in hundredths, a multiple of kGainStep
+    std::int32_t delay = kDelayRange.initial;  // L, frames
+    friend bool operator==(const LoopOptions&, const LoopOptions&) = default;
+};
+
+// A deformable mirror in the beam before the lenslets: N + 1 actuators at the
+// lenslet edges (Fried geometry), its surface piecewise linear between them, in
+// picture pixels of wavefront like W. Invariant: every |actuator| <= kStroke.
+struct MirrorShape {
+    std::vector<double> actuators;  // at rows 0, s, 2s, ..., N s
+    std::int32_t clamped = 0;       // actuators the last update pushed past the stroke
+};
+
+// A curve through values at the lenslet edges (rows 0, s, ..., N s), linear between
+// them and flat below the last: the mirror's surface from its actuators, and the
+// rebuilt chain from its vertices.
+double piecewiseLinear(const std::vector<double>& values, std::int32_t pitch, std::int32_t row);
+
+// The least-squares actuator commands for measured spot displacements (one per
+// lenslet, pixels): the running sum of the runs s d / f from the top, mean removed.
+std::vector<double> reconstruct(const std::vector<double>& displacements, std::int32_t pitch,
+                                std::int64_t focalLength);
+
+// The integrator with its delay line, from a flat mirror at frame 0.
+class LoopIntegrator {
+public:
+    LoopIntegrator(std::int32_t lenslets, const LoopOptions& options);
+
+    const MirrorShape& mirror() const { return mirror_; }
+
+    // Frame k measured `reconstruction`: moves the mirror to its shape for frame k + 1.
+    void advance(std::vector<double> reconstruction);
+
+private:
+    double gain_;
+    std::size_t delay_;
+    MirrorShape mirror_;
+    std::deque<std::vector<double>> waiting_;  // measured, not yet applied; oldest first
+};
+
+}  // namespace sensor
