@@ -13,7 +13,7 @@ constexpr std::size_t kHelpColumn = 23;  // where each option's help begins
 
 // `text` wrapped at spaces into lines of at most kWidth columns: the first goes on
 // after `first`, the others begin with `indent` spaces. A word too long for any
-// line stands alone on its own.
+// line stays whole, on a line of its own.
 std::string wrapped(std::string first, std::string_view text, std::size_t indent) {
     std::string out = std::move(first);
     std::size_t lineStart = 0;
