@@ -29,7 +29,8 @@ TForm1::TForm1(SeedSource seeds, QWidget* parent)
     : QWidget(parent),
       ui_(std::make_unique<Ui::Form1>()),
       seeds_(seeds ? std::move(seeds) : [] { return QRandomGenerator::system()->generate(); }),
-      askSavePath_(&askImagePath) {
+      askSavePath_(&askImagePath),
+      askReplace_(&askToReplace) {
     ui_->setupUi(this);
     Image1 = ui_->Image1;
     Button1 = ui_->Button1;
@@ -151,6 +152,7 @@ void TForm1::Image1ContextMenu(const QPoint& position) {
     // Before the first frame there is no picture to save or copy.
     SaveAction->setEnabled(drawn_);
     CopyAction->setEnabled(drawn_);
+    menuPicture_ = drawn_ ? Image1->image() : QImage();
     PictureMenu->popup(Image1->mapToGlobal(position));
 }
 
@@ -178,18 +180,24 @@ void TForm1::WavefrontChange(const sensor::WavefrontOptions& options) {
 
 void TForm1::SaveClick() {
     reportingErrors([this] {
-        const QString path = askSavePath_(this);
+        const QImage picture = pictureToKeep();
+        const QString path = confirmedImagePath(askSavePath_(this), this, askReplace_);
         if (path.isEmpty()) {
             return;
         }
-        if (const QString error = saveImage(Image1->image(), path); !error.isEmpty()) {
+        if (const QString error = saveImage(picture, path); !error.isEmpty()) {
             QMessageBox::critical(this, QStringLiteral("Ombrix"), error);
         }
     });
 }
 
 void TForm1::CopyClick() {
-    reportingErrors([this] { QGuiApplication::clipboard()->setImage(Image1->image()); });
+    reportingErrors([this] { QGuiApplication::clipboard()->setImage(pictureToKeep()); });
+}
+
+QImage TForm1::pictureToKeep() const {
+    // The one on screen if the items are triggered without the menu having opened.
+    return menuPicture_.isNull() ? Image1->image() : menuPicture_;
 }
 
 sensor::Settings TForm1::settings() const {

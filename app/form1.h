@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/image_file.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 
@@ -43,9 +44,13 @@ public:
     // What the frame on screen was made from.
     const sensor::FrameRequest& frameRequest() const { return request_; }
 
-    // Where "Enregistrer l'image…" asks for the file; empty means cancelled.
-    using SavePathDialog = std::function<QString(QWidget* parent)>;
+    // Where "Enregistrer l'image…" asks for the file: the name as typed, completed
+    // here by the chosen filter's ending; an empty name means cancelled.
+    using SavePathDialog = std::function<TypedImagePath(QWidget* parent)>;
     void setSavePathDialog(SavePathDialog dialog) { askSavePath_ = std::move(dialog); }
+
+    // Asked before the completed name replaces an existing file; false cancels.
+    void setReplaceQuestion(ReplaceQuestion question) { askReplace_ = std::move(question); }
 
 private:
     std::unique_ptr<Ui::Form1> ui_;
@@ -55,6 +60,10 @@ private:
     sensor::FrameNumbers frame_;
     bool drawn_ = false;  // a whole frame is on screen
     SavePathDialog askSavePath_;
+    ReplaceQuestion askReplace_;
+    // The picture as the menu last opened on it: the animation goes on drawing
+    // while the menu and the save dialog are open.
+    QImage menuPicture_;
     WavefrontWindow* wavefront_ = nullptr;  // made on first use
 
     QMenu* PictureMenu;
@@ -97,6 +106,7 @@ private:
     sensor::FrameRequest nextRequest();
     void NewFrame();
     void DrawFrame();
+    QImage pictureToKeep() const;
     void makeMenu();
     void nameControls();
 };

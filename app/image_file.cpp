@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
 
 namespace app {
@@ -16,11 +18,17 @@ QString quoted(const QString& path) {
     return QStringLiteral("« ") + path + QStringLiteral(" »");
 }
 
+// "png" or "bmp" for a name saveImage writes, else empty.
+QString imageSuffix(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("png") || suffix == QLatin1String("bmp") ? suffix : QString();
+}
+
 }  // namespace
 
 QString saveImage(const QImage& image, const QString& path) {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp")) {
+    const QString suffix = imageSuffix(path);
+    if (suffix.isEmpty()) {
         return QStringLiteral("Choisissez un nom de fichier finissant par .png ou .bmp : ") +
                quoted(path) + QStringLiteral(" n'en est pas un.");
     }
@@ -41,13 +49,46 @@ QString saveImage(const QImage& image, const QString& path) {
            QStringLiteral(" : ") + reason;
 }
 
-QString askImagePath(QWidget* parent) {
+QString completeImagePath(const QString& typed, ImageFormat filter) {
+    if (typed.isEmpty() || !QFileInfo(typed).suffix().isEmpty()) {
+        return typed;
+    }
+    // The suffix after a trailing dot is empty too: `e.` is completed as `e`.
+    QString path = typed;
+    while (path.endsWith(QLatin1Char('.'))) {
+        path.chop(1);
+    }
+    return path + (filter == ImageFormat::Bmp ? QStringLiteral(".bmp") : QStringLiteral(".png"));
+}
+
+TypedImagePath askImagePath(QWidget* parent) {
     QString filter = kPngFilter;
-    QString path = QFileDialog::getSaveFileName(
+    // The dialog's own question would be about the name as typed, before its
+    // ending is added: `a` would replace an existing a.png without a word.
+    const QString path = QFileDialog::getSaveFileName(
         parent, QStringLiteral("Enregistrer l'image"), QStringLiteral("ombrix.png"),
-        kPngFilter + QStringLiteral(";;") + kBmpFilter, &filter);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) {
-        path += filter == kBmpFilter ? QStringLiteral(".bmp") : QStringLiteral(".png");
+        kPngFilter + QStringLiteral(";;") + kBmpFilter, &filter, QFileDialog::DontConfirmOverwrite);
+    return {path, filter == kBmpFilter ? ImageFormat::Bmp : ImageFormat::Png};
+}
+
+bool askToReplace(QWidget* parent, const QString& path) {
+    QMessageBox box(
+        QMessageBox::Question, QStringLiteral("Ombrix"),
+        quoted(QFileInfo(path).fileName()) + QStringLiteral(" existe déjà. Le remplacer ?"),
+        QMessageBox::Yes | QMessageBox::No, parent);
+    // No translation of the toolkit's own texts is loaded: the buttons are named here.
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+QString confirmedImagePath(const TypedImagePath& typed, QWidget* parent,
+                           const ReplaceQuestion& askReplace) {
+    const QString path = completeImagePath(typed.path, typed.filter);
+    // A name saveImage refuses replaces nothing: its message says why, unasked.
+    if (!imageSuffix(path).isEmpty() && QFileInfo::exists(path) && !askReplace(parent, path)) {
+        return {};
     }
     return path;
 }

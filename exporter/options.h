@@ -16,7 +16,7 @@ enum class ImageFormat { Png, Bmp, Ppm, Gif };
 struct Options {
     std::int32_t lenslets = sensor::Settings{}.lenslets;
     std::int32_t noise = sensor::Settings{}.noise;
-    std::optional<std::uint32_t> seed;                       // absent: from the clock
+    std::optional<std::uint32_t> seed;                       // absent: a random one
     std::optional<std::vector<std::int32_t>> displacements;  // one per lenslet when given
     sensor::WavefrontOptions wavefront;  // only the settings that apply to its mode were given
     std::int64_t frame = 0;              // K, the first frame

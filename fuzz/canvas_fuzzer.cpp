@@ -3,17 +3,20 @@
 // made on a 480 x 480 raster and on two 7 x 5 ones that mirror windows of it.
 // AddressSanitizer and UndefinedBehaviorSanitizer catch invalid accesses and
 // arithmetic, libFuzzer's timeout a call that runs away. On top of that every call
-// must change pixels only within its reach (raster_watch.h), and clipping at a
-// small raster's edges must leave the same pixels as drawing on the large one.
+// must change pixels only within its reach (raster_watch.h), clipping at a small
+// raster's edges must leave the same pixels as drawing on the large one, and a
+// polyline must leave the same words as its segments drawn one lineTo at a time.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "op_reader.h"
 #include "raster/ellipse.h"
+#include "raster/point.h"
 #include "raster/raster_canvas.h"
 #include "raster_watch.h"
 
@@ -25,16 +28,33 @@ using raster::Raster;
 using raster::RasterCanvas;
 using std::int64_t;
 
-enum class OpKind { Pen, Brush, Solid, FillRect, MoveTo, LineTo, Arc, Ellipse, FloodFill, Count };
+enum class OpKind {
+    Pen,
+    Brush,
+    Solid,
+    FillRect,
+    MoveTo,
+    LineTo,
+    Arc,
+    Ellipse,
+    FloodFill,
+    Polyline,
+    Count
+};
+
+// A polyline has up to this many vertices: enough for segments that cross, retrace
+// and take one-pixel steps, few enough that an input holds several polylines.
+constexpr int kMaxVertices = 8;
 
 struct Op {
     OpKind kind;
-    int arg[8];
+    int vertices;  // of a polyline
+    int arg[2 * kMaxVertices];
     Color colour;
 };
 
-int argumentCount(OpKind kind) {
-    switch (kind) {
+int argumentCount(const Op& op) {
+    switch (op.kind) {
         case OpKind::FillRect:
         case OpKind::Ellipse:
             return 4;
@@ -44,15 +64,30 @@ int argumentCount(OpKind kind) {
             return 2;
         case OpKind::Arc:
             return 8;
+        case OpKind::Polyline:
+            return 2 * op.vertices;
         default:
             return 0;
     }
 }
 
+// The polyline's vertices as the canvas takes them.
+std::vector<raster::Point> verticesOf(const Op& op) {
+    std::vector<raster::Point> points;
+    for (int i = 0; i < op.vertices; ++i) {
+        points.push_back({op.arg[2 * i], op.arg[2 * i + 1]});
+    }
+    return points;
+}
+
 std::optional<Op> readOp(OpReader& in) {
     Op op{};
     op.kind = static_cast<OpKind>(in.byte() % static_cast<int>(OpKind::Count));
-    for (int i = 0; i < argumentCount(op.kind); ++i) {
+    if (op.kind == OpKind::Polyline) {
+        // From no vertex at all, which does nothing, to kMaxVertices.
+        op.vertices = in.byte() % (kMaxVertices + 1);
+    }
+    for (int i = 0; i < argumentCount(op); ++i) {
         op.arg[i] = in.coordinate();
     }
     if (op.kind == OpKind::Pen || op.kind == OpKind::Brush || op.kind == OpKind::FloodFill) {
@@ -65,18 +100,23 @@ std::optional<Op> readOp(OpReader& in) {
 }
 
 std::string describe(const Op& op) {
-    static const char* const kNames[] = {"setPenColor", "setBrushColor", "setBrushStyleSolid",
-                                         "fillRect",    "moveTo",        "lineTo",
-                                         "arc",         "ellipse",       "floodFill"};
+    static const char* const kNames[] = {
+        "setPenColor", "setBrushColor", "setBrushStyleSolid", "fillRect", "moveTo", "lineTo",
+        "arc",         "ellipse",       "floodFill",          "polyline"};
     std::string text = kNames[static_cast<int>(op.kind)];
     text += '(';
-    for (int i = 0; i < argumentCount(op.kind); ++i) {
-        text += (i > 0 ? ", " : "") + std::to_string(op.arg[i]);
+    for (int i = 0; i < argumentCount(op); ++i) {
+        // A polyline's vertices in pairs, as the test that reproduces it lists them.
+        const bool pairs = op.kind == OpKind::Polyline;
+        text += i == 0 ? "" : pairs && i % 2 == 0 ? "}, " : ", ";
+        text += pairs && i % 2 == 0 ? "{" : "";
+        text += std::to_string(op.arg[i]);
     }
+    text += op.kind == OpKind::Polyline && op.vertices > 0 ? "}" : "";
     if (op.kind == OpKind::Pen || op.kind == OpKind::Brush || op.kind == OpKind::FloodFill) {
         char colour[16];
         std::snprintf(colour, sizeof colour, "0x%08X", static_cast<unsigned>(op.colour));
-        text += (argumentCount(op.kind) > 0 ? ", " : "") + std::string(colour);
+        text += (argumentCount(op) > 0 ? ", " : "") + std::string(colour);
     }
     return text + ')';
 }
@@ -122,6 +162,40 @@ Reach reachOf(const Op& op, const RasterCanvas& canvas, const Raster& raster) {
             reach.bottom = int64_t{std::max(y0, a[1])} + 1;
             reach.colours = {canvas.penColor()};
             reach.pins = {{x0, y0, false, canvas.penColor()}, {a[0], a[1], true, 0}};
+            return reach;
+        }
+        case OpKind::Polyline: {
+            // Each segment as a lineTo: within the box of its end points, its start
+            // lit unless the segment is empty. The last vertex is left unlit by its
+            // own segment but may lie on an earlier one, so only a single segment
+            // pins it.
+            Reach reach;
+            reach.left = INT32_MAX;
+            reach.top = INT32_MAX;
+            reach.right = int64_t{INT32_MIN};
+            reach.bottom = int64_t{INT32_MIN};
+            const std::vector<raster::Point> points = verticesOf(op);
+            for (std::size_t i = 1; i < points.size(); ++i) {
+                const raster::Point& from = points[i - 1];
+                const raster::Point& to = points[i];
+                if (from == to) {
+                    continue;
+                }
+                reach.left = std::min<int64_t>({reach.left, from.x, to.x});
+                reach.top = std::min<int64_t>({reach.top, from.y, to.y});
+                reach.right =
+                    std::max<int64_t>({reach.right, int64_t{from.x} + 1, int64_t{to.x} + 1});
+                reach.bottom =
+                    std::max<int64_t>({reach.bottom, int64_t{from.y} + 1, int64_t{to.y} + 1});
+                reach.pins.push_back({from.x, from.y, false, canvas.penColor()});
+            }
+            if (reach.pins.empty()) {
+                return Reach::nothing();
+            }
+            if (points.size() == 2) {
+                reach.pins.push_back({points[1].x, points[1].y, true, 0});
+            }
+            reach.colours = {canvas.penColor()};
             return reach;
         }
         case OpKind::Arc: {
@@ -186,6 +260,11 @@ void apply(const Op& op, RasterCanvas& canvas) {
         case OpKind::FloodFill:
             canvas.floodFill(a[0], a[1], op.colour);
             return;
+        case OpKind::Polyline: {
+            const std::vector<raster::Point> points = verticesOf(op);
+            canvas.polyline(points.data(), points.size());
+            return;
+        }
         case OpKind::Count:
             return;
     }
@@ -203,6 +282,9 @@ int64_t nominalWork(const Op& op, const Raster& raster) {
             return area;
         case OpKind::LineTo:
             return std::max(raster.width(), raster.height());
+        case OpKind::Polyline:
+            // Its segments, then a copy of the raster to draw them again by lineTo.
+            return (op.vertices - 1) * int64_t{std::max(raster.width(), raster.height())} + area;
         case OpKind::Arc:
         case OpKind::Ellipse: {
             const auto box = raster::EllipseBox::from(op.arg[0], op.arg[1], op.arg[2], op.arg[3]);
@@ -229,7 +311,7 @@ constexpr int64_t kWorkBudget = int64_t{1} << 22;
 // most inputs' calls.
 class Target {
 public:
-    Target(int width, int height) : raster(width, height) {}
+    Target(int width, int height) : raster(width, height), byLines(width, height) {}
 
     // `origin` is where (0, 0) of the calls lands on this raster.
     void start(int originX, int originY) {
@@ -241,6 +323,8 @@ public:
     Raster raster;
     std::optional<RasterCanvas> canvas;
     RasterWatch watch;
+    // Where a polyline's segments are drawn again one lineTo at a time.
+    Raster byLines;
 };
 
 [[noreturn]] void fail(const Target& target, const Op& op, const std::string& fault) {
@@ -249,12 +333,63 @@ public:
     std::abort();
 }
 
+// Draws the polyline's segments on a copy of the raster as moveTo and lineTo
+// calls, which must light exactly what the polyline itself lights.
+void drawAsLines(Target& target, const Op& op) {
+    const std::vector<raster::Point> points = verticesOf(op);
+    const std::size_t words = static_cast<std::size_t>(target.raster.width()) *
+                              static_cast<std::size_t>(target.raster.height());
+    std::copy(target.raster.words(), target.raster.words() + words, target.byLines.words());
+    RasterCanvas lines(target.byLines);
+    lines.setPenColor(target.canvas->penColor());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (i == 0) {
+            lines.moveTo(points[i].x, points[i].y);
+        } else {
+            lines.lineTo(points[i].x, points[i].y);
+        }
+    }
+}
+
+std::optional<std::string> linesMismatch(const Target& target) {
+    const Raster& raster = target.raster;
+    const std::size_t words =
+        static_cast<std::size_t>(raster.width()) * static_cast<std::size_t>(raster.height());
+    if (std::equal(raster.words(), raster.words() + words, target.byLines.words())) {
+        return std::nullopt;
+    }
+    for (int y = 0; y < raster.height(); ++y) {
+        for (int x = 0; x < raster.width(); ++x) {
+            const auto is = static_cast<unsigned>(raster.row(y)[x]);
+            const auto byLines = static_cast<unsigned>(target.byLines.row(y)[x]);
+            if (is != byLines) {
+                char text[128];
+                std::snprintf(text, sizeof text,
+                              "(%d, %d) is 0x%08X, but 0x%08X when its segments are drawn by "
+                              "lineTo",
+                              x, y, is, byLines);
+                return text;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void run(Target& target, const Op& op) {
     RasterCanvas& canvas = *target.canvas;
     const Reach reach = reachOf(op, canvas, target.raster);
+    if (op.kind == OpKind::Polyline) {
+        drawAsLines(target, op);
+    }
     apply(op, canvas);
+    if (op.kind == OpKind::Polyline) {
+        if (auto fault = linesMismatch(target)) {
+            fail(target, op, *fault);
+        }
+    }
     // Pen, brush and position changes touch no pixel by the canvas's contract.
-    if (argumentCount(op.kind) == 0 || op.kind == OpKind::MoveTo) {
+    if (op.kind == OpKind::Pen || op.kind == OpKind::Brush || op.kind == OpKind::Solid ||
+        op.kind == OpKind::MoveTo) {
         return;
     }
     if (std::string fault = target.watch.check(target.raster, reach); !fault.empty()) {
@@ -265,7 +400,7 @@ void run(Target& target, const Op& op) {
 // The call moved by (-dx, -dy), so that a small raster drawn with it shows the
 // window at (dx, dy) of a large one; nothing when a coordinate would leave int.
 std::optional<Op> shifted(Op op, int dx, int dy) {
-    for (int i = 0; i < argumentCount(op.kind); ++i) {
+    for (int i = 0; i < argumentCount(op); ++i) {
         const int64_t moved = int64_t{op.arg[i]} - (i % 2 == 0 ? dx : dy);
         if (moved < INT32_MIN || moved > INT32_MAX) {
             return std::nullopt;
@@ -317,7 +452,10 @@ public:
         }
         const bool follows =
             moved && op.kind != OpKind::FloodFill && (op.kind != OpKind::LineTo || positionKnown_);
-        if (op.kind == OpKind::MoveTo || op.kind == OpKind::LineTo) {
+        // A polyline with a vertex takes the last one as the position; it does not
+        // start from the position, so it follows wherever that was.
+        if (op.kind == OpKind::MoveTo || op.kind == OpKind::LineTo ||
+            (op.kind == OpKind::Polyline && op.vertices > 0)) {
             positionKnown_ = moved.has_value();
         }
         if (!follows) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the canvas fuzzer's seed corpus into fuzz/corpus/, in the byte format
 op_reader.h and canvas_fuzzer.cpp read: an operation byte, then each coordinate
-as a tag byte and its value, then a little-endian colour where the call has one."""
+as a tag byte and its value, then a little-endian colour where the call has one;
+a polyline's vertex count comes as one byte before its coordinates."""
 import pathlib
 import struct
 
-PEN, BRUSH, SOLID, FILL_RECT, MOVE_TO, LINE_TO, ARC, ELLIPSE, FLOOD_FILL = range(9)
+PEN, BRUSH, SOLID, FILL_RECT, MOVE_TO, LINE_TO, ARC, ELLIPSE, FLOOD_FILL, POLYLINE = range(10)
 
 # Indices into OpReader's landmark table.
 INT_MIN, INT_MAX, STEP_LIMIT_PLUS_1 = 0, 31, 25
@@ -32,6 +33,14 @@ def op(kind, *args, colour=None):
         out += a if isinstance(a, bytes) else coord(a)
     if colour is not None:
         out += struct.pack("<I", colour)
+    return out
+
+
+def polyline(*points):
+    out = bytes([POLYLINE, len(points)])
+    for point in points:
+        for v in point:
+            out += v if isinstance(v, bytes) else coord(v)
     return out
 
 
@@ -102,11 +111,28 @@ def degenerate():
             + op(FILL_RECT, 4, 4, 1, 1) + op(FILL_RECT, 6, 4, 7, 5))
 
 
+def polylines():
+    """Polylines on the field and the 7 x 5 raster: one-pixel steps, a repeated vertex,
+    one and no vertex, and segments from one end of the 32-bit range to the other,
+    which a 32-bit difference takes for one-pixel steps."""
+    return (op(PEN, colour=RED)
+            + polyline((2, 2), (3, 2), (4, 3), (4, 3), (3, 4), (-1, 5), (9, -2), (2, 2))
+            + polyline((0, 0), (479, 479), (480, 0), (240, 237), (236, 240), (241, 241))
+            + polyline((5, 5)) + polyline()
+            + op(PEN, colour=BLUE)
+            + polyline((landmark(INT_MIN), 1), (landmark(INT_MAX), 1), (landmark(INT_MAX), 3),
+                       (landmark(INT_MIN), 3), (landmark(INT_MIN), landmark(INT_MIN)),
+                       (landmark(INT_MAX), landmark(INT_MAX)))
+            + polyline((3, landmark(INT_MAX)), (3, landmark(INT_MIN)), (-(2**31) + 5, 2**31 - 1),
+                       (2**31 - 1, -(2**31) + 5)))
+
+
 def main():
     out = pathlib.Path(__file__).resolve().parent / "corpus"
     out.mkdir(exist_ok=True)
     for name, data in [("frame", frame()), ("small", small()), ("huge", huge()),
-                       ("flood", flood()), ("degenerate", degenerate())]:
+                       ("flood", flood()), ("degenerate", degenerate()),
+                       ("polyline", polylines())]:
         (out / name).write_bytes(data)
 
 

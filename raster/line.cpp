@@ -245,8 +245,10 @@ void drawPolyline(Raster& raster, const Point* points, std::size_t count, Color 
     for (std::size_t i = 1; i < count; ++i) {
         const Point& from = points[i - 1];
         const Point& to = points[i];
-        const int dx = to.x - from.x;
-        const int dy = to.y - from.y;
+        // In 64 bits: across the whole 32-bit range a difference wraps in int, and a
+        // segment from INT_MIN to INT_MAX would pass for a one-pixel step.
+        const int64_t dx = int64_t{to.x} - from.x;
+        const int64_t dy = int64_t{to.y} - from.y;
         if (dx >= -1 && dx <= 1 && dy >= -1 && dy <= 1 && (dx != 0 || dy != 0)) {
             raster.setPixel(from.x, from.y, color);
         } else {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -41,14 +42,23 @@ Window::Window(int failingFrame) : seeds_(std::make_shared<ScriptedSeeds>(failin
     }
 }
 
-MessageBoxCloser::MessageBoxCloser() {
-    QObject::connect(&poll_, &QTimer::timeout, [this] {
+MessageBoxCloser::MessageBoxCloser(QMessageBox::StandardButton answer) {
+    QObject::connect(&poll_, &QTimer::timeout, [this, answer] {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
             auto* box = qobject_cast<QMessageBox*>(widget);
             if (box != nullptr && box->isVisible()) {
                 texts.append(box->text());
                 icons.push_back(box->icon());
-                box->accept();
+                QStringList names;
+                for (QAbstractButton* button : box->buttons()) {
+                    names.append(button->text());
+                }
+                buttons.push_back(names);
+                if (QAbstractButton* button = box->button(answer); button != nullptr) {
+                    button->click();
+                } else {
+                    box->accept();
+                }
             }
         }
     });

@@ -65,13 +65,15 @@ private:
     std::unique_ptr<app::TForm1> form_;
 };
 
-// Closes every error message box that appears while it lives, keeping its text.
+// Closes every message box that appears while it lives, keeping its text: with
+// `answer`'s button when the box has one, else accepting it.
 class MessageBoxCloser {
 public:
-    MessageBoxCloser();
+    explicit MessageBoxCloser(QMessageBox::StandardButton answer = QMessageBox::NoButton);
 
     QStringList texts;
     std::vector<QMessageBox::Icon> icons;
+    std::vector<QStringList> buttons;  // each box's button texts
 
 private:
     QTimer poll_;

@@ -7,14 +7,16 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "app/wavefront_window.h"
 #include "raster/raster_canvas.h"
-#include "sensor/description.h"
 #include "sensor/frame.h"
 #include "window_support.h"
 
@@ -168,6 +170,196 @@ TEST(WindowMenu, CopyPutsTheExactPictureOnTheClipboard) {
     EXPECT_EQ(differingPixels(copied, *window.picture()->raster()), 0);
 }
 
+// The animation draws on while the menu and the save dialog are open: saving and
+// copying keep the picture shown when the menu opened.
+TEST(WindowMenu, SaveAndCopyKeepThePictureShownWhenTheMenuOpened) {
+    Window window;
+    QTemporaryDir dir;
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    const raster::Raster shown = *window.picture()->raster();
+    emit window.picture()->customContextMenuRequested(QPoint(200, 150));
+    auto* menu = window.form().findChild<QMenu*>("PictureMenu");
+    ASSERT_TRUE(menu->isVisible());
+
+    emit window.timer()->timeout();
+    ASSERT_FALSE(sameRaster(*window.picture()->raster(), shown)) << "the next frame is drawn";
+    const QString path = dir.filePath("frame.png");
+    window.form().setSavePathDialog([&](QWidget*) {
+        emit window.timer()->timeout();  // and the next while the dialog is open
+        return path;
+    });
+    menuItem(window.form(), 1)->trigger();
+    menuItem(window.form(), 2)->trigger();
+    menu->close();
+    ASSERT_EQ(window.frames(), 3);
+
+    const QImage saved(path);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(differingPixels(saved, shown), 0);
+    EXPECT_EQ(differingPixels(copied, shown), 0);
+    EXPECT_GT(differingPixels(saved, *window.picture()->raster()), 0) << "not the frame now shown";
+}
+
+TEST(ImageFile, ATypedNameIsCompletedByTheChosenFilter) {
+    using enum app::ImageFormat;
+    struct Case {
+        QString typed;
+        app::ImageFormat filter;
+        QString path;
+    };
+    for (const Case& c : {
+             Case{"a", Png, "a.png"}, Case{"a", Bmp, "a.bmp"},
+             Case{"e.", Png, "e.png"},  // not e..png
+             Case{"e..", Bmp, "e.bmp"},
+             Case{"a.png", Bmp, "a.png"},  // a typed ending wins over the filter
+             Case{"A.BMP", Png, "A.BMP"}, Case{"a.jpg", Png, "a.jpg"},  // left for saving to refuse
+             Case{"/tmp/v1.2/a", Png, "/tmp/v1.2/a.png"},  // a dot in a folder is no ending
+             Case{"", Png, ""},                            // cancelled
+         }) {
+        EXPECT_EQ(app::completeImagePath(c.typed, c.filter), c.path) << c.typed.toStdString();
+    }
+}
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        throw std::runtime_error("cannot write " + path.toStdString());
+    }
+}
+
+// The toolkit's own dialog, answered as a user would: it gives the name as typed with
+// the filter chosen, and leaves the question about an existing file to the window.
+TEST(ImageFile, TheSaveDialogGivesTheNameAsTypedAndTheChosenFilter) {
+    using enum app::ImageFormat;
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a.png"), "an older file");
+    struct Case {
+        QString typed;
+        int filter;  // the filter's place in the dialog's list
+        app::TypedImagePath given;
+    };
+    for (const Case& c :
+         {Case{"a.png", 0, {dir.filePath("a.png"), Png}}, Case{"a", 1, {dir.filePath("a"), Bmp}}}) {
+        int seen = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) {
+                return;
+            }
+            if (seen++ > 0) {
+                dialog->reject();  // it did not close when accepted
+                return;
+            }
+            dialog->setDirectory(dir.path());
+            dialog->selectNameFilter(dialog->nameFilters().at(c.filter));
+            dialog->selectFile(c.typed);
+            static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+        });
+        poll.start(10);
+        MessageBoxCloser closer;
+        const app::TypedImagePath given = app::askImagePath(nullptr);
+        EXPECT_EQ(given.path, c.given.path);
+        EXPECT_EQ(given.filter, c.given.filter) << c.typed.toStdString();
+        EXPECT_TRUE(closer.texts.isEmpty()) << closer.texts.join('|').toStdString();
+    }
+}
+
+// The name typed is completed first; then the question comes for the file the
+// completed name names, and a no leaves that file as it was.
+TEST(WindowMenu, SaveAsksBeforeReplacingTheFileTheCompletedNameNames) {
+    using enum app::ImageFormat;
+    Window window;
+    QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    const QByteArray old = "an older file";
+    struct Case {
+        const char* typed;
+        app::ImageFormat filter;
+        const char* existing;  // a file there before, or null
+        const char* target;    // the completed name
+        bool asked;
+        bool answer;  // the user's, if asked
+        bool written;
+    };
+    for (const Case& c : {
+             Case{"a", Png, "a.png", "a.png", true, true, true},
+             Case{"a.png", Png, "a.png", "a.png", true, true, true},
+             Case{"a", Png, "a.png", "a.png", true, false, false},
+             Case{"a", Bmp, "a.png", "a.bmp", false, true, true},
+             Case{"a", Bmp, "a.bmp", "a.bmp", true, true, true},
+             Case{"A.BMP", Png, "A.BMP", "A.BMP", true, true, true},
+             Case{"e.", Png, nullptr, "e.png", false, true, true},
+             Case{"a.png", Bmp, nullptr, "a.png", false, true, true},
+             Case{"a.jpg", Png, "a.jpg", "a.jpg", false, true, false},  // refused, not replaced
+         }) {
+        const std::string name = std::string(c.typed) + (c.filter == Bmp ? " (BMP)" : " (PNG)") +
+                                 (c.existing ? std::string(" over ") + c.existing : "");
+        QTemporaryDir dir;
+        QStringList files;
+        if (c.existing != nullptr) {
+            writeFile(dir.filePath(c.existing), old);
+            files << c.existing;
+        }
+        QString asked;
+        window.form().setSavePathDialog(
+            [&](QWidget*) { return app::TypedImagePath(dir.filePath(c.typed), c.filter); });
+        window.form().setReplaceQuestion([&](QWidget*, const QString& path) {
+            asked = path;
+            return c.answer;
+        });
+        MessageBoxCloser closer;
+        menuItem(window.form(), 1)->trigger();
+
+        EXPECT_EQ(asked, c.asked ? dir.filePath(c.target) : QString()) << name;
+        EXPECT_EQ(closer.texts.isEmpty(), c.written || c.asked) << name;
+        if (c.written) {
+            files << c.target;
+            EXPECT_EQ(differingPixels(QImage(dir.filePath(c.target)), *window.picture()->raster()),
+                      0)
+                << name;
+        }
+        if (c.existing != nullptr && !(c.written && QString(c.existing) == c.target)) {
+            EXPECT_EQ(contents(dir.filePath(c.existing)), old) << name;
+        }
+        files.removeDuplicates();
+        files.sort();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name), files) << name;
+    }
+}
+
+// The question itself, as the window asks it: in French, Non keeping the file byte
+// for byte, Oui replacing it.
+TEST(WindowMenu, TheReplaceQuestionIsFrenchAndNonKeepsTheFile) {
+    Window window;
+    QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("a.png");
+    const QByteArray old = "an older file";
+    writeFile(path, old);
+    window.form().setSavePathDialog([&](QWidget*) { return dir.filePath("a"); });
+    for (const QMessageBox::StandardButton answer : {QMessageBox::No, QMessageBox::Yes}) {
+        MessageBoxCloser closer(answer);
+        menuItem(window.form(), 1)->trigger();
+        ASSERT_EQ(closer.texts, QStringList{"« a.png » existe déjà. Le remplacer ?"});
+        EXPECT_EQ(closer.icons.front(), QMessageBox::Question);
+        QStringList buttons = closer.buttons.front();
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Non", "Oui"}));
+        if (answer == QMessageBox::No) {
+            EXPECT_EQ(contents(path), old);
+        } else {
+            EXPECT_EQ(differingPixels(QImage(path), *window.picture()->raster()), 0);
+        }
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"a.png"});
+    }
+}
+
 // A window on the clock's picks, as the program runs, at N = 12, P = 150.
 struct SeededWindow {
     app::TForm1 form;
@@ -270,8 +462,6 @@ TEST(WavefrontWindow, AChangeRedrawsTheSameFrameWithTheNewWavefront) {
     const QString rms = part<QLabel>(tool, "RmsLabel")->text();
     EXPECT_TRUE(QRegularExpression("^Erreur RMS : \\d+,\\d px$").match(rms).hasMatch())
         << rms.toStdString();
-    EXPECT_EQ(rms, QString::fromStdString(
-                       "Erreur RMS : " + sensor::frenchDecimal(*defocus.rmsError, 1) + " px"));
 
     part<QComboBox>(tool, "Mode")->setCurrentIndex(0);
     EXPECT_EQ(part<QLabel>(tool, "RmsLabel")->text(), "Erreur RMS : —");
@@ -279,6 +469,34 @@ TEST(WavefrontWindow, AChangeRedrawsTheSameFrameWithTheNewWavefront) {
 
     window.newFrame();
     EXPECT_EQ(window.form.frameRequest().settings.lenslets, 5) << "the next frame reads N";
+}
+
+// The RMS label against errors worked out by hand: N = 3 and no noise, so each
+// lenslet is s = 160 rows, f = 480 - 100 = 380 px and the chain starts at x = 50.
+// Plat: no displacement, the chain on the truth: 0. A tilt of amplitude A rises W by
+// 2 A s / 480 over each lenslet; the chain's k-th end is 50 - round(320 d k / 380)
+// against the true 50 - 2 k rise.
+//   A = 10: rise 6.67, d = round(380 x 6.67 / 160) = 16, ends 37, 23, 10 against
+//           36.67, 23.33, 10: sqrt(2 / 27) = 0.27.
+//   A = 20: rise 13.33, d = round(31.67) = 32, ends 23, -4, -31 against 23.33, -3.33,
+//           -30: sqrt(14 / 27) = 0.72.
+TEST(WavefrontWindow, TheRmsLabelShowsTheErrorToOneDecimal) {
+    Window window;
+    window.slider("TrackBar2")->setValue(0);
+    QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    struct Case {
+        int mode;
+        int amplitude;
+        QString label;
+    };
+    for (const Case& c : {Case{1, 10, "Erreur RMS : 0,0 px"}, Case{2, 10, "Erreur RMS : 0,3 px"},
+                          Case{2, 20, "Erreur RMS : 0,7 px"}}) {
+        part<QComboBox>(tool, "Mode")->setCurrentIndex(c.mode);
+        part<QSlider>(tool, "Amplitude")->setValue(c.amplitude);
+        EXPECT_EQ(part<QLabel>(tool, "RmsLabel")->text(), c.label)
+            << kModes[c.mode].toStdString() << " A = " << c.amplitude;
+    }
 }
 
 // In turbulence the next frame keeps the seed and moves one frame on, so the

@@ -70,8 +70,9 @@ TEST_F(ExporterCommandLine, SameSeedSameFrameInEveryFormat) {
     EXPECT_NE(contents(path("a.png")), contents(path("c.png")));
 }
 
-// Each option error is checked in options_test; here one stands for them all, to
-// show that it reaches the user as exit code 2. Write failures before the renames
+// Each option error is checked in options_test; here a value out of range and a
+// setting the mode does not use (flat takes no amplitude) stand for them all, to
+// show that they reach the user as exit code 2. Write failures before the renames
 // change no file either (the one exception is in output_files_test).
 TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     QFile existing(path("keep.png"));
@@ -86,6 +87,8 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     const QString keep = path("keep.png");
     const Case cases[] = {
         {{"--lenslets", "99", "--output", keep}, 2},
+        {{"--wavefront", "flat", "--amplitude", "5", "--output", keep}, 2},
+        {{"--wavefront", "flat", "--amplitude", "5", "--output", path("new.png")}, 2},
         {{"--output", keep, "--table", path("missing-dir/t.csv")}, 1},
         {{"--output", path("missing-dir/new.png")}, 1},
         {{"--output", dir.path() + "/sub.png", "--lenslets", "3"}, 1},

@@ -2,10 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include "exporter/option_table.h"
+
 namespace exporter {
 namespace {
 
 using Args = std::vector<std::string>;
+
+std::string joined(const Args& args) {
+    std::string text;
+    for (const std::string& arg : args) {
+        text += (text.empty() ? "" : " ") + arg;
+    }
+    return text;
+}
 
 TEST(ExporterOptions, DefaultsAndBothSpellings) {
     const ParseResult plain = parseOptions({"--output", "a.png"});
@@ -28,39 +38,185 @@ TEST(ExporterOptions, DefaultsAndBothSpellings) {
     ASSERT_TRUE(given.options) << given.error;
     EXPECT_EQ(given.options->displacements, (std::vector<std::int32_t>{240, -240, 0}));
     EXPECT_EQ(given.options->format, ImageFormat::Bmp);
+
+    for (const char* help : {"--help", "-h"}) {
+        const ParseResult asked = parseOptions({"--lenslets", "4", help, "--frobnicate"});
+        ASSERT_TRUE(asked.options) << help << ": " << asked.error;
+        EXPECT_TRUE(asked.options->help) << help;
+    }
 }
 
-TEST(ExporterOptions, RejectsBadInputNamingTheOption) {
+// Every command line refused on its own account, with (a distinctive part of) its
+// one error line. Values past the ends of a range are in ExporterRules below.
+TEST(ExporterOptions, RejectedCommandLines) {
     struct Case {
         Args args;
-        std::string mustMention;
+        std::string error;
     };
     const Case cases[] = {
-        {{"--frobnicate", "--output", "a.png"}, "--frobnicate"},
-        {{"--output"}, "--output"},
-        {{"--lenslets", "2", "--output", "a.png"}, "3 to 64"},
-        {{"--lenslets", "65", "--output", "a.png"}, "--lenslets"},
-        {{"--lenslets", "3x", "--output", "a.png"}, "--lenslets"},
-        {{"--lenslets", " 3", "--output", "a.png"}, "--lenslets"},
-        {{"--noise", "151", "--output", "a.png"}, "0 to 150"},
-        {{"--noise", "-1", "--output", "a.png"}, "--noise"},
-        {{"--seed", "4294967296", "--output", "a.png"}, "0 to 4294967295"},
-        {{"--seed", "-1", "--output", "a.png"}, "--seed"},
-        {{"--displacements", "1,2", "--output", "a.png"}, "exactly 3"},
-        {{"--displacements", "1,,2", "--output", "a.png"}, "--displacements"},
-        {{"--displacements", "1,2,241", "--output", "a.png"}, "-240 to 240"},
-        {{"--seed", "1", "--displacements", "1,2,3", "--output", "a.png"}, "together"},
-        {{"--lenslets", "4"}, "--output is required"},
-        {{"--output", "a.jpg"}, ".png, .bmp or .ppm"},
-        {{"--output", "png"}, ".png, .bmp or .ppm"},
-        {{"--output", "a.png", "--table", "a.png"}, "--table"},
+        {{"--frobnicate", "--output", "a.png"}, "unknown option --frobnicate (see --help)"},
+        {{"-h=1"}, "unknown option -h=1"},
+        {{"--output"}, "option --output needs a value"},
+        {{"--output", "a.png", "--lenslets"}, "option --lenslets needs a value"},
+        {{"--lenslets", "3x", "--output", "a.png"}, "option --lenslets needs a whole number"},
+        {{"--lenslets", " 3", "--output", "a.png"}, "option --lenslets needs a whole number"},
+        {{"--lenslets", "+3", "--output", "a.png"}, "option --lenslets needs a whole number"},
+        {{"--lenslets=", "--output", "a.png"}, "option --lenslets needs a whole number"},
+        {{"--wavefront", "tilt", "--amplitude", "1.5", "--output", "a.png"},
+         "option --amplitude needs a whole number"},
+        {{"--wavefront", "turbulence", "--d-over-r0", "7.5", "--output", "a.png"},
+         "option --d-over-r0 needs a whole number"},
+        {{"--displacements", "1,,2", "--output", "a.png"},
+         "option --displacements needs whole numbers"},
+        {{"--displacements", "1,2,", "--output", "a.png"},
+         "option --displacements needs whole numbers"},
+        {{"--lenslets", "4", "--displacements", "1,2,3", "--output", "a.png"},
+         "option --displacements needs exactly 4 values (one per lenslet), got 3"},
+        {{"--seed", "1", "--displacements", "1,2,3", "--output", "a.png"},
+         "options --seed and --displacements cannot be used together"},
+        {{"--seed", "1", "--displacements", "1,2,3", "--wavefront", "defocus", "--output", "a.png"},
+         "options --seed and --displacements cannot be used together"},
+        {{"--wavefront", "zernike", "--output", "a.png"}, "option --wavefront needs one of "},
+        {{"--wavefront", "Defocus", "--output", "a.png"}, "option --wavefront needs one of "},
+        // Without --wavefront the mode is random; the mode may come after its settings.
+        {{"--amplitude", "3", "--output", "a.png"}, "option --amplitude applies only to"},
+        {{"--d-over-r0", "8", "--output", "a.png"}, "option --d-over-r0 applies only to"},
+        {{"--wind", "4", "--wavefront", "tilt", "--output", "a.png"},
+         "option --wind applies only to"},
+        {{"--lenslets", "4"}, "option --output is required"},
+        {{"--output", "a.jpg"}, "option --output needs a file name ending in .png, .bmp or .ppm"},
+        {{"--output", "png"}, "option --output needs a file name ending in"},
+        {{"--output", "dir.png/frame"}, "option --output needs a file name ending in"},
+        {{"--output", "a.tiff"}, ".png, .bmp or .ppm, or .gif with --frames"},
+        {{"--output", "a.png", "--table", "a.png"}, "option --table must name a different file"},
+        {{"--frames", "2", "--output", "a.png"}, "option --frames needs an --output file ending"},
+        {{"--output", "a.gif"}, "option --output FILE.gif needs --frames COUNT"},
+        {{"--frames", "2", "--output", "a.gif", "--table", "a.csv"},
+         "option --table cannot be used with --frames"},
     };
     for (const Case& c : cases) {
         const ParseResult result = parseOptions(c.args);
-        EXPECT_FALSE(result.options) << c.args.front();
-        EXPECT_NE(result.error.find(c.mustMention), std::string::npos)
-            << "error was: " << result.error;
+        EXPECT_FALSE(result.options) << joined(c.args);
+        EXPECT_NE(result.error.find(c.error), std::string::npos)
+            << joined(c.args) << "\nerror was: " << result.error;
         EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
+    }
+}
+
+TEST(ExporterOptions, AnAnimationEndsNoLaterThanTheLastFrame) {
+    const std::int64_t last = sensor::kFrameRange.high;
+    const auto animation = [](std::int64_t first) {
+        return parseOptions(
+            {"--frame", std::to_string(first), "--frames", "3", "--output", "a.gif"});
+    };
+    const ParseResult ending = animation(last - 2);
+    EXPECT_TRUE(ending.options) << ending.error;
+    const ParseResult past = animation(last - 1);
+    EXPECT_FALSE(past.options);
+    EXPECT_NE(past.error.find("option --frames goes past frame " + std::to_string(last)),
+              std::string::npos)
+        << past.error;
+}
+
+// The exporter agrees with the rules every edition reads: a mode takes the
+// amplitude, D/r0 and the wind exactly when its rule says it uses them.
+TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
+    struct Setting {
+        sensor::Range range;
+        bool sensor::ModeRule::*usedBy;
+        std::int32_t sensor::WavefrontOptions::*stored;
+    };
+    const Setting settings[] = {
+        {sensor::kAmplitudeRange, &sensor::ModeRule::amplitude,
+         &sensor::WavefrontOptions::amplitude},
+        {sensor::kDOverR0Range, &sensor::ModeRule::turbulence, &sensor::WavefrontOptions::dOverR0},
+        {sensor::kWindRange, &sensor::ModeRule::turbulence, &sensor::WavefrontOptions::wind},
+    };
+    for (const sensor::ModeRule& rule : sensor::kModeRules) {
+        for (const Setting& setting : settings) {
+            const std::string option = "--" + std::string(setting.range.key);
+            // The far end, not the default, so that storing nothing would show.
+            const Args args = {"--wavefront", std::string(rule.name),
+                               option,        std::to_string(setting.range.high),
+                               "--output",    "a.png"};
+            const ParseResult result = parseOptions(args);
+            if (rule.*setting.usedBy) {
+                ASSERT_TRUE(result.options) << joined(args) << ": " << result.error;
+                EXPECT_EQ(result.options->wavefront.mode, rule.mode) << joined(args);
+                EXPECT_EQ(result.options->wavefront.*setting.stored, setting.range.high)
+                    << joined(args);
+                continue;
+            }
+            ASSERT_FALSE(result.options) << joined(args);
+            const std::string prefix = "option " + option + " applies only to --wavefront ";
+            ASSERT_EQ(result.error.substr(0, prefix.size()), prefix) << result.error;
+            const std::string listed = result.error.substr(prefix.size());
+            for (const sensor::ModeRule& other : sensor::kModeRules) {
+                EXPECT_EQ(listed.find(other.name) != std::string::npos, other.*setting.usedBy)
+                    << other.name << " in: " << result.error;
+            }
+        }
+    }
+    const ParseResult unknown = parseOptions({"--wavefront", "zernike", "--output", "a.png"});
+    for (const sensor::ModeRule& rule : sensor::kModeRules) {
+        EXPECT_NE(unknown.error.find(rule.name), std::string::npos) << unknown.error;
+    }
+}
+
+// Both ends of every range the exporter has an option for are accepted, and one
+// past either end is refused with the range in the error line.
+TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
+    for (const sensor::Range& range : sensor::kAllRanges) {
+        const std::string option = "--" + std::string(range.key);
+        const OptionSpec* spec = findOption(option);
+        if (!spec) {
+            continue;
+        }
+        Args context = {"--output", range.key == sensor::kAnimationRange.key ? "a.gif" : "a.png"};
+        if (spec->onlyFor) {
+            for (const sensor::ModeRule& rule : sensor::kModeRules) {
+                if (rule.*spec->onlyFor) {
+                    context.insert(context.end(), {"--wavefront", std::string(rule.name)});
+                    break;
+                }
+            }
+        }
+        const auto parse = [&](std::int64_t value) {
+            std::string text = std::to_string(value);
+            if (range.key == sensor::kDisplacementRange.key) {  // one value per lenslet
+                for (std::int64_t i = 1; i < sensor::kLensletRange.initial; ++i) {
+                    text += "," + std::to_string(value);
+                }
+            }
+            Args args = {option, text};
+            args.insert(args.end(), context.begin(), context.end());
+            return std::pair{joined(args), parseOptions(args)};
+        };
+        for (const std::int64_t end : {range.low, range.high}) {
+            const auto [line, result] = parse(end);
+            EXPECT_TRUE(result.options) << line << ": " << result.error;
+        }
+        const std::string span =
+            "from " + std::to_string(range.low) + " to " + std::to_string(range.high);
+        for (const std::int64_t past : {range.low - 1, range.high + 1}) {
+            const auto [line, result] = parse(past);
+            EXPECT_FALSE(result.options) << line;
+            EXPECT_EQ(result.error.rfind("option " + option + " needs", 0), 0u) << result.error;
+            EXPECT_NE(result.error.find(span), std::string::npos) << line << ": " << result.error;
+        }
+    }
+}
+
+TEST(ExporterUsage, FitsEightyColumnsAndListsEveryOption) {
+    const std::string text = usage();
+    EXPECT_EQ(text.find("\u00a0"), std::string::npos) << "no unbreakable space is printed";
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        EXPECT_LE(end - start, 80u) << text.substr(start, end - start);
+    }
+    EXPECT_EQ(start, text.size()) << "ends with a newline";
+    for (const OptionSpec& option : optionTable()) {
+        EXPECT_NE(text.find("\n  " + option.name + " "), std::string::npos) << option.name;
     }
 }
 

@@ -7,8 +7,6 @@
 namespace exporter {
 namespace {
 
-using Args = std::vector<std::string>;
-
 TEST(ExporterWavefrontOptions, DefaultsAndAcceptedCombinations) {
     const ParseResult plain = parseOptions({"--output", "a.png"});
     ASSERT_TRUE(plain.options) << plain.error;
@@ -33,64 +31,6 @@ TEST(ExporterWavefrontOptions, DefaultsAndAcceptedCombinations) {
     EXPECT_EQ(turbulence.options->wavefront.wind, 0);
     EXPECT_EQ(turbulence.options->frames, 1000);
     EXPECT_EQ(turbulence.options->format, ImageFormat::Gif);
-}
-
-TEST(ExporterWavefrontOptions, RejectsWhatDoesNotApplyOrIsOutOfRange) {
-    struct Case {
-        Args args;
-        std::string mustMention;
-    };
-    const Case cases[] = {
-        {{"--wavefront", "zernike"}, "--wavefront needs one of random, flat"},
-        {{"--wavefront", "Defocus"}, "--wavefront"},
-        {{"--amplitude", "3"}, "--amplitude applies only"},
-        {{"--wavefront", "turbulence", "--amplitude", "3"}, "--amplitude applies only"},
-        {{"--d-over-r0", "8"}, "--d-over-r0 applies only to --wavefront turbulence"},
-        {{"--wind", "4", "--wavefront", "tilt"}, "--wind applies only"},
-        {{"--wavefront", "flat", "--amplitude", "61"}, "-60 to 60"},
-        {{"--wavefront", "flat", "--amplitude", "1.5"}, "--amplitude"},
-        {{"--wavefront", "turbulence", "--d-over-r0", "0"}, "1 to 30"},
-        {{"--wavefront", "turbulence", "--d-over-r0", "31"}, "--d-over-r0"},
-        {{"--wavefront", "turbulence", "--d-over-r0", "7.5"}, "--d-over-r0"},
-        {{"--wavefront", "turbulence", "--wind", "41"}, "0 to 40"},
-        {{"--frame", "100001"}, "0 to 100000"},
-        {{"--frame", "-1"}, "--frame"},
-        {{"--seed", "1", "--displacements", "1,2,3", "--wavefront", "defocus"}, "together"},
-    };
-    for (const Case& c : cases) {
-        Args args = c.args;
-        args.insert(args.end(), {"--output", "a.png"});
-        const ParseResult result = parseOptions(args);
-        EXPECT_FALSE(result.options) << c.mustMention;
-        EXPECT_NE(result.error.find(c.mustMention), std::string::npos)
-            << "error was: " << result.error;
-        EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line: " << result.error;
-    }
-}
-
-TEST(ExporterWavefrontOptions, AnimationNeedsAGifAndStaysInRange) {
-    struct Case {
-        Args args;
-        std::string mustMention;
-    };
-    const Case cases[] = {
-        {{"--frames", "2", "--output", "a.png"}, "--frames needs an --output file ending in .gif"},
-        {{"--output", "a.gif"}, "needs --frames"},
-        {{"--frames", "0", "--output", "a.gif"}, "1 to 1000"},
-        {{"--frames", "1001", "--output", "a.gif"}, "--frames"},
-        {{"--frame", "99999", "--frames", "3", "--output", "a.gif"}, "past frame 100000"},
-        {{"--frames", "2", "--output", "a.gif", "--table", "a.csv"}, "--table cannot be used"},
-        {{"--output", "a.tiff"}, ".png, .bmp or .ppm, or .gif with --frames"},
-    };
-    for (const Case& c : cases) {
-        const ParseResult result = parseOptions(c.args);
-        EXPECT_FALSE(result.options) << c.mustMention;
-        EXPECT_NE(result.error.find(c.mustMention), std::string::npos)
-            << "error was: " << result.error;
-    }
-    const ParseResult last =
-        parseOptions({"--frame", "99998", "--frames", "3", "--output", "a.gif"});
-    EXPECT_TRUE(last.options) << "frames 99998 to 100000: " << last.error;
 }
 
 // Known modes: no per-lenslet step, and the true and rebuilt x side by side. By hand:

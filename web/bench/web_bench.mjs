@@ -27,17 +27,9 @@ const NOISE = 150;
 
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
+// The module imports nothing: every seed is passed in.
 async function wasmCore() {
-  let memory;
-  const wasi = {
-    clock_time_get: (id, precision, out) => {
-      new DataView(memory.buffer).setBigUint64(out, process.hrtime.bigint(), true);
-      return 0;
-    },
-  };
-  const { instance } = await WebAssembly.instantiate(readFileSync(join(webBuild, 'ombrix.wasm')),
-    { wasi_snapshot_preview1: wasi });
-  memory = instance.exports.memory;
+  const { instance } = await WebAssembly.instantiate(readFileSync(join(webBuild, 'ombrix.wasm')), {});
   instance.exports._initialize();
   return instance.exports;
 }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <iterator>
+#include <string>
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
+#include "sensor/rules.h"
 
 #define OMBRIX_EXPORT(name) __attribute__((export_name(#name)))
 
@@ -25,6 +27,12 @@ struct WebFrame {
 WebFrame& state() {
     static WebFrame frame;
     return frame;
+}
+
+// Made once: the page reads it at start, the node tests at any time.
+const std::string& rules() {
+    static const std::string json = sensor::rulesJson();
+    return json;
 }
 
 bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
@@ -53,6 +61,14 @@ bool validDisplacements(const std::int32_t* values, std::int32_t count) {
 }  // namespace
 
 extern "C" {
+
+OMBRIX_EXPORT(ombrix_rules) const char* ombrix_rules() {
+    return rules().c_str();
+}
+
+OMBRIX_EXPORT(ombrix_rules_length) std::int32_t ombrix_rules_length() {
+    return static_cast<std::int32_t>(rules().size());
+}
 
 OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buffer() {
     return state().displacements;

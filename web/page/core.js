@@ -1,26 +1,22 @@
 // The core compiled to WebAssembly: draws frames and gives their numbers back.
 
-export const MODES = ['random', 'flat', 'tilt', 'defocus', 'coma', 'spherical', 'turbulence'];
-
-const MAX_LENSLETS = 64;
-
+// Resolves to the core, or rejects when the module cannot be had or compiled.
+// The module imports nothing: the page passes every seed, so the core needs no
+// clock or any other service from outside.
 export async function loadCore() {
-  let memory = null;
-  // The only system call the module links: the clock behind the core's own seeds.
-  // The page always passes seeds, so it is there to satisfy the import.
-  const wasi = {
-    clock_time_get(id, precision, out) {
-      const nanoseconds = BigInt(Math.round(performance.now() * 1e6));
-      new DataView(memory.buffer).setBigUint64(out, nanoseconds, true);
-      return 0;
-    },
-  };
-  const { instance } = await WebAssembly.instantiate(await wasmBytes(), {
-    wasi_snapshot_preview1: wasi,
-  });
-  memory = instance.exports.memory;
+  const { instance } = await WebAssembly.instantiate(await wasmBytes(), {});
   instance.exports._initialize();
   return new Core(instance.exports);
+}
+
+// The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
+// {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
+// turbulence}, ...]}.
+export function rulesOf(exports) {
+  // The pointer first: the first call makes the text and may grow the memory.
+  const pointer = exports.ombrix_rules();
+  const bytes = new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_rules_length());
+  return JSON.parse(new TextDecoder().decode(bytes));
 }
 
 // The one-file page carries the module as base64 in a data block; the site serves it.
@@ -30,6 +26,9 @@ async function wasmBytes() {
     return decodeBase64(embedded.textContent.trim());
   }
   const response = await fetch('ombrix.wasm');
+  if (!response.ok) {
+    throw new Error(`ombrix.wasm: HTTP ${response.status}`);
+  }
   return response.arrayBuffer();
 }
 
@@ -47,19 +46,23 @@ function decodeBase64(text) {
 class Core {
   constructor(exports) {
     this.wasm = exports;
+    this.rules = rulesOf(exports);
+    this.maxLenslets = this.rules.ranges.lenslets.high;
   }
 
   // request: {lenslets, noise, mode, amplitude, dOverR0, wind, seed, frame,
   // displacements (an array, or null for seeded picks)}. False if out of range.
   draw(request) {
     const given = request.displacements ?? [];
-    if (given.length > MAX_LENSLETS) {
+    if (given.length > this.maxLenslets) {
       return false;
     }
     // Pointers first: a call may grow the memory and detach any earlier view of it.
     const pointer = this.wasm.ombrix_displacement_buffer();
-    new Int32Array(this.wasm.memory.buffer, pointer, MAX_LENSLETS).set(given);
-    return this.wasm.ombrix_draw(request.lenslets, request.noise, MODES.indexOf(request.mode),
+    new Int32Array(this.wasm.memory.buffer, pointer, this.maxLenslets).set(given);
+    // An unknown mode goes in as -1, which the core refuses.
+    const mode = this.rules.modes.findIndex((rule) => rule.name === request.mode);
+    return this.wasm.ombrix_draw(request.lenslets, request.noise, mode,
       request.amplitude, request.dOverR0, request.wind, request.seed >>> 0, request.frame,
       given.length) === 1;
   }

@@ -1,27 +1,30 @@
 // A frame written as a link's hash, and read back from one. Every value is
-// checked against its range; whatever fails is reported and left at its default.
+// checked against the core's rules (the JSON of ombrix_rules: ranges by key, the
+// modes in order); whatever fails is reported and left at its starting value.
 
-import { MODES } from './core.js';
-
-export const LIMITS = {
-  lenslets: [3, 64],
-  noise: [0, 150],
-  seed: [0, 4294967295],
-  amplitude: [-60, 60],
-  'd-over-r0': [1, 30],
-  wind: [0, 40],
-  frame: [0, 100000],
-};
-const MAX_DISPLACEMENT = 240;
 const LANGUAGES = ['fr', 'en'];
 
-export const DEFAULTS = {
-  lenslets: 3, noise: 70, mode: 'random', amplitude: 10, dOverR0: 8, wind: 4, frame: 0,
-};
+// The settings a link carries, by their key in the link (and in the rules'
+// ranges) and their field in a frame request.
+const FIELDS = [['lenslets', 'lenslets'], ['noise', 'noise'], ['amplitude', 'amplitude'],
+  ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['frame', 'frame']];
+const KNOWN = new Set(['wavefront', 'seed', 'displacements', 'lang', ...FIELDS.map(([key]) => key)]);
 
-const FIELDS = { amplitude: 'amplitude', 'd-over-r0': 'dOverR0', wind: 'wind', frame: 'frame' };
+// The mode's rule ({name, label, explanation, amplitude, turbulence}), or undefined.
+export function modeRule(rules, name) {
+  return rules.modes.find((mode) => mode.name === name);
+}
 
-function wholeNumber(text, [low, high]) {
+// The controls' starting values; the first mode is the one a frame has by default.
+export function initialSettings(rules) {
+  const settings = { mode: rules.modes[0].name };
+  for (const [key, field] of FIELDS) {
+    settings[field] = rules.ranges[key].initial;
+  }
+  return settings;
+}
+
+function wholeNumber(text, { low, high }) {
   if (!/^-?\d{1,10}$/.test(text)) {
     return null;
   }
@@ -29,13 +32,14 @@ function wholeNumber(text, [low, high]) {
   return value >= low && value <= high ? value : null;
 }
 
-function displacementList(text, count) {
-  if (!/^-?\d{1,3}(,-?\d{1,3}){0,63}$/.test(text)) {
+// One value per lenslet: a list of any other length is refused whole.
+function displacementList(text, count, range) {
+  const items = text.split(',');
+  if (items.length !== count) {
     return null;
   }
-  const values = text.split(',').map(Number);
-  const inRange = values.every((v) => Math.abs(v) <= MAX_DISPLACEMENT);
-  return inRange && values.length === count ? values : null;
+  const values = items.map((item) => wholeNumber(item, range));
+  return values.includes(null) ? null : values;
 }
 
 // Splits the hash into keys and raw values; a key given twice counts as malformed.
@@ -53,7 +57,7 @@ function entries(hash) {
 
 // Returns {settings, seed (or null), displacements (or null), lang (or null),
 // hasFrame, ignored: the keys whose values were not used}.
-export function parseLink(hash) {
+export function parseLink(hash, rules) {
   const { found, repeated } = entries(hash);
   const ignored = [];
   const take = (key, parse) => {
@@ -66,54 +70,59 @@ export function parseLink(hash) {
     }
     return value;
   };
-  const settings = { ...DEFAULTS };
-  settings.lenslets = take('lenslets', (t) => wholeNumber(t, LIMITS.lenslets)) ?? DEFAULTS.lenslets;
-  settings.noise = take('noise', (t) => wholeNumber(t, LIMITS.noise)) ?? DEFAULTS.noise;
-  settings.mode = take('wavefront', (t) => (MODES.includes(t) ? t : null)) ?? DEFAULTS.mode;
-  for (const [key, field] of Object.entries(FIELDS)) {
-    settings[field] = take(key, (t) => wholeNumber(t, LIMITS[key])) ?? DEFAULTS[field];
+  const settings = initialSettings(rules);
+  for (const [key, field] of FIELDS) {
+    settings[field] = take(key, (t) => wholeNumber(t, rules.ranges[key])) ?? settings[field];
   }
-  const seed = take('seed', (t) => wholeNumber(t, LIMITS.seed));
-  const displacements = take('displacements', (t) => displacementList(t, settings.lenslets));
-  const lang = take('lang', (t) => (LANGUAGES.includes(t) ? t : null));
-  const known = new Set(['lenslets', 'noise', 'wavefront', 'seed', 'displacements', 'lang',
-    ...Object.keys(FIELDS)]);
+  settings.mode = take('wavefront', (t) => modeRule(rules, t)?.name ?? null) ?? settings.mode;
+  const seed = take('seed', (t) => wholeNumber(t, rules.ranges.seed));
+  const displacements = take('displacements',
+    (t) => displacementList(t, settings.lenslets, rules.ranges.displacements));
+  const lang = take('lang', linkLanguageOf);
   for (const key of found.keys()) {
-    if (!known.has(key)) {
+    if (!KNOWN.has(key)) {
       ignored.push(key);
     }
   }
-  const hasFrame = [...found.keys()].some((key) => known.has(key) && key !== 'lang');
+  const hasFrame = [...found.keys()].some((key) => KNOWN.has(key) && key !== 'lang');
   return { settings, seed, displacements, lang, hasFrame, ignored };
 }
 
-export function usesAmplitude(mode) {
-  return ['tilt', 'defocus', 'coma', 'spherical'].includes(mode);
+function linkLanguageOf(text) {
+  return LANGUAGES.includes(text) ? text : null;
+}
+
+// The language a link asks for, or null: all a page without its core reads.
+export function linkLanguage(hash) {
+  const { found, repeated } = entries(hash);
+  return found.has('lang') && !repeated.has('lang') ? linkLanguageOf(found.get('lang')) : null;
 }
 
 // The hash of a frame request: only what the frame depends on.
-export function linkFor(request, lang) {
+export function linkFor(request, lang, rules) {
+  const rule = modeRule(rules, request.mode);
+  const initial = initialSettings(rules);
   const parts = [`lenslets=${request.lenslets}`, `noise=${request.noise}`];
-  const turbulent = request.mode === 'turbulence';
   if (request.displacements) {
     parts.push(`displacements=${request.displacements.join(',')}`);
   }
-  if (!request.displacements || turbulent) {
+  // The turbulence screen takes its seed even under given displacements.
+  if (!request.displacements || rule.turbulence) {
     parts.push(`seed=${request.seed}`);
   }
-  if (request.mode !== 'random') {
+  if (request.mode !== initial.mode) {
     parts.push(`wavefront=${request.mode}`);
   }
-  if (usesAmplitude(request.mode)) {
+  if (rule.amplitude) {
     parts.push(`amplitude=${request.amplitude}`);
   }
-  if (turbulent) {
+  if (rule.turbulence) {
     parts.push(`d-over-r0=${request.dOverR0}`, `wind=${request.wind}`);
   }
-  if (request.frame !== 0) {
+  if (request.frame !== initial.frame) {
     parts.push(`frame=${request.frame}`);
   }
-  if (lang !== 'fr') {
+  if (lang !== LANGUAGES[0]) {
     parts.push(`lang=${lang}`);
   }
   return `#${parts.join('&')}`;

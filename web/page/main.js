@@ -1,7 +1,7 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
-import { loadCore, MODES } from './core.js';
-import { parseLink, linkFor, usesAmplitude, LIMITS } from './link.js';
+import { loadCore } from './core.js';
+import { linkFor, linkLanguage, modeRule, parseLink } from './link.js';
 import { showPicture, watchDensity, savePicture } from './picture.js';
 import { stepLikeDesktop, drawTicks } from './slider.js';
 import { TEXTS } from './texts.js';
@@ -19,13 +19,39 @@ const ui = {
   notice: byId('notice'), description: byId('description'),
 };
 
-let core = null;
+let core = null;  // stays null when the module cannot be loaded
 let lang = 'fr';
 let current = null;  // the request of the frame on screen
 let timer = null;
 let ignoredKeys = [];
+let message = null;  // what else the notice says: (texts) => text
 
 const text = () => TEXTS[lang];
+const NO_CORE = (t) => t.noCore;
+const DRAW_FAILED = (t) => t.drawFailed;
+
+// The link's ignored keys, then the latest message, on one line.
+function showNotice() {
+  const t = text();
+  const parts = ignoredKeys.length ? [t.ignored(ignoredKeys)] : [];
+  if (message) {
+    parts.push(message(t));
+  }
+  ui.notice.textContent = parts.join(' ');
+}
+
+function say(newMessage) {
+  message = newMessage;
+  showNotice();
+}
+
+// A control that needs the core says why nothing happens when there is none.
+const needingCore = (action) => () => (core ? action() : say(NO_CORE));
+
+// The French label and explanation are the core's; other languages translate them.
+function modeLabel(name) {
+  return text().modes?.[name] ?? modeRule(core.rules, name).label;
+}
 
 function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
@@ -42,7 +68,11 @@ function wavefront() {
 
 function draw(request) {
   if (!core.draw(request)) {
+    say(DRAW_FAILED);
     return;
+  }
+  if (message === DRAW_FAILED) {
+    say(null);
   }
   showPicture(ui.image, core.imageData());
   current = request;
@@ -57,7 +87,8 @@ function nextRequest() {
   const settings = {
     lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront(),
   };
-  const carryOn = settings.mode === 'turbulence' && current && current.frame < LIMITS.frame[1];
+  const carryOn = modeRule(core.rules, settings.mode).turbulence && current &&
+    current.frame < core.rules.ranges.frame.high;
   return {
     ...settings,
     seed: carryOn ? current.seed : freshSeed(),
@@ -68,9 +99,10 @@ function nextRequest() {
 
 function describe() {
   const t = text();
-  ui.rms.textContent = t.rms(current ? core.numbers().rmsError : null);
+  const numbers = current ? core.numbers() : null;
+  ui.rms.textContent = t.rms(numbers ? numbers.rmsError : null);
   ui.description.textContent = current
-    ? t.describe({ ...current, ...core.numbers() }) : t.noFrame;
+    ? t.describe({ ...current, ...numbers, label: modeLabel(current.mode) }) : t.noFrame;
 }
 
 function showLabels() {
@@ -82,12 +114,13 @@ function showLabels() {
   ui.windLabel.textContent = t.wind(ui.wind.value);
 }
 
+// Only the settings the mode uses are enabled; without the core, none.
 function showPanel() {
-  const mode = ui.mode.value;
-  ui.amplitude.disabled = !usesAmplitude(mode);
-  ui.dOverR0.disabled = mode !== 'turbulence';
-  ui.wind.disabled = mode !== 'turbulence';
-  ui.explanation.textContent = text().explanations[mode];
+  const rule = core ? modeRule(core.rules, ui.mode.value) : null;
+  ui.amplitude.disabled = !rule?.amplitude;
+  ui.dOverR0.disabled = !rule?.turbulence;
+  ui.wind.disabled = !rule?.turbulence;
+  ui.explanation.textContent = rule ? (text().explanations?.[rule.name] ?? rule.explanation) : '';
 }
 
 function showTexts() {
@@ -99,12 +132,12 @@ function showTexts() {
   }
   ui.image.setAttribute('aria-label', t.image);
   for (const option of ui.mode.options) {
-    option.textContent = t.modes[option.value];
+    option.textContent = modeLabel(option.value);
   }
   ui.language.textContent = t.language;
   ui.language.lang = lang === 'fr' ? 'en' : 'fr';
   ui.language.setAttribute('aria-label', t.languageName);
-  ui.notice.textContent = ignoredKeys.length ? t.ignored(ignoredKeys) : '';
+  showNotice();
   showLabels();
   showPanel();
   describe();
@@ -131,8 +164,14 @@ function tick() {
 }
 
 function applyLink(hash) {
-  const link = parseLink(hash);
+  if (!core) {
+    lang = linkLanguage(hash) ?? lang;
+    showTexts();
+    return;
+  }
+  const link = parseLink(hash, core.rules);
   ignoredKeys = link.ignored.map((key) => key.slice(0, 24));
+  message = null;
   lang = link.lang ?? lang;
   const { settings } = link;
   ui.trackBar1.value = settings.lenslets;
@@ -149,19 +188,22 @@ function applyLink(hash) {
 }
 
 async function copyLink() {
-  const hash = linkFor(current, lang);
+  const hash = linkFor(current, lang, core.rules);
   history.replaceState(null, '', hash);
+  // The page's link is now this clean one: what an earlier link had wrong is past.
+  ignoredKeys = [];
   try {
     await navigator.clipboard.writeText(location.href);
-    ui.notice.textContent = text().copied;
+    say((t) => t.copied);
   } catch {
-    ui.notice.textContent = text().copyFailed(location.href);
+    const { href } = location;
+    say((t) => t.copyFailed(href));
   }
 }
 
 function connect() {
-  ui.button1.addEventListener('click', () => draw(nextRequest()));
-  ui.button2.addEventListener('click', toggleAnimation);
+  ui.button1.addEventListener('click', needingCore(() => draw(nextRequest())));
+  ui.button2.addEventListener('click', needingCore(toggleAnimation));
   for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind]) {
     stepLikeDesktop(slider);
   }
@@ -188,16 +230,34 @@ function panelChanged() {
   }
 }
 
-async function start() {
-  const loading = loadCore();
+// The sliders' ranges and starting values and the modes, from the core's rules.
+function setUpControls(rules) {
+  for (const slider of document.querySelectorAll('input[data-range]')) {
+    const { low, high, initial } = rules.ranges[slider.dataset.range];
+    Object.assign(slider, { min: low, max: high, value: initial });
+  }
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }
-  ui.mode.append(...MODES.map((mode) => new Option(mode, mode)));
+  ui.mode.append(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
+}
+
+// Without the core the page still switches language and moves its sliders, and
+// the notice says why no frame comes.
+async function start() {
+  const loading = loadCore();
   watchDensity(ui.image);
   ui.image.getContext('2d').fillStyle = '#fff';
   ui.image.getContext('2d').fillRect(0, 0, ui.image.width, ui.image.height);
-  core = await loading;
+  try {
+    core = await loading;
+    setUpControls(core.rules);
+  } catch (error) {
+    console.warn('ombrix: no core', error);
+    core = null;
+    message = NO_CORE;
+    ui.mode.disabled = true;
+  }
   connect();
   applyLink(location.hash);
   ui.button1.focus();

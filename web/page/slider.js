@@ -21,8 +21,9 @@ export function stepLikeDesktop(slider) {
       return;
     }
     event.preventDefault();
-    const min = Number(slider.min);
-    const max = Number(slider.max);
+    // A slider the core gave no range keeps the browser's own, 0 to 100.
+    const min = Number(slider.min || 0);
+    const max = Number(slider.max || 100);
     const value = Math.min(max, Math.max(min, move(Number(slider.value), min, max)));
     if (value !== Number(slider.value)) {
       slider.value = value;

@@ -1,4 +1,5 @@
-// Every text the page shows or speaks, one table per language.
+// Every text the page shows or speaks, one table per language; the modes' French
+// labels and explanations come from the core.
 
 const fr = {
   title: 'Ombrix : analyseur de front d\'onde à microlentilles',
@@ -9,24 +10,6 @@ const fr = {
   label2: (p) => `Bruit: ${p}`,
   panel: 'Front d\'onde',
   mode: 'Mode',
-  modes: {
-    random: 'Aléatoire',
-    flat: 'Plat',
-    tilt: 'Basculement',
-    defocus: 'Défocalisation',
-    coma: 'Coma',
-    spherical: 'Sphérique',
-    turbulence: 'Turbulence',
-  },
-  explanations: {
-    random: 'Chaque tache est déplacée au hasard, sans front d\'onde derrière : c\'est le bruit de mesure seul.',
-    flat: 'Un front d\'onde plan arrive droit sur les lentilles, si bien que les taches ne bougent que sous l\'effet du bruit.',
-    tilt: 'Le front d\'onde est incliné d\'un bloc, si bien que toutes les taches se déplacent de la même quantité.',
-    defocus: 'Le front d\'onde est courbé comme après une lentille mal mise au point, si bien que les taches s\'écartent du centre ou s\'en rapprochent d\'autant plus qu\'elles en sont loin.',
-    coma: 'Le front d\'onde est dissymétrique, si bien que les taches des bords partent dans un sens et celles du milieu dans l\'autre.',
-    spherical: 'Le front d\'onde est plus courbé au bord qu\'au centre, si bien que les taches des bords bougent beaucoup et celles du centre à peine.',
-    turbulence: 'L\'air turbulent déforme le front d\'onde au hasard et le vent le fait défiler d\'une image à l\'autre, comme devant un télescope.',
-  },
   amplitude: (a) => `Amplitude : ${a} px`,
   dOverR0: (x) => `D/r0 : ${x}`,
   wind: (w) => `Vent : ${w} px/image`,
@@ -39,7 +22,9 @@ const fr = {
   languageName: 'Switch the page to English',
   ignored: (keys) => `Lien : ${keys.join(', ')} ${keys.length > 1 ? 'ignorés' : 'ignoré'} (valeur mal formée ou hors limites) ; valeur par défaut utilisée.`,
   noFrame: 'Aucune image pour l\'instant : appuyez sur « Lancer Image ».',
-  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${f.noise}, mode ${fr.modes[f.mode]} : ${spots('fr', f.displacements)}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} px`}.`,
+  noCore: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
+  drawFailed: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
+  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${f.noise}, mode ${f.label} : ${spots('fr', f.displacements)}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} px`}.`,
 };
 
 const en = {
@@ -51,6 +36,8 @@ const en = {
   label2: (p) => `Noise: ${p}`,
   panel: 'Wavefront',
   mode: 'Mode',
+  // The core gives each mode's French label and explanation; these are their
+  // translations.
   modes: {
     random: 'Random',
     flat: 'Flat',
@@ -61,13 +48,13 @@ const en = {
     turbulence: 'Turbulence',
   },
   explanations: {
-    random: 'Each spot is moved at random with no wavefront behind it: this is measurement noise alone.',
-    flat: 'A flat wavefront arrives straight on the lenslets, so the spots move only with the noise.',
-    tilt: 'The whole wavefront is tilted, so every spot moves by the same amount.',
-    defocus: 'The wavefront is curved as behind a lens out of focus, so the spots move away from the centre or towards it, more the farther out they are.',
-    coma: 'The wavefront is lopsided, so the spots at the edges move one way and those in the middle the other.',
-    spherical: 'The wavefront is curved more at the edge than in the centre, so the edge spots move a lot and the central ones hardly at all.',
-    turbulence: 'Turbulent air bends the wavefront at random and the wind carries it along from frame to frame, as in front of a telescope.',
+    random: 'The spots are moved at random with no real wavefront behind them: the blue chain adds these displacements up as the sensor would facing measurement noise alone.',
+    flat: 'A flat wavefront arrives straight on the lenslets: each spot stays on its grey reference, and only the noise moves it off.',
+    tilt: 'A tilted wavefront moves every spot by the same amount: a single slope, like that of a beam arriving at an angle.',
+    defocus: 'The spots move away from the centre in proportion to their distance from it: a curved wavefront, like that of a lens out of focus.',
+    coma: 'The spots at both edges go the same way and those in the middle slightly the other: a lopsided wavefront, like that of a lens off centre or seen at an angle.',
+    spherical: 'The spots at the edge move much more than those in the centre: the edge of the pupil does not focus at the same place as its centre, as with a simple lens curved too strongly.',
+    turbulence: 'The spots move at random from one lenslet to the next and drift from frame to frame: turbulent air wrinkles the wavefront and the wind carries the wrinkles past the sensor.',
   },
   amplitude: (a) => `Amplitude: ${a} px`,
   dOverR0: (x) => `D/r0: ${x}`,
@@ -81,7 +68,9 @@ const en = {
   languageName: 'Passer la page en français',
   ignored: (keys) => `Link: ${keys.join(', ')} ignored (malformed or out of range); default used.`,
   noFrame: 'No frame yet: press “Draw Frame”.',
-  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${f.noise}, ${en.modes[f.mode]} mode: ${spots('en', f.displacements)}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} px`}.`,
+  noCore: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
+  drawFailed: 'This frame could not be drawn: the computing module refused its settings.',
+  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${f.noise}, ${f.label} mode: ${spots('en', f.displacements)}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} px`}.`,
 };
 
 const words = {

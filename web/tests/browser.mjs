@@ -4,13 +4,13 @@
 
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
-import { dirname, extname, join, resolve } from 'node:path';
-import { fileURLToPath, pathToFileURL } from 'node:url';
+import { extname, join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import { webBuild } from './rules.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-export const webBuild = process.env.OMBRIX_WEB_BUILD ?? join(root, 'build-web');
+export { webBuild };
 export const CHROMIUM = '/usr/bin/chromium';
 export const CHROMIUM_FLAGS = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic',
   '--no-first-run', '--disable-background-networking', '--disable-component-update',
@@ -64,8 +64,11 @@ export async function serveSite() {
 
 export const oneFileUrl = () => pathToFileURL(join(webBuild, 'ombrix.html')).href;
 
-// A page where only `ownPrefix` may be fetched; `refused` lists what else was tried.
-export async function openPage(browser, ownPrefix, { hash = '', permissions = [] } = {}) {
+// A page where only `ownPrefix` may be fetched; `refused` lists what else was tried,
+// `errors` the console's errors and `pageErrors` the exceptions the page threw.
+// `prepare(context)` may add routes of its own, which take precedence.
+export async function openPage(browser, ownPrefix,
+  { hash = '', permissions = [], prepare = async () => {} } = {}) {
   const context = await browser.newContext({ acceptDownloads: true });
   if (permissions.length && ownPrefix.startsWith('http')) {
     await context.grantPermissions(permissions, { origin: new URL(ownPrefix).origin });
@@ -79,9 +82,14 @@ export async function openPage(browser, ownPrefix, { hash = '', permissions = []
     refused.push(url);
     return route.abort();
   });
+  await prepare(context);
   const page = await context.newPage();
   const errors = [];
-  page.on('pageerror', (error) => errors.push(String(error)));
+  const pageErrors = [];
+  page.on('pageerror', (error) => {
+    errors.push(String(error));
+    pageErrors.push(String(error));
+  });
   page.on('console', (message) => {
     if (message.type() === 'error') {
       errors.push(message.text());
@@ -89,7 +97,7 @@ export async function openPage(browser, ownPrefix, { hash = '', permissions = []
   });
   await page.goto(ownPrefix.endsWith('.html') ? ownPrefix + hash : `${ownPrefix}index.html${hash}`);
   await page.waitForSelector('body[data-ready="true"]');
-  return { page, context, refused, errors };
+  return { page, context, refused, errors, pageErrors };
 }
 
 // The canvas's pixels as RGBA bytes.

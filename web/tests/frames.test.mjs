@@ -41,7 +41,7 @@ const web = sharedBrowserAndSite();
 async function checkFrames(t, pageUrl, frames) {
   const { page, refused, errors } = await openPage(web.browser, pageUrl);
   for (const frame of frames) {
-    await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource(frame)}`,
+    await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource()}`,
       async () => {
         // Emptied first, so that waiting for it waits for this link's frame.
         await page.evaluate((hash) => {

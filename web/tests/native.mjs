@@ -1,7 +1,8 @@
-// The desktop's pixels for a frame: from ombrix-frame when it takes the frame's
-// options, otherwise from web_native_frame (the same core, built natively).
+// The desktop's pixels for a frame: from ombrix-frame when the build has it (it
+// takes every option a link does), otherwise from web_native_frame (the same
+// core and canvas, built natively without Qt).
 
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -10,17 +11,15 @@ import { readPpm } from './images.mjs';
 const exporter = process.env.OMBRIX_FRAME;
 const tool = process.env.OMBRIX_NATIVE_FRAME;
 
-const exporterTakesWavefronts = exporter !== undefined &&
-  execFileSync(exporter, ['--help'], { encoding: 'utf8' }).includes('--wavefront');
-
 // A frame: {mode, lenslets, noise, seed or displacements, amplitude, dOverR0,
 // wind, frame}; unset options take the page's defaults.
 const OPTIONS = [['amplitude', 'amplitude'], ['dOverR0', 'd-over-r0'], ['wind', 'wind'],
   ['frame', 'frame']];
 
+// Given displacements, a seed, or both (the turbulence screen keeps its seed).
 function picks(frame) {
-  return frame.displacements ? [['displacements', frame.displacements.join(',')]]
-    : [['seed', frame.seed]];
+  const given = frame.displacements ? [['displacements', frame.displacements.join(',')]] : [];
+  return frame.seed === undefined ? given : [...given, ['seed', frame.seed]];
 }
 
 function known(frame) {
@@ -31,9 +30,6 @@ function known(frame) {
 export function hashOf(frame) {
   const parts = [['lenslets', frame.lenslets], ['noise', frame.noise], ...picks(frame),
     ['wavefront', frame.mode], ...known(frame)];
-  if (frame.displacements && frame.seed !== undefined) {
-    parts.push(['seed', frame.seed]);
-  }
   return `#${parts.map(([key, value]) => `${key}=${value}`).join('&')}`;
 }
 
@@ -49,20 +45,13 @@ function exporterArgs(frame, output) {
 
 function caseLine(frame) {
   const options = [...picks(frame), ...known(frame)];
-  if (frame.displacements && frame.seed !== undefined) {
-    options.push(['seed', frame.seed]);
-  }
   return [frame.mode, frame.lenslets, frame.noise, ...options.map(([k, v]) => `${k}=${v}`)]
     .join(' ');
 }
 
 // Which program draws this frame natively, for the test's name.
-export function nativeSource(frame) {
-  const plainRandom = frame.mode === 'random' && frame.frame === undefined;
-  // The exporter takes a seed or a list, not both (turbulence under given picks).
-  const both = frame.displacements && frame.seed !== undefined;
-  const usable = exporter && !both && (plainRandom || exporterTakesWavefronts);
-  return usable ? 'ombrix-frame' : 'web_native_frame';
+export function nativeSource() {
+  return exporter ? 'ombrix-frame' : 'web_native_frame';
 }
 
 // RGB samples, top row first.
@@ -76,6 +65,21 @@ export function nativePixels(frame) {
       execFileSync(tool, [caseLine(frame), output]);
     }
     return readPpm(readFileSync(output)).rgb;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The exporter's exit status for `args` with an --output of its own; null when
+// the build has no exporter.
+export function exporterStatus(args) {
+  if (!exporter) {
+    return null;
+  }
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-status-'));
+  try {
+    const output = join(folder, 'frame.ppm');
+    return spawnSync(exporter, [...args.map(String), '--output', output]).status;
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

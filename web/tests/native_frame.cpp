@@ -1,6 +1,6 @@
 // Draws one frame natively and writes it as a binary PPM, for the browser tests
 // to compare the page's pixels with: the same FrameMaker and canvas as the
-// desktop, so it covers the wavefront modes the exporter does not take yet.
+// desktop, without Qt, for builds that have no ombrix-frame.
 //
 // Usage: web_native_frame "MODE N P seed=S|displacements=d1,...,dN [amplitude=A]
 //        [d-over-r0=X] [wind=W] [frame=K]" OUTPUT.ppm

@@ -1,0 +1,218 @@
+#include "exporter/option_table.h"
+
+#include <charconv>
+
+#include "exporter/gif_file.h"
+#include "sensor/wavefront.h"
+
+namespace exporter {
+
+namespace {
+
+using sensor::ModeRule;
+
+// Whole-string decimal, optional leading minus, nothing else (no blanks, no "+").
+std::optional<std::int64_t> parseInRange(std::string_view text, const sensor::Range& range) {
+    std::int64_t value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || stop != end || !range.contains(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// `phrase` with its spaces made ones the help is not wrapped at.
+std::string unbroken(std::string_view phrase) {
+    std::string text;
+    for (const char c : phrase) {
+        if (c == ' ') {
+            text += kNoBreak;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+std::string withDefault(const sensor::Range& range) {
+    return " " + unbroken("(default " + std::to_string(range.initial) + ")");
+}
+
+using Store = void (*)(Options&, std::int64_t);
+
+// An option taking one whole number within `range`, named after the range's key.
+OptionSpec ranged(const sensor::Range& range, std::string placeholder, std::string help,
+                  Store store, bool ModeRule::*onlyFor = nullptr) {
+    if (onlyFor) {
+        help += "; " + modeList(onlyFor, " and ") + unbroken(" only");
+    }
+    return {.name = optionName(range),
+            .placeholder = std::move(placeholder),
+            .help = std::move(help),
+            .onlyFor = onlyFor,
+            .apply = [range, store](Options& options,
+                                    const std::string& text) -> std::optional<std::string> {
+                const auto value = parseInRange(text, range);
+                if (!value) {
+                    return "option " + optionName(range) + " needs a whole number from " +
+                           rangeText(range);
+                }
+                store(options, *value);
+                return std::nullopt;
+            }};
+}
+
+std::optional<std::string> applyDisplacements(Options& options, const std::string& text) {
+    const sensor::Range& range = sensor::kDisplacementRange;
+    std::vector<std::int32_t> values;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const auto value = parseInRange(std::string_view(text).substr(start, comma - start), range);
+        if (!value) {
+            return "option " + optionName(range) + " needs whole numbers from " + rangeText(range) +
+                   " separated by commas, one per lenslet";
+        }
+        values.push_back(static_cast<std::int32_t>(*value));
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    options.displacements = std::move(values);
+    return std::nullopt;
+}
+
+std::optional<std::string> applyWavefront(Options& options, const std::string& text) {
+    const auto mode = sensor::modeFromName(text);
+    if (!mode) {
+        return "option " + std::string(kWavefrontOption) + " needs one of " +
+               modeList(nullptr, ", ");
+    }
+    options.wavefront.mode = *mode;
+    return std::nullopt;
+}
+
+std::vector<OptionSpec> makeTable() {
+    using namespace sensor;
+    const std::string frameDelayMs = std::to_string(GifFile::kDelayHundredths * 10);
+    const std::string defaultMode(modeName(WavefrontOptions{}.mode));
+    return {
+        ranged(kLensletRange, "N",
+               "lenslet count, " + rangeText(kLensletRange) + withDefault(kLensletRange),
+               [](Options& o, std::int64_t n) { o.lenslets = static_cast<std::int32_t>(n); }),
+        ranged(kNoiseRange, "P",
+               "noise amplitude, " + rangeText(kNoiseRange) + withDefault(kNoiseRange),
+               [](Options& o, std::int64_t p) { o.noise = static_cast<std::int32_t>(p); }),
+        ranged(kSeedRange, "S", "random seed, " + rangeText(kSeedRange) + " (default: random)",
+               [](Options& o, std::int64_t s) { o.seed = static_cast<std::uint32_t>(s); }),
+        {.name = optionName(kDisplacementRange),
+         .placeholder = "LIST",
+         .help = "exactly N spot displacements, each " + rangeText(kDisplacementRange) +
+                 ", used instead of random ones",
+         .apply = applyDisplacements},
+        {.name = std::string(kWavefrontOption),
+         .placeholder = "MODE",
+         .help = modeList(nullptr, " or ") + " (default " + defaultMode + ")",
+         .apply = applyWavefront},
+        ranged(
+            kAmplitudeRange, "A",
+            "wavefront amplitude in pixels, " + rangeText(kAmplitudeRange) +
+                withDefault(kAmplitudeRange),
+            [](Options& o, std::int64_t a) {
+                o.wavefront.amplitude = static_cast<std::int32_t>(a);
+            },
+            &ModeRule::amplitude),
+        ranged(
+            kDOverR0Range, "X",
+            "turbulence strength D/r0, " + rangeText(kDOverR0Range) + withDefault(kDOverR0Range),
+            [](Options& o, std::int64_t x) { o.wavefront.dOverR0 = static_cast<std::int32_t>(x); },
+            &ModeRule::turbulence),
+        ranged(
+            kWindRange, "W",
+            "turbulence drift in pixels per frame, " + rangeText(kWindRange) +
+                withDefault(kWindRange),
+            [](Options& o, std::int64_t w) { o.wavefront.wind = static_cast<std::int32_t>(w); },
+            &ModeRule::turbulence),
+        ranged(kFrameRange, "K",
+               "frame number, " + rangeText(kFrameRange) + withDefault(kFrameRange) +
+                   ": frame K's random picks use seed + K, and the turbulence has drifted " +
+                   unbroken("K times"),
+               [](Options& o, std::int64_t k) { o.frame = k; }),
+        ranged(kAnimationRange, "COUNT",
+               "an animated GIF of frames K to K + COUNT - 1, " + rangeText(kAnimationRange) +
+                   ", " + frameDelayMs + " ms each, looping; needs a .gif output",
+               [](Options& o, std::int64_t count) { o.frames = static_cast<std::int32_t>(count); }),
+        {.name = "--output",
+         .placeholder = "FILE",
+         .help = "image to write; .png, .bmp or .ppm (.gif with --frames)",
+         .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
+             o.output = path;
+             return std::nullopt;
+         }},
+        {.name = "--table",
+         .placeholder = "FILE.csv",
+         .help = "also write the frame's numbers, one row per lenslet " +
+                 unbroken("(not with --frames)"),
+         .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
+             o.table = path;
+             return std::nullopt;
+         }},
+        {.name = "--help",
+         .alias = "-h",
+         .help = "show this help",
+         .apply = [](Options& o, const std::string&) -> std::optional<std::string> {
+             o.help = true;
+             return std::nullopt;
+         }},
+        {.name = "--version",
+         .help = "show the version",
+         .apply = [](Options& o, const std::string&) -> std::optional<std::string> {
+             o.version = true;
+             return std::nullopt;
+         }},
+    };
+}
+
+}  // namespace
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = makeTable();
+    return table;
+}
+
+const OptionSpec* findOption(std::string_view spelling) {
+    for (const OptionSpec& option : optionTable()) {
+        if (option.name == spelling || (!option.alias.empty() && option.alias == spelling)) {
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+std::string optionName(const sensor::Range& range) {
+    return "--" + std::string(range.key);
+}
+
+std::string rangeText(const sensor::Range& range) {
+    return std::to_string(range.low) + " to " + std::to_string(range.high);
+}
+
+std::string modeList(bool ModeRule::*uses, std::string_view lastSeparator) {
+    std::vector<std::string_view> names;
+    for (const ModeRule& rule : sensor::kModeRules) {
+        if (!uses || rule.*uses) {
+            names.push_back(rule.name);
+        }
+    }
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) {
+            text += i + 1 == names.size() ? lastSeparator : std::string_view(", ");
+        }
+        text += names[i];
+    }
+    return text;
+}
+
+}  // namespace exporter

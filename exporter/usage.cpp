@@ -1,0 +1,90 @@
+#include <algorithm>
+#include <string_view>
+
+#include "exporter/option_table.h"
+#include "exporter/options.h"
+
+namespace exporter {
+
+namespace {
+
+constexpr std::size_t kWidth = 80;       // columns of a terminal
+constexpr std::size_t kHelpColumn = 23;  // where each option's help begins
+
+// `text` wrapped at spaces into lines of at most kWidth columns: the first goes on
+// after `first`, the others begin with `indent` spaces. A word too long for any
+// line stays whole, on a line of its own.
+std::string wrapped(std::string first, std::string_view text, std::size_t indent) {
+    std::string out = std::move(first);
+    std::size_t lineStart = 0;
+    bool lineHasWord = false;  // `first` is a margin, not words to keep apart
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        std::string word(text.substr(start, end - start));
+        for (std::size_t at = word.find(kNoBreak); at != std::string::npos;
+             at = word.find(kNoBreak, at + 1)) {
+            word.replace(at, kNoBreak.size(), " ");
+        }
+        const std::size_t column = out.size() - lineStart;
+        if (lineHasWord && column + 1 + word.size() > kWidth) {
+            out += '\n';
+            lineStart = out.size();
+            out.append(indent, ' ');
+            lineHasWord = false;
+        }
+        if (lineHasWord) {
+            out += ' ';
+        }
+        out += word;
+        lineHasWord = true;
+        start = end + 1;
+    }
+    return out + '\n';
+}
+
+std::string optionLines(const OptionSpec& option) {
+    std::string call = "  " + option.name;
+    if (option.takesValue()) {
+        call += " " + option.placeholder;
+    }
+    call.resize(std::max(call.size() + 1, kHelpColumn), ' ');
+    return wrapped(std::move(call), option.help, kHelpColumn);
+}
+
+}  // namespace
+
+std::string usage() {
+    std::string text =
+        "Usage: ombrix-frame [--lenslets N] [--noise P]\n"
+        "                    [--seed S | --displacements d1,d2,...]\n"
+        "                    [--wavefront MODE [--amplitude A | --d-over-r0 X --wind W]]\n"
+        "                    [--frame K] --output FILE [--table FILE.csv]\n"
+        "       ombrix-frame ... [--frame K] --frames COUNT --output FILE.gif\n"
+        "\n"
+        "Draws one frame of the lenslet-array wavefront sensor into an image file,\n"
+        "or COUNT frames into an animated GIF.\n"
+        "\n";
+    for (const OptionSpec& option : optionTable()) {
+        text += optionLines(option);
+    }
+    text += "\n";
+    text += wrapped({},
+                    "--seed and --displacements go together only with " +
+                        modeList(&sensor::ModeRule::turbulence, " or ") +
+                        ", whose screen takes the seed. With a known wavefront the line printed "
+                        "on success ends with the RMS error of the rebuilt wavefront.",
+                    0);
+    text +=
+        "\n"
+        "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n"
+        "Both files are written to temporary files first and renamed into place, the\n"
+        "image first. A failed run creates or changes no file, with one exception: when\n"
+        "the table's rename fails after the image's, the image is written, the table's\n"
+        "file is left as it was, and the error line ends in \"(the image was written)\".\n";
+    return text;
+}
+
+}  // namespace exporter

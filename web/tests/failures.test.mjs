@@ -1,0 +1,124 @@
+// When the module is missing or broken, or the core refuses a frame, the page
+// says so in its language and stays usable: no exception, a white canvas, the
+// buttons repeat why, the sliders and the language switch still work.
+
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite, webBuild } from './browser.mjs';
+
+const web = sharedBrowserAndSite();
+
+const NO_CORE = {
+  fr: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
+  en: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
+};
+const REFUSED = {
+  fr: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
+  en: 'This frame could not be drawn: the computing module refused its settings.',
+};
+
+const allWhite = (rgba) => rgba.every((byte) => byte === 255);
+const notice = (page) => page.textContent('#notice');
+
+const wasm = await readFile(join(webBuild, 'site', 'ombrix.wasm'));
+const BROKEN = [
+  // [what, how the module is answered, link, language of the page]
+  ['missing', (route) => route.fulfill({ status: 404, body: 'not found' }), '', 'fr'],
+  ['missing, on an English page', (route) => route.fulfill({ status: 404 }), '#lang=en&seed=3', 'en'],
+  // An error status counts whatever comes with it, even the module's own bytes.
+  ['refused by the server', (route) => route.fulfill({ status: 503, contentType: 'application/wasm',
+    body: wasm }), '#seed=3', 'fr'],
+  ['not WebAssembly', (route) => route.fulfill({ status: 200, contentType: 'application/wasm',
+    body: Buffer.from('<!doctype html><p>Moved') }), '#seed=3', 'fr'],
+  ['cut short', (route) => route.fulfill({ status: 200, contentType: 'application/wasm',
+    body: wasm.subarray(0, wasm.length >> 1) }), '', 'fr'],
+  ['out of reach', (route) => route.abort('connectionrefused'), '', 'fr'],
+];
+
+for (const [what, answer, hash, lang] of BROKEN) {
+  test(`ombrix.wasm ${what}: a notice, and the controls still answer`, async () => {
+    const { page, context, pageErrors } = await openPage(web.browser, web.site.url,
+      { hash, prepare: (c) => c.route('**/ombrix.wasm', answer) });
+    const other = lang === 'fr' ? 'en' : 'fr';
+    assert.equal(await notice(page), NO_CORE[lang]);
+    assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
+    assert.deepEqual(await page.evaluate(() => ['mode', 'amplitude', 'd-over-r0', 'wind', 'save',
+      'copy'].map((id) => document.getElementById(id).disabled)), [true, true, true, true, true, true]);
+
+    await page.click('#Button1');
+    await page.click('#Button2');
+    assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'false');
+    assert.equal(await notice(page), NO_CORE[lang]);
+    assert.ok(allWhite(await canvasPixels(page)));
+
+    await page.focus('#TrackBar2');
+    await page.keyboard.press('PageUp');
+    const noise = await page.$eval('#TrackBar2', (slider) => slider.value);
+    const label = await page.textContent('#Label2');
+    assert.equal(label, lang === 'fr' ? `Bruit: ${noise}` : `Noise: ${noise}`);
+
+    await page.click('#language');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), other);
+    assert.equal(await notice(page), NO_CORE[other]);
+    assert.equal(await page.textContent('#Button1'), other === 'fr' ? 'Lancer Image' : 'Draw Frame');
+    assert.deepEqual(pageErrors, []);
+    await context.close();
+  });
+}
+
+test('the one file with its module damaged: the same notice', async () => {
+  const folder = await mkdtemp(join(tmpdir(), 'ombrix-one-file-'));
+  try {
+    const page = await readFile(new URL(oneFileUrl()), 'utf8');
+    const damaged = page.replace(/(<script type="application\/octet-stream" id="ombrix-wasm">)[^<]*/,
+      '$1!not base64!');
+    assert.notEqual(damaged, page);
+    const file = join(folder, 'ombrix.html');
+    await writeFile(file, damaged);
+    const opened = await openPage(web.browser, pathToFileURL(file).href);
+    assert.equal(await notice(opened.page), NO_CORE.fr);
+    assert.deepEqual(opened.pageErrors, []);
+    await opened.context.close();
+  } finally {
+    await rm(folder, { recursive: true, force: true });
+  }
+});
+
+// The module's draw refuses any frame of 7 x 7 lenslets; every other it draws.
+const refusingSeven = () => {
+  const instantiate = WebAssembly.instantiate;
+  WebAssembly.instantiate = async (...args) => {
+    const { module, instance } = await instantiate(...args);
+    const draw = instance.exports.ombrix_draw;
+    const ombrix_draw = (lenslets, ...rest) => (lenslets === 7 ? 0 : draw(lenslets, ...rest));
+    return { module, instance: { exports: { ...instance.exports, ombrix_draw } } };
+  };
+};
+
+test('a frame the core refuses: a notice in the page\'s language, cleared by the next frame', async () => {
+  const { page, context, pageErrors } = await openPage(web.browser, web.site.url,
+    { hash: '#lenslets=7&noise=999&seed=3', prepare: (c) => c.addInitScript(refusingSeven) });
+  assert.equal(await notice(page), 'Lien : noise ignoré (valeur mal formée ou hors limites) ; '
+    + `valeur par défaut utilisée. ${REFUSED.fr}`);
+  assert.ok(allWhite(await canvasPixels(page)));
+  assert.equal(await page.isDisabled('#save'), true);
+  assert.match(await page.textContent('#description'), /^Aucune image/);
+
+  await page.click('#language');
+  assert.match(await notice(page), new RegExp(`; default used\\. ${REFUSED.en}$`));
+  await page.click('#Button1');
+  assert.match(await notice(page), new RegExp(`${REFUSED.en}$`));
+
+  await page.focus('#TrackBar1');
+  await page.keyboard.press('ArrowRight');
+  await page.click('#Button1');
+  assert.equal(await notice(page), 'Link: noise ignored (malformed or out of range); default used.');
+  assert.ok(!allWhite(await canvasPixels(page)));
+  assert.match(await page.textContent('#description'), /^Frame of 8 x 8 lenslets/);
+  assert.deepEqual(pageErrors, []);
+  await context.close();
+});
