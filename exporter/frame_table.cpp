@@ -26,7 +26,8 @@ std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets) {
             << l.displacedSpotY << ',' << l.segment.start.x << ',' << l.segment.start.y << ','
             << l.segment.end.x << ',' << l.segment.end.y << ','
             << (l.slopeDisplacement ? std::to_string(*l.slopeDisplacement) : "") << ','
-            << (l.wavefrontX ? twoDecimals(*l.wavefrontX) : "") << ',' << l.segment.end.x << '\n';
+            << (l.wavefrontX ? twoDecimals(*l.wavefrontX) : "") << ','
+            << l.rebuiltX.value_or(l.segment.end.x) << '\n';
     }
     return out.str();
 }

@@ -460,7 +460,7 @@ TEST(WavefrontWindow, AChangeRedrawsTheSameFrameWithTheNewWavefront) {
             << "same pick on lenslet " << i + 1;
     }
     const QString rms = part<QLabel>(tool, "RmsLabel")->text();
-    EXPECT_TRUE(QRegularExpression("^Erreur RMS : \\d+,\\d px$").match(rms).hasMatch())
+    EXPECT_TRUE(QRegularExpression("^Erreur RMS : \\d+,\\d\\d rad$").match(rms).hasMatch())
         << rms.toStdString();
 
     part<QComboBox>(tool, "Mode")->setCurrentIndex(0);
@@ -472,15 +472,16 @@ TEST(WavefrontWindow, AChangeRedrawsTheSameFrameWithTheNewWavefront) {
 }
 
 // The RMS label against errors worked out by hand: N = 3 and no noise, so each
-// lenslet is s = 160 rows, f = 480 - 100 = 380 px and the chain starts at x = 50.
-// Plat: no displacement, the chain on the truth: 0. A tilt of amplitude A rises W by
-// 2 A s / 480 over each lenslet; the chain's k-th end is 50 - round(320 d k / 380)
-// against the true 50 - 2 k rise.
-//   A = 10: rise 6.67, d = round(380 x 6.67 / 160) = 16, ends 37, 23, 10 against
-//           36.67, 23.33, 10: sqrt(2 / 27) = 0.27.
-//   A = 20: rise 13.33, d = round(31.67) = 32, ends 23, -4, -31 against 23.33, -3.33,
-//           -30: sqrt(14 / 27) = 0.72.
-TEST(WavefrontWindow, TheRmsLabelShowsTheErrorToOneDecimal) {
+// lenslet is s = 160 rows and f = 480 - 100 = 380 px. Plat: no displacement, the
+// chain on the truth: 0. A tilt of amplitude A rises W by 2 A s / 480 over each
+// lenslet; the chain's k-th vertex is 160 d k / 380 against the true k rise, so the
+// chain less the truth is a straight ramp over the 481 sensed rows, whose RMS about
+// its mean is its total rise / sqrt(12), and one radian is 0.5 px.
+//   A = 10: rise 6.67, d = round(380 x 6.67 / 160) = 16, vertices 6.737 k against
+//           6.667 k: a ramp of 0.2105 px, RMS 0.0608 px, 0.12 rad.
+//   A = 20: rise 13.33, d = round(31.67) = 32, vertices 13.474 k against 13.333 k:
+//           a ramp of 0.4211 px, 0.24 rad.
+TEST(WavefrontWindow, TheRmsLabelShowsTheErrorInRadians) {
     Window window;
     window.slider("TrackBar2")->setValue(0);
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
@@ -490,8 +491,9 @@ TEST(WavefrontWindow, TheRmsLabelShowsTheErrorToOneDecimal) {
         int amplitude;
         QString label;
     };
-    for (const Case& c : {Case{1, 10, "Erreur RMS : 0,0 px"}, Case{2, 10, "Erreur RMS : 0,3 px"},
-                          Case{2, 20, "Erreur RMS : 0,7 px"}}) {
+    for (const Case& c :
+         {Case{1, 10, "Erreur RMS : 0,00 rad"}, Case{2, 10, "Erreur RMS : 0,12 rad"},
+          Case{2, 20, "Erreur RMS : 0,24 rad"}}) {
         part<QComboBox>(tool, "Mode")->setCurrentIndex(c.mode);
         part<QSlider>(tool, "Amplitude")->setValue(c.amplitude);
         EXPECT_EQ(part<QLabel>(tool, "RmsLabel")->text(), c.label)
@@ -558,13 +560,13 @@ TEST(WindowAccessibility, EveryControlHasANameAndThePictureDescribesTheFrame) {
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     EXPECT_EQ(picture->accessibleDescription(),
               "3 microlentilles, front d'onde aléatoire, déplacements des taches : 0, 0, 0.");
-    // Tilt, A = 10, no noise: W rises by 20 s / 480 = 6.67 px over each lenslet, so
-    // d = round(380 x 6.67 / 160) = 16. The chain ends at 50 - round(320 x 16 k / 380)
-    // = 37, 23, 10 against the true 36.67, 23.33, 10: sqrt(2 / 27) = 0.27.
+    // Tilt, A = 10, no noise: d = 16 on every lenslet and the error 0.12 rad (worked
+    // out above the RMS label's test); the phase y / 12 rad over the 481 rows gives a
+    // Strehl ratio of (sin(481 / 24) / (481 sin(1 / 24)))^2 = 0.002.
     part<QComboBox>(tool, "Mode")->setCurrentIndex(2);
     EXPECT_EQ(picture->accessibleDescription(),
               "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
-              "erreur RMS 0,3 px.");
+              "erreur RMS 0,12 rad, rapport de Strehl 0,00.");
 }
 
 }  // namespace

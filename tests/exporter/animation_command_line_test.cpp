@@ -102,48 +102,35 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
                 QImage(path("zero.png")).convertToFormat(QImage::Format_RGB32));
 }
 
-// The RMS error printed equals the one computed from the table's wavefront_x and
-// rebuilt_x columns (wavefront_x has two decimals, hence the tolerance).
+// Known wavefronts end the success line with the rebuilt chain's RMS error in
+// radians; the random mode has none. Tilt, A = 10, N = 3, no noise: d = 16 on every
+// lenslet, the chain's vertices 160 x 16 k / 380 = 6.737 k against the truth's
+// 6.667 k, a ramp of 0.2105 px over the 481 sensed rows: RMS 0.2105 / sqrt(12) =
+// 0.0608 px, 0.12 rad (one radian is 0.5 px).
 TEST_F(ExporterAnimation, SuccessLineEndsWithTheRmsErrorOfKnownWavefronts) {
     struct Case {
         QStringList args;
-        bool known;
+        QString error;  // the figure printed, or empty for none
     };
     const Case cases[] = {
-        {{"--wavefront", "defocus", "--amplitude", "-25"}, true},
-        {{"--wavefront", "spherical", "--noise", "0"}, true},
-        {{"--wavefront", "turbulence", "--d-over-r0", "20", "--frame", "40"}, true},
-        {{"--wavefront", "random"}, false},
-        {{}, false},
+        {{"--wavefront", "tilt", "--noise", "0", "--lenslets", "3"}, "0.12"},
+        {{"--wavefront", "defocus", "--amplitude", "-25"}, "any"},
+        {{"--wavefront", "turbulence", "--d-over-r0", "20", "--frame", "40"}, "any"},
+        {{"--wavefront", "random"}, ""},
+        {{}, ""},
     };
-    const QRegularExpression rms(QStringLiteral(", RMS error (\\d+\\.\\d\\d) px\\n$"));
+    const QRegularExpression rms(QStringLiteral(", RMS error (\\d+\\.\\d\\d) rad\\n$"));
     for (const Case& c : cases) {
-        const QStringList args =
-            c.args + QStringList{"--lenslets", "13",          "--seed",  "77",
-                                 "--output",   path("f.png"), "--table", path("f.csv")};
+        const QStringList args = c.args + QStringList{"--seed", "77", "--output", path("f.png")};
         const RunResult run = runExporter(args);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         const QRegularExpressionMatch match = rms.match(run.out);
-        ASSERT_EQ(match.hasMatch(), c.known) << run.out.toStdString();
-        if (!c.known) {
+        ASSERT_EQ(match.hasMatch(), !c.error.isEmpty()) << run.out.toStdString();
+        if (c.error.isEmpty()) {
             EXPECT_FALSE(run.out.contains("RMS")) << run.out.toStdString();
-            continue;
+        } else if (c.error != "any") {
+            EXPECT_EQ(match.captured(1), c.error) << run.out.toStdString();
         }
-        QFile table(path("f.csv"));
-        ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-        const QStringList rows = QString::fromUtf8(table.readAll()).trimmed().split('\n');
-        ASSERT_EQ(rows.size(), 14);
-        double squares = 0.0;
-        for (const QString& row : rows.mid(1)) {
-            const QStringList cells = row.split(',');
-            ASSERT_EQ(cells.size(), 16) << row.toStdString();
-            EXPECT_TRUE(cells[5].isEmpty() && cells[6].isEmpty())
-                << "no v, g: " << row.toStdString();
-            const double error = cells[15].toDouble() - cells[14].toDouble();
-            squares += error * error;
-        }
-        EXPECT_NEAR(match.captured(1).toDouble(), std::sqrt(squares / 13), 0.011)
-            << run.out.toStdString();
     }
 }
 

@@ -33,9 +33,15 @@ TEST(ExporterWavefrontOptions, DefaultsAndAcceptedCombinations) {
     EXPECT_EQ(turbulence.options->format, ImageFormat::Gif);
 }
 
-// Known modes: no per-lenslet step, and the true and rebuilt x side by side. By hand:
-// W(y) - W(0) = 10 (2u^2 - 1) + 10 is -17.78 at y = 160 and 320, so d = 380 * -17.78 /
-// 160 = -42 on lenslet 1, the true x is 50 + 2 * 17.78, and the chain 50 + 84 * 160 / 380.
+// Known modes: no per-lenslet step, and the true and rebuilt x side by side, each
+// curve drawn with its mean over the 481 sensed rows at x = 50. By hand, defocus
+// A = 10: W(y) - W(0) = 20 (u^2 - 1) is -17.78 at y = 160 and 320 (u = -+1/3) and 0
+// at 480, so d = round(380 x -17.78 / 160) = -42, 0, 42. The mean of u^2 over the
+// rows u = k / 240 - 1 is 0.334722, so W's mean is -13.3056 and the true x is
+// 50 - 2 (W - mean): 58.94, 58.94, 23.39. The chain's vertices are 160 x -42 / 380
+// = -17.684 at rows 160 and 320 and 0 at 0 and 480; its mean over the rows is
+// -17.684 (79.5 + 160 + 80.5) / 481 = -11.765, so it is drawn at 50 - 2 (v + 11.765):
+// 26, 62, 62, 26.
 TEST(ExporterWavefrontTable, KnownModeRows) {
     sensor::FrameRequest request;
     request.settings.noise = 0;
@@ -45,9 +51,9 @@ TEST(ExporterWavefrontTable, KnownModeRows) {
               "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
               "slope_displacement,wavefront_x,rebuilt_x\n"
-              "1,0,160,80,-42,,,80,38,50,0,85,160,-42,85.56,85\n"
-              "2,160,320,240,0,,,240,240,85,160,85,320,0,85.56,85\n"
-              "3,320,480,400,42,,,400,442,85,320,50,480,42,50.00,50\n");
+              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62\n"
+              "2,160,320,240,0,,,240,240,62,160,62,320,0,58.94,62\n"
+              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26\n");
 }
 
 TEST(ExporterWavefrontTable, TwoDecimalsWithAPointWhateverTheValue) {

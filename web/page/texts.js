@@ -13,7 +13,7 @@ const fr = {
   amplitude: (a) => `Amplitude : ${a} px`,
   dOverR0: (x) => `D/r0 : ${x}`,
   wind: (w) => `Vent : ${w} px/image`,
-  rms: (e) => `Erreur RMS : ${e === null ? '–' : `${decimal('fr', e)} px`}`,
+  rms: (e) => `Erreur RMS : ${e === null ? '–' : `${decimal('fr', e)} rad`}`,
   save: 'Enregistrer l\'image',
   copy: 'Copier le lien',
   copied: 'Lien copié dans le presse-papiers.',
@@ -24,7 +24,7 @@ const fr = {
   noFrame: 'Aucune image pour l\'instant : appuyez sur « Lancer Image ».',
   noCore: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
   drawFailed: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
-  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${f.noise}, mode ${f.label} : ${spots('fr', f.displacements)}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} px`}.`,
+  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${f.noise}, mode ${f.label} : ${spots('fr', f.displacements)}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} rad`}.`,
 };
 
 const en = {
@@ -59,7 +59,7 @@ const en = {
   amplitude: (a) => `Amplitude: ${a} px`,
   dOverR0: (x) => `D/r0: ${x}`,
   wind: (w) => `Wind: ${w} px/frame`,
-  rms: (e) => `RMS error: ${e === null ? '–' : `${decimal('en', e)} px`}`,
+  rms: (e) => `RMS error: ${e === null ? '–' : `${decimal('en', e)} rad`}`,
   save: 'Save the picture',
   copy: 'Copy the link',
   copied: 'Link copied to the clipboard.',
@@ -70,7 +70,7 @@ const en = {
   noFrame: 'No frame yet: press “Draw Frame”.',
   noCore: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
   drawFailed: 'This frame could not be drawn: the computing module refused its settings.',
-  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${f.noise}, ${f.label} mode: ${spots('en', f.displacements)}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} px`}.`,
+  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${f.noise}, ${f.label} mode: ${spots('en', f.displacements)}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} rad`}.`,
 };
 
 const words = {
@@ -88,8 +88,9 @@ function spots(lang, displacements) {
   return w.range(Math.min(...displacements), Math.max(...displacements));
 }
 
+// Errors in radians, to two decimals as the exporter prints them.
 function decimal(lang, value) {
-  return value.toLocaleString(lang, { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  return value.toLocaleString(lang, { minimumFractionDigits: 2, maximumFractionDigits: 2 });
 }
 
 export const TEXTS = { fr, en };

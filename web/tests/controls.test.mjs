@@ -111,9 +111,9 @@ test('a panel change redraws the frame on screen with its seed, at once', async 
     .map((id) => !document.getElementById(id).disabled));
   const modes = [
     ['random', [false, false, false], 'Erreur RMS : –'],
-    ['flat', [false, false, false], /^Erreur RMS : \d+,\d px$/],
-    ['defocus', [true, false, false], /^Erreur RMS : \d+,\d px$/],
-    ['turbulence', [false, true, true], /^Erreur RMS : \d+,\d px$/],
+    ['flat', [false, false, false], /^Erreur RMS : \d+,\d\d rad$/],
+    ['defocus', [true, false, false], /^Erreur RMS : \d+,\d\d rad$/],
+    ['turbulence', [false, true, true], /^Erreur RMS : \d+,\d\d rad$/],
   ];
   for (const [mode, sliders, rms] of modes) {
     await page.selectOption('#mode', mode);
@@ -141,12 +141,12 @@ test('the description speaks each frame; the RMS error agrees with it', async ()
     'Image de 3 x 3 microlentilles, bruit 70, mode Aléatoire : déplacements des taches 19, -20 et 0 px.');
   await page.selectOption('#mode', 'tilt');
   const description = await page.textContent('#description');
-  const rms = (await page.textContent('#rms')).match(/(\d+,\d) px/)[1];
+  const rms = (await page.textContent('#rms')).match(/(\d+,\d\d) rad/)[1];
   assert.match(description, /mode Basculement : déplacements des taches -?\d+, -?\d+ et -?\d+ px, erreur RMS/);
-  assert.ok(description.endsWith(`erreur RMS ${rms} px.`), description);
+  assert.ok(description.endsWith(`erreur RMS ${rms} rad.`), description);
   await page.click('#language');
   assert.match(await page.textContent('#description'),
-    new RegExp(`^Frame of 3 x 3 lenslets, noise 70, Tilt mode: .*, RMS error ${rms.replace(',', '.')} px\\.$`));
+    new RegExp(`^Frame of 3 x 3 lenslets, noise 70, Tilt mode: .*, RMS error ${rms.replace(',', '.')} rad\\.$`));
   await context.close();
 });
 
