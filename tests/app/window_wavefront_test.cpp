@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -259,7 +260,11 @@ TEST(ImageFile, TheSaveDialogGivesTheNameAsTypedAndTheChosenFilter) {
             }
             dialog->setDirectory(dir.path());
             dialog->selectNameFilter(dialog->nameFilters().at(c.filter));
-            dialog->selectFile(c.typed);
+            // Typed into the name field: selectFile() alone can be undone when the
+            // folder's listing arrives late, as it does on a busy machine.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(name, nullptr);
+            name->setText(c.typed);
             static_cast<QDialog*>(dialog)->accept();  // as its Save button does
         });
         poll.start(10);
