@@ -1,0 +1,111 @@
+#include "sensor/strip_chart.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace sensor {
+
+namespace {
+
+// The smallest 1, 2 or 5 x 10^k at or above `value` (> 0), and the tick step that
+// splits it into a few parts; exact decimal steps by repeated multiplication.
+struct Scale {
+    double top;
+    double step;
+};
+
+Scale niceScale(double value) {
+    double decade = 1.0;
+    while (decade * 10 <= value) {
+        decade *= 10;
+    }
+    while (decade > value) {
+        decade /= 10;
+    }
+    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
+        if (decade * factor >= value) {
+            const double top = decade * factor;
+            return {top, factor == 2.0 ? top / 4 : top / 5};
+        }
+    }
+    return {decade * 10, decade * 2};
+}
+
+double largestValue(const StripChart& chart) {
+    double largest = 0.0;
+    for (const StripChart::Point& p : chart.points()) {
+        largest = std::max({largest, p.incoming, p.residual.value_or(0.0)});
+    }
+    return largest;
+}
+
+int rowOf(double value, double top, int height) {
+    const double bottomRow = height - 1;
+    return static_cast<int>(std::lround(bottomRow - value / top * bottomRow));
+}
+
+int columnOf(std::size_t index, std::size_t count, int width) {
+    // The newest point at the right edge; one column step per frame.
+    const double step = static_cast<double>(width - 1) / (StripChart::kLength - 1);
+    const double fromRight = static_cast<double>(count - 1 - index);
+    return static_cast<int>(std::lround(width - 1 - fromRight * step));
+}
+
+void drawTrace(raster::Canvas& canvas, const std::vector<raster::Point>& points) {
+    canvas.polyline(points.data(), points.size());
+    // A line leaves its end unpainted: one more step paints the newest frame's point.
+    canvas.lineTo(points.back().x + 1, points.back().y);
+}
+
+}  // namespace
+
+void StripChart::add(const FrameNumbers& frame) {
+    if (!frame.figures) {
+        return;
+    }
+    points_.push_back({frame.figures->incomingRms, frame.figures->residualRms});
+    if (points_.size() > kLength) {
+        points_.pop_front();
+    }
+}
+
+ChartAxis drawStripChart(raster::Canvas& canvas, const StripChart& chart, int width, int height) {
+    canvas.setBrushColor(raster::clBlack);
+    canvas.setBrushStyleSolid();
+    canvas.fillRect(0, 0, width, height);
+
+    const double largest = largestValue(chart);
+    const Scale scale = niceScale(largest > 0.0 ? largest : 1.0);
+    ChartAxis axis;
+    axis.top = scale.top;
+    canvas.setPenColor(raster::clDarkGray);
+    for (int i = 0; i * scale.step <= scale.top * (1 + 1e-9); ++i) {
+        const double value = i * scale.step;
+        const int row = rowOf(value, scale.top, height);
+        axis.ticks.push_back({value, row});
+        canvas.moveTo(0, row);
+        canvas.lineTo(width, row);
+    }
+
+    const auto& points = chart.points();
+    std::vector<raster::Point> incoming;
+    std::vector<raster::Point> residual;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int x = columnOf(i, points.size(), width);
+        incoming.push_back({x, rowOf(points[i].incoming, scale.top, height)});
+        if (points[i].residual) {
+            residual.push_back({x, rowOf(*points[i].residual, scale.top, height)});
+        }
+    }
+    if (!incoming.empty()) {
+        canvas.setPenColor(kIncomingTrace);
+        drawTrace(canvas, incoming);
+    }
+    if (!residual.empty()) {
+        canvas.setPenColor(kResidualTrace);
+        drawTrace(canvas, residual);
+    }
+    return axis;
+}
+
+}  // namespace sensor

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <optional>
+#include <vector>
+
+#include "raster/canvas.h"
+#include "sensor/frame_numbers.h"
+
+namespace sensor {
+
+// The last frames' error figures, oldest first, for a strip chart: the incoming
+// wavefront's RMS and, in a closed loop, the residual's, in radians. Invariant: at
+// most kLength points.
+class StripChart {
+public:
+    static constexpr std::size_t kLength = 200;
+
+    struct Point {
+        double incoming = 0.0;
+        std::optional<double> residual;
+    };
+
+    // Adds a frame's figures (a frame without them, the random mode's, adds nothing).
+    void add(const FrameNumbers& frame);
+    void clear() { points_.clear(); }
+    const std::deque<Point>& points() const { return points_; }
+
+private:
+    std::deque<Point> points_;
+};
+
+// Where the chart's axis is: the value at its top and the tick values with the
+// pixel rows they are drawn at, so that each edition can write them beside it.
+struct ChartAxis {
+    double top = 1.0;  // radians at the plot's top row
+    struct Tick {
+        double value;
+        int row;
+    };
+    std::vector<Tick> ticks;  // from 0 up
+};
+
+// Colours of the two traces, as named in each edition's legend.
+inline constexpr raster::Color kIncomingTrace = raster::clYellow;
+inline constexpr raster::Color kResidualTrace = raster::clFuchsia;
+
+// Draws the chart into a width x height field: black, a dark grey line at each
+// tick, the incoming RMS in yellow and the residual in magenta, one column step
+// per frame with the newest at the right edge. The axis starts at 0 and ends at
+// the next 1, 2 or 5 times a power of ten above every value shown.
+ChartAxis drawStripChart(raster::Canvas& canvas, const StripChart& chart, int width, int height);
+
+}  // namespace sensor
