@@ -18,7 +18,7 @@ std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets) {
     std::ostringstream out;
     out << "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
            "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
-           "slope_displacement,wavefront_x,rebuilt_x\n";
+           "slope_displacement,wavefront_x,rebuilt_x,mirror_x\n";
     for (const sensor::LensletNumbers& l : lenslets) {
         out << l.index << ',' << l.rows.top << ',' << l.rows.bottom << ',' << l.rows.centre << ','
             << l.displacement << ',' << (l.step ? std::to_string(l.step->size) : "") << ','
@@ -27,7 +27,8 @@ std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets) {
             << l.segment.end.x << ',' << l.segment.end.y << ','
             << (l.slopeDisplacement ? std::to_string(*l.slopeDisplacement) : "") << ','
             << (l.wavefrontX ? twoDecimals(*l.wavefrontX) : "") << ','
-            << l.rebuiltX.value_or(l.segment.end.x) << '\n';
+            << l.rebuiltX.value_or(l.segment.end.x) << ','
+            << (l.mirrorX ? twoDecimals(*l.mirrorX) : "") << '\n';
     }
     return out.str();
 }

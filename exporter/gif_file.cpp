@@ -14,9 +14,10 @@ namespace {
 
 // Every colour a frame uses; the colour map is padded with black to 16 entries, the
 // next power of two, as GIF requires.
-constexpr std::array<raster::Color, 10> kPalette = {
-    raster::clBlack, raster::clDarkGray, raster::clGray,  raster::clWhite, raster::clAqua,
-    raster::clBlue,  raster::clRed,      raster::clGreen, raster::clLime,  raster::clYellow};
+constexpr std::array<raster::Color, 11> kPalette = {
+    raster::clBlack, raster::clDarkGray, raster::clGray,   raster::clWhite,
+    raster::clAqua,  raster::clBlue,     raster::clRed,    raster::clGreen,
+    raster::clLime,  raster::clYellow,   raster::clFuchsia};  // the loop's mirror
 constexpr int kMapSize = 16;
 
 ColorMapObject* paletteMap() {

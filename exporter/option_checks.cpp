@@ -40,6 +40,11 @@ std::optional<std::string> checkWavefront(const Options& options,
                    " " + modeList(option.onlyFor, " or ");
         }
     }
+    for (const OptionSpec& option : optionTable()) {
+        if (!option.needs.empty() && given.contains(option.name) && !given.contains(option.needs)) {
+            return "option " + option.name + " applies only with " + option.needs;
+        }
+    }
     // The turbulence screen takes its seed even when the displacements are given.
     if (options.seed && options.displacements && !rule.turbulence) {
         return "options --seed and --displacements cannot be used together";
@@ -88,6 +93,10 @@ std::optional<std::string> checkTogether(Options& options, const std::set<std::s
     options.format = *format;
     if (!options.table.empty() && options.table == options.output) {
         return "option --table must name a different file than --output";
+    }
+    if (!options.series.empty() &&
+        (options.series == options.output || options.series == options.table)) {
+        return "option --series must name a different file than --output and --table";
     }
     return checkAnimation(options);
 }

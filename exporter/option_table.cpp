@@ -1,6 +1,8 @@
 #include "exporter/option_table.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "exporter/gif_file.h"
 #include "sensor/wavefront.h"
@@ -39,18 +41,30 @@ std::string withDefault(const sensor::Range& range) {
     return " " + unbroken("(default " + std::to_string(range.initial) + ")");
 }
 
+// "; flat, tilt, ... and turbulence only", "; only with --loop": where an option
+// applies, at the end of its help.
+std::string whereItApplies(bool ModeRule::*onlyFor, const std::string& needs) {
+    std::string text;
+    if (onlyFor) {
+        text += "; " + modeList(onlyFor, " and ") + unbroken(" only");
+    }
+    if (!needs.empty()) {
+        text += "; " + unbroken("only with " + needs);
+    }
+    return text;
+}
+
 using Store = void (*)(Options&, std::int64_t);
 
 // An option taking one whole number within `range`, named after the range's key.
 OptionSpec ranged(const sensor::Range& range, std::string placeholder, std::string help,
-                  Store store, bool ModeRule::*onlyFor = nullptr) {
-    if (onlyFor) {
-        help += "; " + modeList(onlyFor, " and ") + unbroken(" only");
-    }
+                  Store store, bool ModeRule::*onlyFor = nullptr, std::string needs = {}) {
+    help += whereItApplies(onlyFor, needs);
     return {.name = optionName(range),
             .placeholder = std::move(placeholder),
             .help = std::move(help),
             .onlyFor = onlyFor,
+            .needs = std::move(needs),
             .apply = [range, store](Options& options,
                                     const std::string& text) -> std::optional<std::string> {
                 const auto value = parseInRange(text, range);
@@ -61,6 +75,71 @@ OptionSpec ranged(const sensor::Range& range, std::string placeholder, std::stri
                 store(options, *value);
                 return std::nullopt;
             }};
+}
+
+bool allDigits(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "1.25" -> 125: digits, then optionally a point and one or two more digits; no
+// sign, blank or exponent, and a point whatever the locale.
+std::optional<std::int64_t> parseHundredths(std::string_view text) {
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if (whole.empty() || !allDigits(whole) || !allDigits(fraction) || fraction.size() > 2 ||
+        (point != std::string_view::npos && fraction.empty())) {
+        return std::nullopt;
+    }
+    std::int64_t units{};
+    if (std::from_chars(whole.data(), whole.data() + whole.size(), units).ec != std::errc{} ||
+        units > std::numeric_limits<std::int32_t>::max()) {
+        return std::nullopt;
+    }
+    std::int64_t hundredths = units * 100;
+    for (std::size_t i = 0; i < 2; ++i) {
+        hundredths += (i < fraction.size() ? fraction[i] - '0' : 0) * (i == 0 ? 10 : 1);
+    }
+    return hundredths;
+}
+
+std::optional<std::string> applyGain(Options& options, const std::string& text) {
+    const sensor::Range& range = sensor::kGainRange;
+    const auto value = parseHundredths(text);
+    if (!value || !range.contains(*value) || *value % sensor::kGainStep != 0) {
+        return "option " + optionName(range) + " needs a decimal from " +
+               hundredthsText(range.low) + " to " + hundredthsText(range.high) + " in steps of " +
+               hundredthsText(sensor::kGainStep) + ", such as 0.5 or 1.25";
+    }
+    options.loop.gain = static_cast<std::int32_t>(*value);
+    return std::nullopt;
+}
+
+// "1 for flat, tilt and defocus, 2 for coma and spherical, 3 for turbulence": the
+// modes' own exaggerations, in the rules' order.
+std::string exaggerationDefaults() {
+    std::string text;
+    std::vector<std::int32_t> done;
+    for (const ModeRule& rule : sensor::kModeRules) {
+        if (!rule.wavefront ||
+            std::find(done.begin(), done.end(), rule.exaggeration) != done.end()) {
+            continue;
+        }
+        done.push_back(rule.exaggeration);
+        std::vector<std::string_view> names;
+        for (const ModeRule& other : sensor::kModeRules) {
+            if (other.wavefront && other.exaggeration == rule.exaggeration) {
+                names.push_back(other.name);
+            }
+        }
+        text += (text.empty() ? "" : ", ") + std::to_string(rule.exaggeration) + " for ";
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            text += i == 0 ? "" : (i + 1 == names.size() ? " and " : ", ");
+            text += names[i];
+        }
+    }
+    return text;
 }
 
 std::optional<std::string> applyDisplacements(Options& options, const std::string& text) {
@@ -134,10 +213,42 @@ std::vector<OptionSpec> makeTable() {
                 withDefault(kWindRange),
             [](Options& o, std::int64_t w) { o.wavefront.wind = static_cast<std::int32_t>(w); },
             &ModeRule::turbulence),
+        ranged(
+            kExaggerationRange, "K",
+            "the curves drawn K times their size, " + rangeText(kExaggerationRange) +
+                " (default: the mode's own, " + exaggerationDefaults() + ")",
+            [](Options& o, std::int64_t k) { o.exaggeration = static_cast<std::int32_t>(k); },
+            &ModeRule::wavefront),
+        {.name = std::string(kLoopOption),
+         .help = "close the loop: a deformable mirror before the lenslets (magenta, with its "
+                 "N + 1 actuators), moved after each frame by an integrator from the sensor's "
+                 "measurements; frame K is then the loop run from a flat mirror at " +
+                 unbroken("frame 0") + whereItApplies(&ModeRule::wavefront, {}),
+         .onlyFor = &ModeRule::wavefront,
+         .apply = [](Options& o, const std::string&) -> std::optional<std::string> {
+             o.loop.closed = true;
+             return std::nullopt;
+         }},
+        {.name = optionName(kGainRange),
+         .placeholder = "G",
+         .help = "the loop's gain, a decimal from " + hundredthsText(kGainRange.low) + " to " +
+                 hundredthsText(kGainRange.high) + " in steps of " + hundredthsText(kGainStep) +
+                 " " + unbroken("(default " + hundredthsText(kGainRange.initial) + ")") +
+                 whereItApplies(&ModeRule::wavefront, std::string(kLoopOption)),
+         .onlyFor = &ModeRule::wavefront,
+         .needs = std::string(kLoopOption),
+         .apply = applyGain},
+        ranged(
+            kDelayRange, "L",
+            "the loop's delay in frames, " + rangeText(kDelayRange) + withDefault(kDelayRange) +
+                ": the mirror of frame k + 1 uses frame k + 1 - L's measurement",
+            [](Options& o, std::int64_t l) { o.loop.delay = static_cast<std::int32_t>(l); },
+            &ModeRule::wavefront, std::string(kLoopOption)),
         ranged(kFrameRange, "K",
                "frame number, " + rangeText(kFrameRange) + withDefault(kFrameRange) +
                    ": frame K's random picks use seed + K, and the turbulence has drifted " +
-                   unbroken("K times"),
+                   unbroken("K times") +
+                   "; with --loop, frame K is the loop's after K frames of correction",
                [](Options& o, std::int64_t k) { o.frame = k; }),
         ranged(kAnimationRange, "COUNT",
                "an animated GIF of frames K to K + COUNT - 1, " + rangeText(kAnimationRange) +
@@ -156,6 +267,17 @@ std::vector<OptionSpec> makeTable() {
                  unbroken("(not with --frames)"),
          .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
              o.table = path;
+             return std::nullopt;
+         }},
+        {.name = "--series",
+         .placeholder = "FILE.csv",
+         .help = "also write the run's figures, one row per frame from 0 to the last one "
+                 "written: the incoming, error and residual RMS in rad, the Strehl ratio "
+                 "(exact and Marechal's), the clamped actuators, then the three RMS in px" +
+                 whereItApplies(&ModeRule::wavefront, {}),
+         .onlyFor = &ModeRule::wavefront,
+         .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
+             o.series = path;
              return std::nullopt;
          }},
         {.name = "--help",
@@ -196,6 +318,13 @@ std::string optionName(const sensor::Range& range) {
 
 std::string rangeText(const sensor::Range& range) {
     return std::to_string(range.low) + " to " + std::to_string(range.high);
+}
+
+std::string hundredthsText(std::int64_t hundredths) {
+    const std::int64_t size = hundredths < 0 ? -hundredths : hundredths;
+    const std::int64_t cents = size % 100;
+    return (hundredths < 0 ? "-" : "") + std::to_string(size / 100) + (cents < 10 ? ".0" : ".") +
+           std::to_string(cents);
 }
 
 std::string modeList(bool ModeRule::*uses, std::string_view lastSeparator) {

@@ -21,6 +21,8 @@ struct OptionSpec {
     std::string help{};         // one paragraph, wrapped by usage() but never at kNoBreak
     // Applies only to the wavefront modes whose rule has this flag set; null: to all.
     bool sensor::ModeRule::*onlyFor = nullptr;
+    // Another option this one only makes sense with ("--loop" for the gain), or empty.
+    std::string needs{};
     // Stores the value in the options; returns the error line when it is refused.
     std::function<std::optional<std::string>(Options&, const std::string& value)> apply;
 
@@ -31,6 +33,7 @@ struct OptionSpec {
 inline constexpr std::string_view kNoBreak = "\u00a0";
 
 inline constexpr std::string_view kWavefrontOption = "--wavefront";
+inline constexpr std::string_view kLoopOption = "--loop";
 
 // Every option, in the order the help lists them.
 const std::vector<OptionSpec>& optionTable();
@@ -43,6 +46,9 @@ std::string optionName(const sensor::Range& range);
 
 // "3 to 64".
 std::string rangeText(const sensor::Range& range);
+
+// A value held in hundredths as the decimal a user types: 125 -> "1.25".
+std::string hundredthsText(std::int64_t hundredths);
 
 // The names of the modes whose rule has `uses` set (every mode when null), in the
 // rules' order, separated by ", " and by `lastSeparator` before the last one:

@@ -22,6 +22,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         if (!option) {
             return {std::nullopt, "unknown option " + spelling + " (see --help)"};
         }
+        if (!option->takesValue() && value) {
+            return {std::nullopt, "option " + option->name + " takes no value"};
+        }
         if (option->takesValue() && !value) {
             if (i + 1 >= args.size()) {
                 return {std::nullopt, "option " + option->name + " needs a value"};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sensor/loop.h"
 #include "sensor/settings.h"
 #include "sensor/wavefront.h"
 
@@ -21,9 +22,12 @@ struct Options {
     sensor::WavefrontOptions wavefront;  // only the settings that apply to its mode were given
     std::int64_t frame = 0;              // K, the first frame
     std::optional<std::int32_t> frames;  // an animation of frames K .. K + frames - 1: Gif only
+    sensor::LoopOptions loop;            // closed by --loop; its gain and delay need it
+    std::optional<std::int32_t> exaggeration;  // absent: the mode's own
     std::string output;
     ImageFormat format = ImageFormat::Png;
-    std::string table;  // empty: no table
+    std::string table;   // empty: no table
+    std::string series;  // empty: no series of the run's figures
     bool help = false;
     bool version = false;
 };

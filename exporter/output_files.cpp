@@ -44,18 +44,49 @@ std::string failure(const QSaveFile& file) {
 
 }  // namespace
 
+std::string SideFiles::write(const std::string& path, const std::string& text, std::string what) {
+    auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
+    if (!file->open(QIODevice::WriteOnly)) {
+        return failure(*file);
+    }
+    const auto size = static_cast<qint64>(text.size());
+    if (file->write(text.data(), size) != size) {
+        return failure(*file);
+    }
+    files_.push_back({std::move(file), std::move(what)});
+    return {};
+}
+
+std::string SideFiles::commit() {
+    std::string landed = "the image";
+    for (std::size_t i = 0; i < files_.size(); ++i) {
+        if (!files_[i].file->commit()) {
+            const std::string error = failure(*files_[i].file);
+            cancel();
+            return error + " (" + landed + (i == 0 ? " was" : " were") + " written)";
+        }
+        landed += (i + 2 < files_.size() ? ", " : " and ") + files_[i].what;
+    }
+    files_.clear();
+    return {};
+}
+
+void SideFiles::cancel() {
+    // A QSaveFile that is not committed removes its temporary file when destroyed.
+    files_.clear();
+}
+
 OutputFiles::OutputFiles(const Options& options)
-    : options_(options),
-      image_(QString::fromStdString(options.output)),
-      table_(QString::fromStdString(options.table)) {}
+    : options_(options), image_(QString::fromStdString(options.output)) {}
 
 std::string OutputFiles::cancel(std::string error) {
     image_.cancelWriting();
-    table_.cancelWriting();
+    sides_.cancel();
     return error;
 }
 
-std::string OutputFiles::write(const raster::Raster& raster, const std::string& tableText) {
+std::string OutputFiles::write(const raster::Raster& raster, const std::string& tableText,
+                               const std::string& seriesText) {
     if (!image_.open(QIODevice::WriteOnly)) {
         return cancel(failure(image_));
     }
@@ -64,15 +95,17 @@ std::string OutputFiles::write(const raster::Raster& raster, const std::string& 
         return cancel("cannot write " + options_.output + ": " +
                       writer.errorString().toStdString());
     }
-    if (options_.table.empty()) {
-        return {};
+    if (!options_.table.empty()) {
+        if (std::string error = sides_.write(options_.table, tableText, "the table");
+            !error.empty()) {
+            return cancel(error);
+        }
     }
-    if (!table_.open(QIODevice::WriteOnly)) {
-        return cancel(failure(table_));
-    }
-    const auto size = static_cast<qint64>(tableText.size());
-    if (table_.write(tableText.data(), size) != size) {
-        return cancel(failure(table_));
+    if (!options_.series.empty()) {
+        if (std::string error = sides_.write(options_.series, seriesText, "the series");
+            !error.empty()) {
+            return cancel(error);
+        }
     }
     return {};
 }
@@ -81,16 +114,13 @@ std::string OutputFiles::commit() {
     if (!image_.commit()) {
         return cancel(failure(image_));
     }
-    if (!options_.table.empty() && !table_.commit()) {
-        return failure(table_) + " (the image was written)";
-    }
-    return {};
+    return sides_.commit();
 }
 
 std::string writeOutputs(const raster::Raster& raster, const Options& options,
-                         const std::string& tableText) {
+                         const std::string& tableText, const std::string& seriesText) {
     OutputFiles files(options);
-    std::string error = files.write(raster, tableText);
+    std::string error = files.write(raster, tableText, seriesText);
     return error.empty() ? files.commit() : error;
 }
 

@@ -1,25 +1,48 @@
 #pragma once
 
 #include <QSaveFile>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "exporter/options.h"
 #include "raster/raster.h"
 
 namespace exporter {
 
-// The image, and the table when one is asked for, written in two steps: write()
-// fills a temporary file beside each target, commit() renames them into place, the
-// image first. A failure up to the image's rename leaves every file as it was and
-// creates none. Should the table's rename fail after that, the image is in place,
-// the table's target as it was, and the error ends in "(the image was written)".
-// Each step returns an empty string on success, else one line saying what failed;
-// after a failure nothing more is done.
+// The text files that go beside an image (the table, the series), each written to
+// a temporary file beside its target and renamed only once the image is in place.
+// Each step returns an empty string on success, else one line saying what failed.
+class SideFiles {
+public:
+    // Writes `text` to a temporary file beside `path`; `what` names it ("the table").
+    std::string write(const std::string& path, const std::string& text, std::string what);
+    // Renames them into place in the order written; at the first failure the rest are
+    // dropped and the error ends in what did land: "(the image was written)".
+    std::string commit();
+    // Drops every temporary file; no target changes.
+    void cancel();
+
+private:
+    struct File {
+        std::unique_ptr<QSaveFile> file;
+        std::string what;
+    };
+    std::vector<File> files_;
+};
+
+// The image, and the table and series when asked for, written in two steps:
+// write() fills a temporary file beside each target, commit() renames them into
+// place, the image first. A failure up to the image's rename leaves every file as
+// it was and creates none. Should a later rename fail, the files before it are in
+// place, the others as they were, and the error ends in "(the image was written)"
+// or "(the image and the table were written)". After a failure nothing more is done.
 class OutputFiles {
 public:
     explicit OutputFiles(const Options& options);
 
-    std::string write(const raster::Raster& raster, const std::string& tableText);
+    std::string write(const raster::Raster& raster, const std::string& tableText,
+                      const std::string& seriesText = {});
     std::string commit();
 
 private:
@@ -27,11 +50,11 @@ private:
 
     const Options& options_;
     QSaveFile image_;
-    QSaveFile table_;
+    SideFiles sides_;
 };
 
 // write() then commit().
 std::string writeOutputs(const raster::Raster& raster, const Options& options,
-                         const std::string& tableText);
+                         const std::string& tableText, const std::string& seriesText = {});
 
 }  // namespace exporter

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <string_view>
 
+#include "exporter/frame_series.h"
 #include "exporter/option_table.h"
 #include "exporter/options.h"
+#include "sensor/turbulence.h"
 
 namespace exporter {
 
@@ -57,12 +59,16 @@ std::string optionLines(const OptionSpec& option) {
 }  // namespace
 
 std::string usage() {
+    const std::string perRadian = sixDigits(sensor::kPixelsPerRadian);
     std::string text =
         "Usage: ombrix-frame [--lenslets N] [--noise P]\n"
         "                    [--seed S | --displacements d1,d2,...]\n"
         "                    [--wavefront MODE [--amplitude A | --d-over-r0 X --wind W]]\n"
+        "                    [--exaggeration K] [--loop [--gain G] [--delay L]]\n"
         "                    [--frame K] --output FILE [--table FILE.csv]\n"
+        "                    [--series FILE.csv]\n"
         "       ombrix-frame ... [--frame K] --frames COUNT --output FILE.gif\n"
+        "                    [--series FILE.csv]\n"
         "\n"
         "Draws one frame of the lenslet-array wavefront sensor into an image file,\n"
         "or COUNT frames into an animated GIF.\n"
@@ -75,15 +81,35 @@ std::string usage() {
                     "--seed and --displacements go together only with " +
                         modeList(&sensor::ModeRule::turbulence, " or ") +
                         ", whose screen takes the seed. With a known wavefront the line printed "
-                        "on success ends with the RMS error of the rebuilt wavefront.",
+                        "on success ends with the RMS error of the rebuilt wavefront; with "
+                        "--loop also with the residual RMS and the Strehl ratio (for a GIF, "
+                        "those of its last frame).",
                     0);
-    text +=
-        "\n"
-        "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad options.\n"
-        "Both files are written to temporary files first and renamed into place, the\n"
-        "image first. A failed run creates or changes no file, with one exception: when\n"
-        "the table's rename fails after the image's, the image is written, the table's\n"
-        "file is left as it was, and the error line ends in \"(the image was written)\".\n";
+    text += "\n";
+    text += wrapped({},
+                    "Units: the wavefront W is an optical path in picture pixels; one radian "
+                    "of phase is " +
+                        perRadian +
+                        " px, so the implied wavelength is pi px, "
+                        "and errors are given in radians (px = rad x " +
+                        perRadian + ").",
+                    0);
+    text += "\n";
+    text += wrapped({},
+                    "In a closed loop frame K is the loop run from a flat mirror at frame 0 "
+                    "with the same settings: the mirror of frame K has been updated K times, and "
+                    "frame K costs the numbers of the K frames before it.",
+                    0);
+    text += "\n";
+    text += wrapped({},
+                    "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad "
+                    "options. Every file is written to a temporary file first and renamed "
+                    "into place, the image first. A failed run creates or changes no file, "
+                    "with one exception: when the rename of the table or the series fails "
+                    "after the image's, the files renamed before it are written, the others "
+                    "left as they were, and the error line ends in \"(the image was "
+                    "written)\" or \"(the image and the table were written)\".",
+                    0);
     return text;
 }
 
