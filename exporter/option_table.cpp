@@ -81,15 +81,17 @@ bool allDigits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// "1.25" -> 125: digits, then optionally a point and one or two more digits; no
-// sign, blank or exponent, and a point whatever the locale.
+// "1.25" -> 125: digits, then optionally a point and more digits, none past the
+// hundredths but zeros ("0.500"); no sign, blank or exponent, and a point whatever
+// the locale.
 std::optional<std::int64_t> parseHundredths(std::string_view text) {
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction =
         point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || !allDigits(whole) || !allDigits(fraction) || fraction.size() > 2 ||
-        (point != std::string_view::npos && fraction.empty())) {
+    if (whole.empty() || !allDigits(whole) || !allDigits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()) ||
+        (fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos)) {
         return std::nullopt;
     }
     std::int64_t units{};

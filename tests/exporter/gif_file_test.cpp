@@ -13,16 +13,17 @@
 namespace exporter {
 namespace {
 
-constexpr raster::Color kFrameColours[] = {
-    raster::clBlack, raster::clDarkGray, raster::clGray,  raster::clWhite, raster::clAqua,
-    raster::clBlue,  raster::clRed,      raster::clGreen, raster::clLime,  raster::clYellow};
+constexpr raster::Color kFrameColours[] = {raster::clBlack,  raster::clDarkGray, raster::clGray,
+                                           raster::clWhite,  raster::clAqua,     raster::clBlue,
+                                           raster::clRed,    raster::clGreen,    raster::clLime,
+                                           raster::clYellow, raster::clFuchsia};
 
 // A small raster with every frame colour in stripes, shifted by `shift`.
 raster::Raster stripes(int shift) {
     raster::Raster raster(20, 7);
     for (int y = 0; y < raster.height(); ++y) {
         for (int x = 0; x < raster.width(); ++x) {
-            raster.setPixel(x, y, kFrameColours[(x + y + shift) % 10]);
+            raster.setPixel(x, y, kFrameColours[(x + y + shift) % std::size(kFrameColours)]);
         }
     }
     return raster;

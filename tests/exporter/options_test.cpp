@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdio>
+#include <map>
+
 #include "exporter/option_table.h"
 
 namespace exporter {
@@ -93,6 +97,25 @@ TEST(ExporterOptions, RejectedCommandLines) {
         {{"--output", "a.gif"}, "option --output FILE.gif needs --frames COUNT"},
         {{"--frames", "2", "--output", "a.gif", "--table", "a.csv"},
          "option --table cannot be used with --frames"},
+        // The loop's settings need the loop; an option without a value takes none.
+        {{"--wavefront", "tilt", "--gain", "0.5", "--output", "a.png"},
+         "option --gain applies only with --loop"},
+        {{"--wavefront", "tilt", "--delay", "2", "--output", "a.png"},
+         "option --delay applies only with --loop"},
+        {{"--wavefront", "tilt", "--loop=1", "--output", "a.png"}, "option --loop takes no value"},
+        {{"--help=yes"}, "option --help takes no value"},
+        {{"--wavefront", "tilt", "--loop", "--output", "a.png", "--gain"},
+         "option --gain needs a value"},
+        {{"--wavefront", "coma", "--loop", "--gain", "0.51", "--output", "a.png"},
+         "option --gain needs a decimal from 0.00 to 2.50 in steps of 0.05"},
+        {{"--wavefront", "coma", "--exaggeration", "1.5", "--output", "a.png"},
+         "option --exaggeration needs a whole number"},
+        {{"--wavefront", "coma", "--loop", "--delay", "1.0", "--output", "a.png"},
+         "option --delay needs a whole number"},
+        {{"--wavefront", "flat", "--series", "a.png", "--output", "a.png"},
+         "option --series must name a different file"},
+        {{"--wavefront", "flat", "--series", "t.csv", "--output", "a.png", "--table", "t.csv"},
+         "option --series must name a different file"},
     };
     for (const Case& c : cases) {
         const ParseResult result = parseOptions(c.args);
@@ -163,6 +186,56 @@ TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
     }
 }
 
+// A value as its option spells it: the gain, held in hundredths, as a decimal
+// ("%.2f" in the tests' C locale), any other as a whole number.
+std::string spelled(const sensor::Range& range, std::int64_t value) {
+    if (range.key != sensor::kGainRange.key) {
+        return std::to_string(value);
+    }
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.2f", static_cast<double>(value) / 100.0);
+    return text.data();
+}
+
+// The options that apply to some modes only are accepted in exactly those, given
+// what they need: the amplitude, the turbulence's settings, and the loop's and the
+// curves' settings, which every mode with a wavefront takes and the random mode
+// refuses.
+TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
+    // A value each one accepts; an option added to the table needs one here.
+    const std::map<std::string, std::string> samples = {
+        {"--amplitude", "-60"}, {"--d-over-r0", "30"}, {"--wind", "40"}, {"--exaggeration", "10"},
+        {"--loop", ""},         {"--gain", "2.5"},     {"--delay", "2"}, {"--series", "s.csv"}};
+    for (const OptionSpec& option : optionTable()) {
+        if (!option.onlyFor) {
+            continue;
+        }
+        ASSERT_TRUE(samples.contains(option.name)) << option.name << " has no sample value";
+        for (const sensor::ModeRule& rule : sensor::kModeRules) {
+            Args args = {"--wavefront", std::string(rule.name), option.name};
+            if (option.takesValue()) {
+                args.push_back(samples.at(option.name));
+            }
+            if (!option.needs.empty()) {
+                args.push_back(option.needs);
+            }
+            args.insert(args.end(), {"--output", "a.png"});
+            const ParseResult result = parseOptions(args);
+            EXPECT_EQ(result.options.has_value(), rule.*option.onlyFor)
+                << joined(args) << ": " << result.error;
+            if (!(rule.*option.onlyFor)) {
+                // The first refused of the option and what it needs is named.
+                const auto names = [&](const std::string& name) {
+                    return result.error.rfind("option " + name + " applies only to --wavefront ",
+                                              0) == 0;
+                };
+                EXPECT_TRUE(names(option.name) || (!option.needs.empty() && names(option.needs)))
+                    << result.error;
+            }
+        }
+    }
+}
+
 // Both ends of every range the exporter has an option for are accepted, and one
 // past either end is refused with the range in the error line.
 TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
@@ -181,8 +254,11 @@ TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
                 }
             }
         }
+        if (!spec->needs.empty()) {
+            context.push_back(spec->needs);
+        }
         const auto parse = [&](std::int64_t value) {
-            std::string text = std::to_string(value);
+            std::string text = spelled(range, value);
             if (range.key == sensor::kDisplacementRange.key) {  // one value per lenslet
                 for (std::int64_t i = 1; i < sensor::kLensletRange.initial; ++i) {
                     text += "," + std::to_string(value);
@@ -197,7 +273,7 @@ TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
             EXPECT_TRUE(result.options) << line << ": " << result.error;
         }
         const std::string span =
-            "from " + std::to_string(range.low) + " to " + std::to_string(range.high);
+            "from " + spelled(range, range.low) + " to " + spelled(range, range.high);
         for (const std::int64_t past : {range.low - 1, range.high + 1}) {
             const auto [line, result] = parse(past);
             EXPECT_FALSE(result.options) << line;
@@ -205,6 +281,67 @@ TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
             EXPECT_NE(result.error.find(span), std::string::npos) << line << ": " << result.error;
         }
     }
+}
+
+// The gain is typed as a decimal in steps of 0.05 and held in hundredths.
+TEST(ExporterOptions, GainIsADecimalInStepsOfFiveHundredths) {
+    const auto parse = [](const std::string& gain) {
+        return parseOptions({"--wavefront", "tilt", "--loop", "--gain", gain, "--output", "a.png"});
+    };
+    const std::pair<std::string, std::int32_t> accepted[] = {
+        {"0", 0},      {"0.0", 0}, {"0.05", 5},   {"0.5", 50},  {"0.50", 50},
+        {"0.500", 50}, {"1", 100}, {"1.25", 125}, {"2.5", 250}, {"2.50", 250},
+    };
+    for (const auto& [text, hundredths] : accepted) {
+        const ParseResult result = parse(text);
+        ASSERT_TRUE(result.options) << text << ": " << result.error;
+        EXPECT_EQ(result.options->loop.gain, hundredths) << text;
+    }
+    const std::string refused[] = {"0.51",
+                                   "0.501",
+                                   "1.33",
+                                   "2.55",
+                                   "3",
+                                   "-0.05",
+                                   "+0.5",
+                                   ".5",
+                                   "1.",
+                                   "0,5",
+                                   " 0.5",
+                                   "0.5 ",
+                                   "1e-1",
+                                   "0x1",
+                                   "",
+                                   "half",
+                                   "0.5.0",
+                                   "nan",
+                                   "99999999999999999999.5"};
+    for (const std::string& text : refused) {
+        const ParseResult result = parse(text);
+        EXPECT_FALSE(result.options) << "'" << text << "'";
+        EXPECT_EQ(result.error,
+                  "option --gain needs a decimal from 0.00 to 2.50 in steps of 0.05, such as 0.5 "
+                  "or 1.25")
+            << "'" << text << "'";
+    }
+}
+
+TEST(ExporterOptions, LoopSettingsAreStoredAndDefaultToTheRules) {
+    const ParseResult open = parseOptions({"--wavefront", "tilt", "--output", "a.png"});
+    ASSERT_TRUE(open.options) << open.error;
+    EXPECT_FALSE(open.options->loop.closed);
+    EXPECT_EQ(open.options->loop.gain, sensor::kGainRange.initial);
+    EXPECT_EQ(open.options->loop.delay, sensor::kDelayRange.initial);
+    EXPECT_FALSE(open.options->exaggeration) << "the mode's own, decided by the core";
+    EXPECT_TRUE(open.options->series.empty());
+
+    const ParseResult closed =
+        parseOptions({"--delay=2", "--gain", "1.25", "--exaggeration", "7", "--loop", "--series",
+                      "s.csv", "--wavefront", "turbulence", "--frames", "3", "--output", "t.gif"});
+    ASSERT_TRUE(closed.options) << closed.error;
+    EXPECT_EQ(closed.options->loop, (sensor::LoopOptions{.closed = true, .gain = 125, .delay = 2}));
+    EXPECT_EQ(closed.options->exaggeration, 7);
+    EXPECT_EQ(closed.options->series, "s.csv");
 }
 
 TEST(ExporterUsage, FitsEightyColumnsAndListsEveryOption) {

@@ -50,10 +50,35 @@ TEST(ExporterWavefrontTable, KnownModeRows) {
     EXPECT_EQ(frameTable(maker.make(request).lenslets),
               "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
-              "slope_displacement,wavefront_x,rebuilt_x\n"
-              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62\n"
-              "2,160,320,240,0,,,240,240,62,160,62,320,0,58.94,62\n"
-              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26\n");
+              "slope_displacement,wavefront_x,rebuilt_x,mirror_x\n"
+              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62,\n"
+              "2,160,320,240,0,,,240,240,62,160,62,320,0,58.94,62,\n"
+              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26,\n");
+}
+
+// The closed loop's frame 1, by hand: tilt A = 48, N = 3, no noise, g = 0.5, L = 1.
+// W(y) - W(0) = 2A y / H = 0.2 y rises 32 px over each lenslet, so frame 0's spots
+// move 380 x 32 / 160 = 76 px and the chain's vertices are 160 x 76 k / 380 = 32 k:
+// the mirror for frame 1 is half of that, 16 k - 24 (mean removed), i.e. 0.1 y - 24,
+// and what the sensor sees, 0.1 y, moves the spots 38 px. Each curve is drawn about
+// its mean over rows 0 .. 480 at x = 50, at twice the wavefront: the truth (mean 48)
+// at 82, 18, -46, the chain 0.1 y (mean 24) at 66, 34, 2, starting at 98, and the
+// mirror (mean 0) at 50 - 2 (0.1 y - 24) = 66, 34, 2. With the loop open the mirror
+// column is empty (KnownModeRows above).
+TEST(ExporterWavefrontTable, ClosedLoopRowsGainTheMirror) {
+    sensor::FrameRequest request;
+    request.settings.noise = 0;
+    request.wavefront = {sensor::WavefrontMode::Tilt, 48};
+    request.loop = {.closed = true, .gain = 50, .delay = 1};
+    request.frame = 1;
+    sensor::FrameMaker maker;
+    EXPECT_EQ(frameTable(maker.make(request).lenslets),
+              "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
+              "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
+              "slope_displacement,wavefront_x,rebuilt_x,mirror_x\n"
+              "1,0,160,80,38,,,80,118,98,0,66,160,38,82.00,66,66.00\n"
+              "2,160,320,240,38,,,240,278,66,160,34,320,38,18.00,34,34.00\n"
+              "3,320,480,400,38,,,400,438,34,320,2,480,38,-46.00,2,2.00\n");
 }
 
 TEST(ExporterWavefrontTable, TwoDecimalsWithAPointWhateverTheValue) {
