@@ -69,6 +69,18 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
          {"--lenslets", "16", "--noise", "9", "--seed", "3", "--wavefront", "coma"},
          99999,
          2},
+        // A closed loop's frame K is the loop run from frame 0, alone or animated: the
+        // GIF of frames 0 .. 3 ends with the picture of --frame 3.
+        {"closed loop",
+         {"--lenslets", "8", "--noise", "40", "--seed", "11", "--wavefront", "turbulence", "--wind",
+          "9", "--loop", "--gain", "0.8", "--delay", "2"},
+         0,
+         4},
+        {"closed loop from a later frame",
+         {"--lenslets", "12", "--noise", "20", "--seed", "5", "--wavefront", "coma", "--amplitude",
+          "-40", "--loop", "--exaggeration", "4"},
+         6,
+         2},
     };
     for (const Case& c : cases) {
         const QString gif = path(QString::fromLatin1(c.name).remove(' ').remove(',') + ".gif");

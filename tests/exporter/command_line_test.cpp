@@ -73,7 +73,8 @@ TEST_F(ExporterCommandLine, SameSeedSameFrameInEveryFormat) {
 // Each option error is checked in options_test; here a value out of range and a
 // setting the mode does not use (flat takes no amplitude) stand for them all, to
 // show that they reach the user as exit code 2. Write failures before the renames
-// change no file either (the one exception is in output_files_test).
+// change no file either, nor leave a series behind (the exceptions are in
+// output_files_test).
 TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     QFile existing(path("keep.png"));
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
@@ -92,6 +93,20 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
         {{"--output", keep, "--table", path("missing-dir/t.csv")}, 1},
         {{"--output", path("missing-dir/new.png")}, 1},
         {{"--output", dir.path() + "/sub.png", "--lenslets", "3"}, 1},
+        // The series goes with the image or not at all, a GIF's too.
+        {{"--series", path("s.csv"), "--output", path("new.png")}, 2},
+        {{"--wavefront", "tilt", "--series", path("s.csv"), "--output",
+          path("missing-dir/new.png")},
+         1},
+        {{"--wavefront", "tilt", "--loop", "--series", path("missing-dir/s.csv"), "--output",
+          path("new.png")},
+         1},
+        {{"--wavefront", "tilt", "--loop", "--frames", "2", "--series", path("s.csv"), "--output",
+          path("missing-dir/a.gif")},
+         1},
+        {{"--wavefront", "tilt", "--loop", "--frames", "2", "--series", path("missing-dir/s.csv"),
+          "--output", path("a.gif")},
+         1},
     };
     ASSERT_TRUE(QDir(dir.path()).mkdir("sub.png"));  // a directory where the image should go
     for (const Case& c : cases) {
