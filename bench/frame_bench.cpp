@@ -111,8 +111,11 @@ void bothEnds(benchmark::internal::Benchmark* b) {
     b->Arg(sensor::kLensletRange.low)->Arg(sensor::kLensletRange.high);
 }
 
-#define FRAME_BENCHMARK(function) \
-    BENCHMARK(function)->Unit(benchmark::kMicrosecond)->ComputeStatistics("min", bench::fastestOf)
+// Each with its fastest repetition among the aggregates, as the ratios use it.
+#define FRAME_BENCHMARK(function)       \
+    BENCHMARK(function)                 \
+        ->Unit(benchmark::kMicrosecond) \
+        ->ComputeStatistics(bench::kFastestStatistic, bench::fastestOf)
 
 FRAME_BENCHMARK(BM_Clear);
 FRAME_BENCHMARK(BM_Frame)->Apply(everyLensletCount);

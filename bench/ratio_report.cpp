@@ -11,8 +11,6 @@ namespace bench {
 
 namespace {
 
-constexpr const char* kFastest = "min";
-
 std::string at(const std::string& family, std::int64_t lenslets) {
     return family + "/" + std::to_string(lenslets);
 }
@@ -88,10 +86,10 @@ std::ostream& RatioReport::stream() const {
 // Each repetition comes here on its own, then the aggregates over them (mean,
 // median, ...), which are not repetitions and must not count. Only with
 // --benchmark_display_aggregates_only do the repetitions stay away: then the
-// "min" aggregate stands for them, being the same fastest repetition.
+// kFastestStatistic aggregate stands for them, being the same fastest repetition.
 void RatioReport::keep(const Run& run) {
     const bool repetition = run.run_type == Run::RT_Iteration;
-    const bool least = run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastest;
+    const bool least = run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastestStatistic;
     if (run.error_occurred || !(repetition || least)) {
         return;
     }

@@ -13,7 +13,8 @@
 namespace bench {
 
 // The least of a list of times: a benchmark's fastest repetition, as a
-// statistic Google Benchmark adds to each benchmark's aggregates ("_min").
+// statistic Google Benchmark adds to each benchmark's aggregates under this name.
+inline constexpr const char* kFastestStatistic = "min";
 double fastestOf(const std::vector<double>& times);
 
 // Passes every report on to the display reporter Google Benchmark's own flags
