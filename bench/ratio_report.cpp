@@ -85,8 +85,8 @@ std::ostream& RatioReport::stream() const {
 
 // Each repetition comes here on its own, then the aggregates over them (mean,
 // median, ...), which are not repetitions and must not count. Only with
-// --benchmark_display_aggregates_only do the repetitions stay away: then the
-// kFastestStatistic aggregate stands for them, being the same fastest repetition.
+// --benchmark_display_aggregates_only (or _report_) do the repetitions stay away:
+// then the kFastestStatistic aggregate, the same fastest repetition, stands in.
 void RatioReport::keep(const Run& run) {
     const bool repetition = run.run_type == Run::RT_Iteration;
     const bool least = run.run_type == Run::RT_Aggregate && run.aggregate_name == kFastestStatistic;
