@@ -19,7 +19,8 @@ void Raster::fillRect(int left, int top, int right, int bottom, Color color) {
     }
     const std::uint32_t w = word(color);
     for (int y = top; y < bottom; ++y) {
-        std::fill(row(y) + left, row(y) + right, w);
+        // fillRun, not std::fill: g++ -O2 stores std::fill's words one at a time.
+        fillRun(row(y) + left, right - left, w);
     }
 }
 
