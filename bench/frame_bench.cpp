@@ -90,6 +90,22 @@ void BM_TurbulenceFrame(benchmark::State& state) {
     }
 }
 
+// The next frame of a closed loop on the drifting screen: one frame's numbers (the
+// mirror moved once) and its drawing, mirror and actuators included.
+void BM_LoopFrame(benchmark::State& state) {
+    sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
+    request.loop.closed = true;
+    sensor::FrameMaker maker;
+    raster::Raster raster(kFieldSize, kFieldSize);
+    raster::RasterCanvas canvas(raster);
+    for (auto _ : state) {
+        request.frame = request.frame < sensor::kFrameRange.high ? request.frame + 1 : 0;
+        sensor::drawFrame(canvas, maker.make(request));
+        benchmark::DoNotOptimize(raster.words());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The random mode's numbers alone.
 void BM_Geometry(benchmark::State& state) {
     const sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Random);
@@ -121,6 +137,7 @@ FRAME_BENCHMARK(BM_Clear);
 FRAME_BENCHMARK(BM_Frame)->Apply(everyLensletCount);
 FRAME_BENCHMARK(BM_QPainterFrame)->Apply(everyLensletCount);
 FRAME_BENCHMARK(BM_TurbulenceFrame)->Apply(bothEnds);
+FRAME_BENCHMARK(BM_LoopFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_Geometry)->Arg(sensor::kLensletRange.high);
 
 // Whether Google Benchmark was given this flag ("--benchmark_x") on the command

@@ -41,7 +41,7 @@ struct Goal {
     std::string denominator;
 };
 
-std::array<Goal, 5> goals() {
+std::array<Goal, 7> goals() {
     const std::int64_t low = sensor::kLensletRange.low;
     const std::int64_t high = sensor::kLensletRange.high;
     return {{
@@ -50,6 +50,8 @@ std::array<Goal, 5> goals() {
         {at("BM_Frame", high), 8.0, "BM_Clear"},
         {at("BM_TurbulenceFrame", low), 1.3, at("BM_Frame", low)},
         {at("BM_TurbulenceFrame", high), 1.3, at("BM_Frame", high)},
+        {at("BM_LoopFrame", low), 1.3, at("BM_TurbulenceFrame", low)},
+        {at("BM_LoopFrame", high), 1.3, at("BM_TurbulenceFrame", high)},
     }};
 }
 
