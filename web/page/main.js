@@ -338,6 +338,8 @@ function setUpControls(rules) {
   ui.exaggeration.value = rules.modes[0].exaggeration;
   const { image } = core.chart();
   Object.assign(ui.chart, { width: image.width, height: image.height });
+  ui.chart.style.setProperty('--chart-width', image.width);
+  ui.chart.style.setProperty('--chart-height', image.height);
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }
