@@ -71,6 +71,19 @@ test('"Miroir à plat" goes back to frame 0 and clears the chart; a loop setting
     await page.click('#Button1');
     await page.click('#flat-mirror');
     await assertLoopFrame(page, { ...loop, frame: 0 }, 'flat mirror');
+    // A new screen: frame 0 again, of another seed.
+    const flat = await canvasPixels(page);
+    await page.click('#new-screen');
+    assert.equal(await page.textContent('#chart-last'), '0');
+    assert.ok(!(await canvasPixels(page)).equals(flat), 'another screen');
+    await page.click('#flat-mirror');
+    assert.ok(!(await canvasPixels(page)).equals(flat), 'the flat mirror keeps the new screen');
+    // Back to the loop's own seed, by its link; emptied first to wait for its frame.
+    await page.evaluate((hash) => {
+      document.getElementById('description').textContent = '';
+      location.hash = hash;
+    }, hashOf({ ...loop, frame: 0 }));
+    await page.waitForFunction(() => document.getElementById('description').textContent !== '');
     await page.click('#Button1');
     await page.click('#Button1');
     await assertLoopFrame(page, { ...loop, frame: 2 }, 'after the flat mirror');
