@@ -3,7 +3,9 @@
 //    (web_frame_timing), N = 3 and 64, P = 150, medians of interleaved rounds;
 //  - the one-file page's weight, gzipped;
 //  - navigation to the first frame drawn from a link in headless Chromium, median
-//    of 20 loads, each in a fresh browser context, from the site and the one file.
+//    of 20 loads, each in a fresh browser context, from the site and the one file;
+//  - the same for frame 100000 of a turbulence link, open and with the loop closed
+//    (which runs the loop's 100000 frames before drawing), median of 5 loads.
 //
 // Usage, after scripts/build-web:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
@@ -41,7 +43,7 @@ function wasmRound(core, lenslets) {
   let frames = 0;
   let now;
   do {
-    core.ombrix_draw(lenslets, NOISE, 0, 10, 8, 4, SEED, 0, 0);
+    core.ombrix_draw(lenslets, NOISE, 0, 10, 8, 4, SEED, 0, 0, 0, 0, 50, 1, 1);
     ++frames;
     now = process.hrtime.bigint();
   } while (now - start < budget);
@@ -98,6 +100,9 @@ const site = await serveSite();
 const hash = '#lenslets=12&noise=120&seed=2024&wavefront=defocus&amplitude=25';
 const fromSite = await loadToFirstFrame(browser, `${site.url}index.html${hash}`);
 const fromFile = await loadToFirstFrame(browser, oneFileUrl() + hash);
+const far = '#lenslets=12&noise=70&seed=2024&frame=100000&wind=40&wavefront=turbulence';
+const farOpen = await loadToFirstFrame(browser, `${site.url}index.html${far}`, 5);
+const farClosed = await loadToFirstFrame(browser, `${site.url}index.html${far}&loop=1`, 5);
 // The floor under both: a page that only puts one picture into a canvas.
 const floorPage = join(webBuild, 'bench-floor.html');
 writeFileSync(floorPage, '<!doctype html><canvas id=c width=480 height=480></canvas><script>' +
@@ -115,3 +120,5 @@ console.log(`\none-file page: ${(weight / 1024).toFixed(1)} KB gzipped (goal 64 
 console.log('navigation to the first frame from a link, median of 20 loads (goal 150 ms):');
 console.log(`  site ${fromSite.toFixed(1)} ms, one file ${fromFile.toFixed(1)} ms; ` +
   `a page with one putImageData alone ${floor.toFixed(1)} ms`);
+console.log(`frame 100000 of turbulence at wind 40 from a link: open loop ${farOpen.toFixed(1)} ms, ` +
+  `closed loop ${farClosed.toFixed(1)} ms`);

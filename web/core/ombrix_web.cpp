@@ -9,19 +9,28 @@
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/rules.h"
+#include "sensor/strip_chart.h"
 
 #define OMBRIX_EXPORT(name) __attribute__((export_name(#name)))
 
 namespace {
 
 constexpr std::int32_t kMaxLenslets = sensor::kLensletRange.high;
+// The chart's field: one column step short of two pixels per frame, and narrow
+// enough to sit, with its tick labels, within a phone's width.
+constexpr int kChartWidth = 320;
+constexpr int kChartHeight = 200;
 
 struct WebFrame {
     raster::Raster raster{sensor::kFieldSize, sensor::kFieldSize};
-    // One maker for the page's life, so that an animation only slides the screen.
+    // One maker for the page's life, so that an animation only slides the screen
+    // and the next frame of a loop costs one frame.
     sensor::FrameMaker maker;
     sensor::FrameNumbers numbers;
     std::int32_t displacements[kMaxLenslets] = {};
+    sensor::StripChart chart;
+    raster::Raster chartRaster{kChartWidth, kChartHeight};
+    sensor::ChartAxis axis;
 };
 
 WebFrame& state() {
@@ -49,6 +58,26 @@ bool validRequest(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
            (displacementCount == 0 || displacementCount == lenslets);
 }
 
+// Exaggeration 0 stands for the mode's own.
+bool validLoop(std::int32_t exaggeration, std::int32_t closed, std::int32_t gain,
+               std::int32_t delay, std::int32_t chart) {
+    return (exaggeration == 0 || sensor::kExaggerationRange.contains(exaggeration)) &&
+           within(closed, 0, 1) && sensor::kGainRange.contains(gain) &&
+           gain % sensor::kGainStep == 0 && sensor::kDelayRange.contains(delay) &&
+           within(chart, OMBRIX_CHART_KEEP, OMBRIX_CHART_RESTART);
+}
+
+double figure(double sensor::WavefrontFigures::*field) {
+    const auto& figures = state().numbers.figures;
+    return figures ? (*figures).*field : std::nan("");
+}
+
+// Past the last tick every question about one has the answer 0.
+const sensor::ChartAxis::Tick* tick(std::int32_t index) {
+    const auto& ticks = state().axis.ticks;
+    return within(index, 0, static_cast<std::int64_t>(ticks.size()) - 1) ? &ticks[index] : nullptr;
+}
+
 bool validDisplacements(const std::int32_t* values, std::int32_t count) {
     for (std::int32_t i = 0; i < count; ++i) {
         if (!sensor::kDisplacementRange.contains(values[i])) {
@@ -70,6 +99,10 @@ OMBRIX_EXPORT(ombrix_rules_length) std::int32_t ombrix_rules_length() {
     return static_cast<std::int32_t>(rules().size());
 }
 
+OMBRIX_EXPORT(ombrix_gain_step) std::int32_t ombrix_gain_step() {
+    return sensor::kGainStep;
+}
+
 OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buffer() {
     return state().displacements;
 }
@@ -77,10 +110,13 @@ OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buff
 OMBRIX_EXPORT(ombrix_draw)
 std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
                          std::int32_t amplitude, std::int32_t d_over_r0, std::int32_t wind,
-                         std::uint32_t seed, std::int32_t frame, std::int32_t displacement_count) {
+                         std::uint32_t seed, std::int32_t frame, std::int32_t displacement_count,
+                         std::int32_t exaggeration, std::int32_t loop_closed, std::int32_t gain,
+                         std::int32_t delay, std::int32_t chart) {
     WebFrame& web = state();
     if (!validRequest(lenslets, noise, mode, amplitude, d_over_r0, wind, frame,
                       displacement_count) ||
+        !validLoop(exaggeration, loop_closed, gain, delay, chart) ||
         !validDisplacements(web.displacements, displacement_count)) {
         return 0;
     }
@@ -93,9 +129,22 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
     if (displacement_count > 0) {
         request.displacements.emplace(web.displacements, web.displacements + displacement_count);
     }
+    if (exaggeration != 0) {
+        request.exaggeration = exaggeration;
+    }
+    request.loop = {loop_closed == 1, gain, delay};
     web.numbers = web.maker.make(request);
     raster::RasterCanvas canvas(web.raster);
     sensor::drawFrame(canvas, web.numbers);
+
+    if (chart == OMBRIX_CHART_RESTART) {
+        web.chart.clear();
+    }
+    if (chart != OMBRIX_CHART_KEEP) {
+        web.chart.add(web.numbers);
+    }
+    raster::RasterCanvas chartCanvas(web.chartRaster);
+    web.axis = sensor::drawStripChart(chartCanvas, web.chart, kChartWidth, kChartHeight);
     return 1;
 }
 
@@ -125,9 +174,68 @@ OMBRIX_EXPORT(ombrix_displacement) std::int32_t ombrix_displacement(std::int32_t
     return lenslets[lenslet - 1].displacement;
 }
 
+OMBRIX_EXPORT(ombrix_exaggeration) std::int32_t ombrix_exaggeration() {
+    return state().numbers.exaggeration;
+}
+
 OMBRIX_EXPORT(ombrix_rms_error) double ombrix_rms_error() {
+    return figure(&sensor::WavefrontFigures::errorRms);
+}
+
+OMBRIX_EXPORT(ombrix_incoming_rms) double ombrix_incoming_rms() {
+    return figure(&sensor::WavefrontFigures::incomingRms);
+}
+
+OMBRIX_EXPORT(ombrix_residual_rms) double ombrix_residual_rms() {
     const auto& figures = state().numbers.figures;
-    return figures ? figures->errorRms : std::nan("");
+    return figures && figures->residualRms ? *figures->residualRms : std::nan("");
+}
+
+OMBRIX_EXPORT(ombrix_strehl) double ombrix_strehl() {
+    return figure(&sensor::WavefrontFigures::strehl);
+}
+
+OMBRIX_EXPORT(ombrix_strehl_marechal) double ombrix_strehl_marechal() {
+    return figure(&sensor::WavefrontFigures::strehlMarechal);
+}
+
+OMBRIX_EXPORT(ombrix_clamped) std::int32_t ombrix_clamped() {
+    const auto& mirror = state().numbers.mirror;
+    return mirror ? mirror->clamped : 0;
+}
+
+OMBRIX_EXPORT(ombrix_chart_pixels) const std::uint8_t* ombrix_chart_pixels() {
+    return reinterpret_cast<const std::uint8_t*>(state().chartRaster.words());
+}
+
+OMBRIX_EXPORT(ombrix_chart_width) std::int32_t ombrix_chart_width() {
+    return state().chartRaster.width();
+}
+
+OMBRIX_EXPORT(ombrix_chart_height) std::int32_t ombrix_chart_height() {
+    return state().chartRaster.height();
+}
+
+OMBRIX_EXPORT(ombrix_chart_length) std::int32_t ombrix_chart_length() {
+    return static_cast<std::int32_t>(sensor::StripChart::kLength);
+}
+
+OMBRIX_EXPORT(ombrix_chart_top) double ombrix_chart_top() {
+    return state().axis.top;
+}
+
+OMBRIX_EXPORT(ombrix_chart_tick_count) std::int32_t ombrix_chart_tick_count() {
+    return static_cast<std::int32_t>(state().axis.ticks.size());
+}
+
+OMBRIX_EXPORT(ombrix_chart_tick_value) double ombrix_chart_tick_value(std::int32_t index) {
+    const auto* found = tick(index);
+    return found ? found->value : 0.0;
+}
+
+OMBRIX_EXPORT(ombrix_chart_tick_row) std::int32_t ombrix_chart_tick_row(std::int32_t index) {
+    const auto* found = tick(index);
+    return found ? found->row : 0;
 }
 
 }  // extern "C"

@@ -2,7 +2,7 @@
 
 // The core as the web page sees it: plain C functions on numbers, exported from
 // the WebAssembly module. The page writes displacements into one buffer, asks
-// for a frame, then reads the picture and the frame's numbers back.
+// for a frame, then reads the picture, the strip chart and the frame's numbers back.
 
 #include <stdint.h>
 
@@ -15,17 +15,27 @@ extern "C" {
 // before the NUL. The page sets up its controls and checks its links with it.
 const char* ombrix_rules(void);
 int32_t ombrix_rules_length(void);
+// The loop gain's step, in the hundredths the gain is given in.
+int32_t ombrix_gain_step(void);
 
 // Room for one displacement per lenslet (64 values), for ombrix_draw to read.
 int32_t* ombrix_displacement_buffer(void);
 
+// What a drawn frame does to the strip chart.
+enum { OMBRIX_CHART_KEEP = 0, OMBRIX_CHART_ADD = 1, OMBRIX_CHART_RESTART = 2 };
+
 // Draws one frame into the picture. `mode` is the index of the wavefront mode in
 // sensor::kModeRules. With displacement_count equal to lenslets the buffer's
 // values stand in for the random picks; with 0 the picks are seeded from `seed`
-// and `frame`. Returns 1, or 0 (and draws nothing) when a value is out of range.
+// and `frame`. `exaggeration` 0 takes the mode's own. With loop_closed 1 the frame
+// is frame `frame` of the closed loop with that gain (hundredths, a multiple of
+// the gain step) and delay. `chart` is one of OMBRIX_CHART_*: keep the strip chart
+// (the same frame drawn again), add this frame to it, or start it again with this
+// frame. Returns 1, or 0 (and draws nothing) when a value is out of range.
 int32_t ombrix_draw(int32_t lenslets, int32_t noise, int32_t mode, int32_t amplitude,
                     int32_t d_over_r0, int32_t wind, uint32_t seed, int32_t frame,
-                    int32_t displacement_count);
+                    int32_t displacement_count, int32_t exaggeration, int32_t loop_closed,
+                    int32_t gain, int32_t delay, int32_t chart);
 
 // The last frame's picture: 480 x 480 pixels, top row first, RGBA bytes.
 const uint8_t* ombrix_pixels(void);
@@ -35,7 +45,25 @@ int32_t ombrix_height(void);
 // The last frame's numbers.
 int32_t ombrix_lenslet_count(void);
 int32_t ombrix_displacement(int32_t lenslet);  // d of lenslet 1 .. N, in pixels
-double ombrix_rms_error(void);                 // NaN in random mode
+int32_t ombrix_exaggeration(void);             // 1 in random mode
+// In radians, NaN in random mode; the residual is NaN without the closed loop.
+double ombrix_rms_error(void);
+double ombrix_incoming_rms(void);
+double ombrix_residual_rms(void);
+double ombrix_strehl(void);           // exact
+double ombrix_strehl_marechal(void);  // exp(-sigma^2)
+int32_t ombrix_clamped(void);         // actuators past the stroke; 0 without the loop
+
+// The strip chart as the last ombrix_draw left it: RGBA bytes like the picture,
+// its axis's top value (radians) and the ticks' values and pixel rows, from 0 up.
+const uint8_t* ombrix_chart_pixels(void);
+int32_t ombrix_chart_width(void);
+int32_t ombrix_chart_height(void);
+int32_t ombrix_chart_length(void);  // frames across the chart, the newest at the right edge
+double ombrix_chart_top(void);
+int32_t ombrix_chart_tick_count(void);
+double ombrix_chart_tick_value(int32_t tick);
+int32_t ombrix_chart_tick_row(int32_t tick);
 
 #ifdef __cplusplus
 }

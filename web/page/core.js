@@ -11,13 +11,17 @@ export async function loadCore() {
 
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
 // {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
-// turbulence}, ...]}.
+// turbulence, wavefront, exaggeration}, ...]}, with gainStep, the step of the
+// gain's hundredths.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
   const bytes = new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_rules_length());
-  return JSON.parse(new TextDecoder().decode(bytes));
+  return { ...JSON.parse(new TextDecoder().decode(bytes)), gainStep: exports.ombrix_gain_step() };
 }
+
+// What a frame does to the strip chart (the module's OMBRIX_CHART_*).
+export const CHART = { keep: 0, add: 1, restart: 2 };
 
 // The one-file page carries the module as base64 in a data block; the site serves it.
 async function wasmBytes() {
@@ -50,9 +54,10 @@ class Core {
     this.maxLenslets = this.rules.ranges.lenslets.high;
   }
 
-  // request: {lenslets, noise, mode, amplitude, dOverR0, wind, seed, frame,
-  // displacements (an array, or null for seeded picks)}. False if out of range.
-  draw(request) {
+  // request: {lenslets, noise, mode, amplitude, dOverR0, wind, exaggeration,
+  // loop, gain (hundredths), delay, seed, frame, displacements (an array, or null
+  // for seeded picks)}; chart: one of CHART. False if out of range.
+  draw(request, chart = CHART.add) {
     const given = request.displacements ?? [];
     if (given.length > this.maxLenslets) {
       return false;
@@ -64,24 +69,51 @@ class Core {
     const mode = this.rules.modes.findIndex((rule) => rule.name === request.mode);
     return this.wasm.ombrix_draw(request.lenslets, request.noise, mode,
       request.amplitude, request.dOverR0, request.wind, request.seed >>> 0, request.frame,
-      given.length) === 1;
+      given.length, request.exaggeration, request.loop ? 1 : 0, request.gain, request.delay,
+      chart) === 1;
   }
 
   // The picture over the module's memory, valid until the next draw.
   imageData() {
-    const width = this.wasm.ombrix_width();
-    const height = this.wasm.ombrix_height();
-    const pointer = this.wasm.ombrix_pixels();
+    return this.pixels(this.wasm.ombrix_pixels(), this.wasm.ombrix_width(),
+      this.wasm.ombrix_height());
+  }
+
+  // The strip chart the same way, with its axis: {top, ticks: [{value, row}]} and
+  // how many frames it spans.
+  chart() {
+    const wasm = this.wasm;
+    const ticks = [];
+    for (let i = 0; i < wasm.ombrix_chart_tick_count(); ++i) {
+      ticks.push({ value: wasm.ombrix_chart_tick_value(i), row: wasm.ombrix_chart_tick_row(i) });
+    }
+    const image = this.pixels(wasm.ombrix_chart_pixels(), wasm.ombrix_chart_width(),
+      wasm.ombrix_chart_height());
+    return { image, top: wasm.ombrix_chart_top(), ticks, length: wasm.ombrix_chart_length() };
+  }
+
+  pixels(pointer, width, height) {
     const bytes = new Uint8ClampedArray(this.wasm.memory.buffer, pointer, width * height * 4);
     return new ImageData(bytes, width, height);
   }
 
+  // The figures are null where they do not apply (NaN from the module).
   numbers() {
+    const wasm = this.wasm;
     const displacements = [];
-    for (let i = 1; i <= this.wasm.ombrix_lenslet_count(); ++i) {
-      displacements.push(this.wasm.ombrix_displacement(i));
+    for (let i = 1; i <= wasm.ombrix_lenslet_count(); ++i) {
+      displacements.push(wasm.ombrix_displacement(i));
     }
-    const error = this.wasm.ombrix_rms_error();
-    return { displacements, rmsError: Number.isNaN(error) ? null : error };
+    const figure = (value) => (Number.isNaN(value) ? null : value);
+    return {
+      displacements,
+      exaggeration: wasm.ombrix_exaggeration(),
+      rmsError: figure(wasm.ombrix_rms_error()),
+      incomingRms: figure(wasm.ombrix_incoming_rms()),
+      residualRms: figure(wasm.ombrix_residual_rms()),
+      strehl: figure(wasm.ombrix_strehl()),
+      strehlMarechal: figure(wasm.ombrix_strehl_marechal()),
+      clamped: wasm.ombrix_clamped(),
+    };
   }
 }

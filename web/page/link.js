@@ -7,22 +7,46 @@ const LANGUAGES = ['fr', 'en'];
 // The settings a link carries, by their key in the link (and in the rules'
 // ranges) and their field in a frame request.
 const FIELDS = [['lenslets', 'lenslets'], ['noise', 'noise'], ['amplitude', 'amplitude'],
-  ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['frame', 'frame']];
-const KNOWN = new Set(['wavefront', 'seed', 'displacements', 'lang', ...FIELDS.map(([key]) => key)]);
+  ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['delay', 'delay'], ['frame', 'frame']];
+const KNOWN = new Set(['wavefront', 'seed', 'displacements', 'lang', 'exaggeration', 'loop',
+  'gain', ...FIELDS.map(([key]) => key)]);
 
-// The mode's rule ({name, label, explanation, amplitude, turbulence}), or undefined.
+// The mode's rule ({name, label, explanation, amplitude, turbulence, wavefront,
+// exaggeration}), or undefined.
 export function modeRule(rules, name) {
   return rules.modes.find((mode) => mode.name === name);
 }
 
-// The controls' starting values; the first mode is the one a frame has by default.
+// The controls' starting values; the first mode is the one a frame has by default,
+// and the exaggeration that mode's own. The loop starts open.
 export function initialSettings(rules) {
-  const settings = { mode: rules.modes[0].name };
+  const mode = rules.modes[0];
+  const settings = { mode: mode.name, exaggeration: mode.exaggeration, loop: false,
+    gain: rules.ranges.gain.initial };
   for (const [key, field] of FIELDS) {
     settings[field] = rules.ranges[key].initial;
   }
   return settings;
 }
+
+// The gain in hundredths as a link writes it: "0.50", never a binary fraction's
+// digits.
+export function gainText(hundredths) {
+  return `${Math.trunc(hundredths / 100)}.${String(hundredths % 100).padStart(2, '0')}`;
+}
+
+// A decimal with exactly two places, within the range and on the gain's step.
+function gainOf(text, rules) {
+  const match = /^(\d{1,3})\.(\d\d)$/.exec(text);
+  if (!match) {
+    return null;
+  }
+  const value = Number(match[1]) * 100 + Number(match[2]);
+  const { low, high } = rules.ranges.gain;
+  return value >= low && value <= high && value % rules.gainStep === 0 ? value : null;
+}
+
+const LOOP = { 0: false, 1: true };
 
 function wholeNumber(text, { low, high }) {
   if (!/^-?\d{1,10}$/.test(text)) {
@@ -75,6 +99,10 @@ export function parseLink(hash, rules) {
     settings[field] = take(key, (t) => wholeNumber(t, rules.ranges[key])) ?? settings[field];
   }
   settings.mode = take('wavefront', (t) => modeRule(rules, t)?.name ?? null) ?? settings.mode;
+  settings.exaggeration = take('exaggeration', (t) => wholeNumber(t, rules.ranges.exaggeration))
+    ?? modeRule(rules, settings.mode).exaggeration;
+  settings.loop = take('loop', (t) => LOOP[t] ?? null) ?? settings.loop;
+  settings.gain = take('gain', (t) => gainOf(t, rules)) ?? settings.gain;
   const seed = take('seed', (t) => wholeNumber(t, rules.ranges.seed));
   const displacements = take('displacements',
     (t) => displacementList(t, settings.lenslets, rules.ranges.displacements));
@@ -98,7 +126,9 @@ export function linkLanguage(hash) {
   return found.has('lang') && !repeated.has('lang') ? linkLanguageOf(found.get('lang')) : null;
 }
 
-// The hash of a frame request: only what the frame depends on.
+// The hash of a frame request: only what the frame depends on. The loop's keys
+// go only with the loop closed, the exaggeration only off the mode's own, and
+// neither in a mode without a wavefront.
 export function linkFor(request, lang, rules) {
   const rule = modeRule(rules, request.mode);
   const initial = initialSettings(rules);
@@ -118,6 +148,12 @@ export function linkFor(request, lang, rules) {
   }
   if (rule.turbulence) {
     parts.push(`d-over-r0=${request.dOverR0}`, `wind=${request.wind}`);
+  }
+  if (rule.wavefront && request.loop) {
+    parts.push('loop=1', `gain=${gainText(request.gain)}`, `delay=${request.delay}`);
+  }
+  if (rule.wavefront && request.exaggeration !== rule.exaggeration) {
+    parts.push(`exaggeration=${request.exaggeration}`);
   }
   if (request.frame !== initial.frame) {
     parts.push(`frame=${request.frame}`);

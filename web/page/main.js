@@ -1,10 +1,10 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
-import { loadCore } from './core.js';
+import { CHART, loadCore } from './core.js';
 import { linkFor, linkLanguage, modeRule, parseLink } from './link.js';
 import { showPicture, watchDensity, savePicture } from './picture.js';
 import { stepLikeDesktop, drawTicks } from './slider.js';
-import { TEXTS } from './texts.js';
+import { TEXTS, tickText } from './texts.js';
 
 const ANIMATION_MS = 250;
 const byId = (id) => document.getElementById(id);
@@ -15,6 +15,12 @@ const ui = {
   mode: byId('mode'), amplitude: byId('amplitude'), dOverR0: byId('d-over-r0'), wind: byId('wind'),
   amplitudeLabel: byId('amplitude-label'), dOverR0Label: byId('d-over-r0-label'),
   windLabel: byId('wind-label'), explanation: byId('explanation'), rms: byId('rms'),
+  exaggeration: byId('exaggeration'), exaggerationLabel: byId('exaggeration-label'),
+  loop: byId('loop'), gain: byId('gain'), gainLabel: byId('gain-label'), delay: byId('delay'),
+  delayLabel: byId('delay-label'), flatMirror: byId('flat-mirror'), newScreen: byId('new-screen'),
+  residual: byId('residual'), incoming: byId('incoming'), strehl: byId('strehl'),
+  clamped: byId('clamped'), chart: byId('chart'), chartTicks: byId('chart-ticks'),
+  chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
   save: byId('save'), copy: byId('copy'), language: byId('language'),
   notice: byId('notice'), description: byId('description'),
 };
@@ -57,17 +63,37 @@ function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
+// The panel's settings: the wavefront, its exaggeration and the loop, closed only
+// where the mode has a wavefront.
 function wavefront() {
+  const mode = ui.mode.value;
   return {
-    mode: ui.mode.value,
+    mode,
     amplitude: Number(ui.amplitude.value),
     dOverR0: Number(ui.dOverR0.value),
     wind: Number(ui.wind.value),
+    exaggeration: Number(ui.exaggeration.value),
+    loop: ui.loop.checked && modeRule(core.rules, mode).wavefront,
+    gain: Number(ui.gain.value),
+    delay: Number(ui.delay.value),
   };
 }
 
-function draw(request) {
-  if (!core.draw(request)) {
+// The sliders' values as a new frame's settings.
+function controls() {
+  return { lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront() };
+}
+
+// Everything a closed loop's frames depend on but the frame number: the
+// exaggeration only changes how a frame is drawn.
+const LOOP_KEYS = ['lenslets', 'noise', 'mode', 'amplitude', 'dOverR0', 'wind', 'loop', 'gain',
+  'delay', 'seed'];
+const sameLoop = (a, b) => LOOP_KEYS.every((key) => a[key] === b[key]) &&
+  String(a.displacements) === String(b.displacements);
+
+// chart: what the frame does to the strip chart (CHART in core.js).
+function draw(request, chart = CHART.add) {
+  if (!core.draw(request, chart)) {
     say(DRAW_FAILED);
     return;
   }
@@ -78,29 +104,56 @@ function draw(request) {
   current = request;
   ui.save.disabled = false;
   ui.copy.disabled = false;
+  showChart();
   describe();
 }
 
-// Outside turbulence every frame has fresh picks; in it the seed fixes the
-// screen, and the frame number slides it by the wind.
+// The module's chart as it is, with its axis written beside it.
+function showChart() {
+  const { image, ticks, length } = core.chart();
+  showPicture(ui.chart, image);
+  ui.chartTicks.replaceChildren(...ticks.map(({ value, row }) => {
+    const label = document.createElement('span');
+    label.textContent = tickText(lang, value);
+    label.style.setProperty('--row', row);
+    return label;
+  }));
+  // The newest frame is at the right edge, one frame per step.
+  const first = current.frame - (length - 1);
+  ui.chartFirst.textContent = first >= 0 ? String(first) : '';
+  ui.chartLast.textContent = String(current.frame);
+}
+
+// Outside turbulence and the closed loop every frame has fresh picks; in them the
+// seed fixes the screen, and the frame number slides it by the wind. A closed
+// loop goes on from the frame on screen when nothing it depends on has changed,
+// and starts again from a flat mirror when something has.
 function nextRequest() {
-  const settings = {
-    lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront(),
-  };
-  const carryOn = modeRule(core.rules, settings.mode).turbulence && current &&
-    current.frame < core.rules.ranges.frame.high;
-  return {
+  const settings = controls();
+  const last = current && current.frame < core.rules.ranges.frame.high;
+  if (settings.loop) {
+    const next = { ...settings, seed: current?.seed ?? freshSeed(), displacements: null };
+    const carryOn = last && sameLoop(current, next);
+    return [{ ...next, frame: carryOn ? current.frame + 1 : 0 },
+      carryOn ? CHART.add : CHART.restart];
+  }
+  const carryOn = modeRule(core.rules, settings.mode).turbulence && last;
+  return [{
     ...settings,
     seed: carryOn ? current.seed : freshSeed(),
     frame: carryOn ? current.frame + 1 : 0,
     displacements: null,
-  };
+  }, CHART.add];
 }
 
 function describe() {
   const t = text();
   const numbers = current ? core.numbers() : null;
   ui.rms.textContent = t.rms(numbers ? numbers.rmsError : null);
+  ui.residual.textContent = t.residual(numbers ? numbers.residualRms : null);
+  ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
+  ui.strehl.textContent = t.strehl(numbers?.strehl ?? null, numbers?.strehlMarechal ?? null);
+  ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
   ui.description.textContent = current
     ? t.describe({ ...current, ...numbers, label: modeLabel(current.mode) }) : t.noFrame;
 }
@@ -112,15 +165,26 @@ function showLabels() {
   ui.amplitudeLabel.textContent = t.amplitude(ui.amplitude.value);
   ui.dOverR0Label.textContent = t.dOverR0(ui.dOverR0.value);
   ui.windLabel.textContent = t.wind(ui.wind.value);
+  ui.exaggerationLabel.textContent = t.exaggeration(ui.exaggeration.value);
+  ui.gainLabel.textContent = t.gain(Number(ui.gain.value));
+  ui.delayLabel.textContent = t.delay(Number(ui.delay.value));
 }
 
-// Only the settings the mode uses are enabled; without the core, none.
+// Only the settings the mode uses are enabled; without the core, none. The loop's
+// own settings wait for the loop to be closed.
 function showPanel() {
   const rule = core ? modeRule(core.rules, ui.mode.value) : null;
   ui.amplitude.disabled = !rule?.amplitude;
   ui.dOverR0.disabled = !rule?.turbulence;
   ui.wind.disabled = !rule?.turbulence;
   ui.explanation.textContent = rule ? (text().explanations?.[rule.name] ?? rule.explanation) : '';
+  ui.exaggeration.disabled = !rule?.wavefront;
+  ui.loop.disabled = !rule?.wavefront;
+  ui.newScreen.disabled = !rule?.wavefront;
+  const closed = Boolean(rule?.wavefront) && ui.loop.checked;
+  for (const control of [ui.gain, ui.delay, ui.flatMirror]) {
+    control.disabled = !closed;
+  }
 }
 
 function showTexts() {
@@ -137,9 +201,13 @@ function showTexts() {
   ui.language.textContent = t.language;
   ui.language.lang = lang === 'fr' ? 'en' : 'fr';
   ui.language.setAttribute('aria-label', t.languageName);
+  ui.chart.setAttribute('aria-label', t.chart);
   showNotice();
   showLabels();
   showPanel();
+  if (current) {
+    showChart();  // the ticks' decimal separator
+  }
   describe();
 }
 
@@ -160,7 +228,7 @@ function toggleAnimation() {
 // instead of queueing one behind it.
 function tick() {
   timer = setTimeout(tick, ANIMATION_MS);
-  draw(nextRequest());
+  draw(...nextRequest());
 }
 
 function applyLink(hash) {
@@ -180,9 +248,15 @@ function applyLink(hash) {
   ui.amplitude.value = settings.amplitude;
   ui.dOverR0.value = settings.dOverR0;
   ui.wind.value = settings.wind;
+  ui.exaggeration.value = settings.exaggeration;
+  ui.loop.checked = settings.loop;
+  ui.gain.value = settings.gain;
+  ui.delay.value = settings.delay;
   if (link.hasFrame) {
     current = null;
-    draw({ ...settings, seed: link.seed ?? freshSeed(), displacements: link.displacements });
+    // The loop applies only where the mode has a wavefront, as the check box does.
+    draw({ ...settings, ...wavefront(), seed: link.seed ?? freshSeed(),
+      displacements: link.displacements }, CHART.restart);
   }
   showTexts();
 }
@@ -202,16 +276,28 @@ async function copyLink() {
 }
 
 function connect() {
-  ui.button1.addEventListener('click', needingCore(() => draw(nextRequest())));
+  ui.button1.addEventListener('click', needingCore(() => draw(...nextRequest())));
   ui.button2.addEventListener('click', needingCore(toggleAnimation));
-  for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind]) {
+  for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind,
+    ui.exaggeration, ui.gain, ui.delay]) {
     stepLikeDesktop(slider);
   }
   ui.trackBar1.addEventListener('input', showLabels);
   ui.trackBar2.addEventListener('input', showLabels);
-  for (const control of [ui.mode, ui.amplitude, ui.dOverR0, ui.wind]) {
+  ui.mode.addEventListener('input', () => {
+    ui.exaggeration.value = modeRule(core.rules, ui.mode.value).exaggeration;
+    panelChanged();
+  });
+  for (const control of [ui.amplitude, ui.dOverR0, ui.wind, ui.loop, ui.gain, ui.delay]) {
     control.addEventListener('input', panelChanged);
   }
+  ui.exaggeration.addEventListener('input', exaggerationChanged);
+  // Frame 0 of the loop on screen: the mirror flat again.
+  ui.flatMirror.addEventListener('click', () => draw(current
+    ? { ...current, frame: 0 } : { ...controls(), seed: freshSeed(), frame: 0, displacements: null },
+  CHART.restart));
+  ui.newScreen.addEventListener('click', () => draw({ ...controls(), seed: freshSeed(), frame: 0,
+    displacements: null }, CHART.restart));
   ui.save.addEventListener('click', () => savePicture(ui.image, `ombrix-${current.lenslets}-${current.seed}.png`));
   ui.copy.addEventListener('click', copyLink);
   ui.language.addEventListener('click', () => {
@@ -221,12 +307,24 @@ function connect() {
   window.addEventListener('hashchange', () => applyLink(location.hash));
 }
 
-// The panel changes the frame on screen: same picks, same frame number.
+// The panel changes the frame on screen: same picks, same frame number; under a
+// closed loop (or one just opened) the loop starts again at frame 0. Either way
+// the chart starts again: its frames so far were of other settings.
 function panelChanged() {
   showLabels();
   showPanel();
   if (current) {
-    draw({ ...current, ...wavefront() });
+    const request = { ...current, ...wavefront() };
+    const restart = request.loop || current.loop;
+    draw(restart ? { ...request, frame: 0 } : request, CHART.restart);
+  }
+}
+
+// Only the drawing changes: the same frame again, the chart as it is.
+function exaggerationChanged() {
+  showLabels();
+  if (current) {
+    draw({ ...current, exaggeration: Number(ui.exaggeration.value) }, CHART.keep);
   }
 }
 
@@ -236,6 +334,12 @@ function setUpControls(rules) {
     const { low, high, initial } = rules.ranges[slider.dataset.range];
     Object.assign(slider, { min: low, max: high, value: initial });
   }
+  ui.gain.step = rules.gainStep;
+  ui.exaggeration.value = rules.modes[0].exaggeration;
+  const { image } = core.chart();
+  Object.assign(ui.chart, { width: image.width, height: image.height });
+  ui.chart.style.setProperty('--chart-width', image.width);
+  ui.chart.style.setProperty('--chart-height', image.height);
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }

@@ -1,15 +1,16 @@
-// Sliders that step like the desktop's: arrows by 1, Page Up and Page Down by the
-// page step, Home and End to the ends; with tick marks drawn under them.
+// Sliders that step like the desktop's: arrows by one step (1, or the slider's
+// own, as the gain's 0.05), Page Up and Page Down by the page step, Home and End
+// to the ends; with tick marks drawn under them.
 
 const PAGE_STEP = 2;
 
 const MOVES = {
-  ArrowRight: (v) => v + 1,
-  ArrowUp: (v) => v + 1,
-  ArrowLeft: (v) => v - 1,
-  ArrowDown: (v) => v - 1,
-  PageUp: (v) => v + PAGE_STEP,
-  PageDown: (v) => v - PAGE_STEP,
+  ArrowRight: (v, min, max, step) => v + step,
+  ArrowUp: (v, min, max, step) => v + step,
+  ArrowLeft: (v, min, max, step) => v - step,
+  ArrowDown: (v, min, max, step) => v - step,
+  PageUp: (v, min, max, step) => v + PAGE_STEP * step,
+  PageDown: (v, min, max, step) => v - PAGE_STEP * step,
   Home: (v, min) => min,
   End: (v, min, max) => max,
 };
@@ -24,7 +25,8 @@ export function stepLikeDesktop(slider) {
     // A slider the core gave no range keeps the browser's own, 0 to 100.
     const min = Number(slider.min || 0);
     const max = Number(slider.max || 100);
-    const value = Math.min(max, Math.max(min, move(Number(slider.value), min, max)));
+    const step = Number(slider.step) || 1;
+    const value = Math.min(max, Math.max(min, move(Number(slider.value), min, max, step)));
     if (value !== Number(slider.value)) {
       slider.value = value;
       slider.dispatchEvent(new Event('input', { bubbles: true }));

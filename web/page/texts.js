@@ -13,7 +13,24 @@ const fr = {
   amplitude: (a) => `Amplitude : ${a} px`,
   dOverR0: (x) => `D/r0 : ${x}`,
   wind: (w) => `Vent : ${w} px/image`,
-  rms: (e) => `Erreur RMS : ${e === null ? '–' : `${decimal('fr', e)} rad`}`,
+  exaggeration: (k) => `Exagération : x${k}`,
+  rms: (e) => `Erreur RMS : ${radians('fr', e)}`,
+  loopTitle: 'Boucle et miroir déformable',
+  loop: 'Boucle fermée',
+  gain: (g) => `Gain : ${decimal('fr', g / 100)}`,
+  delay: (d) => `Retard : ${d} ${d > 1 ? 'images' : 'image'}`,
+  flatMirror: 'Miroir à plat',
+  newScreen: 'Nouvel écran',
+  residual: (e) => `Résidu RMS : ${radians('fr', e)}`,
+  incoming: (e) => `Front d'onde incident : ${radians('fr', e)} RMS`,
+  strehl: (s, m) => `Rapport de Strehl : ${s === null ? '–' : `${decimal('fr', s)} (Maréchal : ${decimal('fr', m)})`}`,
+  clamped: (n) => `${n} ${n > 1 ? 'actionneurs' : 'actionneur'} en butée`,
+  chart: 'Courbe des erreurs RMS des dernières images',
+  chartY: 'RMS (rad)',
+  chartX: 'images',
+  incomingTrace: 'front d\'onde incident',
+  residualTrace: 'résidu',
+  units: 'W est un chemin optique en pixels de l\'image : un radian de phase vaut 0,5 px, d\'où une longueur d\'onde implicite de π px. Les erreurs sont données en radians.',
   save: 'Enregistrer l\'image',
   copy: 'Copier le lien',
   copied: 'Lien copié dans le presse-papiers.',
@@ -24,7 +41,7 @@ const fr = {
   noFrame: 'Aucune image pour l\'instant : appuyez sur « Lancer Image ».',
   noCore: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
   drawFailed: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
-  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${f.noise}, mode ${f.label} : ${spots('fr', f.displacements)}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} rad`}.`,
+  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${f.noise}, mode ${f.label} : ${spots('fr', f.displacements)}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} rad`}${f.residualRms === null ? '' : `, boucle fermée à l'image ${f.frame} (gain ${decimal('fr', f.gain / 100)}, retard ${f.delay} ${f.delay > 1 ? 'images' : 'image'}), résidu RMS ${decimal('fr', f.residualRms)} rad`}.`,
 };
 
 const en = {
@@ -59,7 +76,24 @@ const en = {
   amplitude: (a) => `Amplitude: ${a} px`,
   dOverR0: (x) => `D/r0: ${x}`,
   wind: (w) => `Wind: ${w} px/frame`,
-  rms: (e) => `RMS error: ${e === null ? '–' : `${decimal('en', e)} rad`}`,
+  exaggeration: (k) => `Exaggeration: x${k}`,
+  rms: (e) => `RMS error: ${radians('en', e)}`,
+  loopTitle: 'Loop and deformable mirror',
+  loop: 'Closed loop',
+  gain: (g) => `Gain: ${decimal('en', g / 100)}`,
+  delay: (d) => `Delay: ${d} ${d > 1 ? 'frames' : 'frame'}`,
+  flatMirror: 'Flat mirror',
+  newScreen: 'New screen',
+  residual: (e) => `Residual RMS: ${radians('en', e)}`,
+  incoming: (e) => `Incoming wavefront: ${radians('en', e)} RMS`,
+  strehl: (s, m) => `Strehl ratio: ${s === null ? '–' : `${decimal('en', s)} (Maréchal: ${decimal('en', m)})`}`,
+  clamped: (n) => `${n} ${n > 1 ? 'actuators' : 'actuator'} at the end of their stroke`,
+  chart: 'RMS errors of the last frames',
+  chartY: 'RMS (rad)',
+  chartX: 'frames',
+  incomingTrace: 'incoming wavefront',
+  residualTrace: 'residual',
+  units: 'W is an optical path in picture pixels: one radian of phase is 0.5 px, so the implied wavelength is π px. Errors are given in radians.',
   save: 'Save the picture',
   copy: 'Copy the link',
   copied: 'Link copied to the clipboard.',
@@ -70,7 +104,7 @@ const en = {
   noFrame: 'No frame yet: press “Draw Frame”.',
   noCore: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
   drawFailed: 'This frame could not be drawn: the computing module refused its settings.',
-  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${f.noise}, ${f.label} mode: ${spots('en', f.displacements)}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} rad`}.`,
+  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${f.noise}, ${f.label} mode: ${spots('en', f.displacements)}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} rad`}${f.residualRms === null ? '' : `, loop closed at frame ${f.frame} (gain ${decimal('en', f.gain / 100)}, delay ${f.delay} ${f.delay > 1 ? 'frames' : 'frame'}), residual RMS ${decimal('en', f.residualRms)} rad`}.`,
 };
 
 const words = {
@@ -91,6 +125,15 @@ function spots(lang, displacements) {
 // Errors in radians, to two decimals as the exporter prints them.
 function decimal(lang, value) {
   return value.toLocaleString(lang, { minimumFractionDigits: 2, maximumFractionDigits: 2 });
+}
+
+function radians(lang, value) {
+  return value === null ? '–' : `${decimal(lang, value)} rad`;
+}
+
+// A tick of the chart's axis: as many decimals as it has (0,05; 0,1; 2).
+export function tickText(lang, value) {
+  return value.toLocaleString(lang, { maximumFractionDigits: 3 });
 }
 
 export const TEXTS = { fr, en };

@@ -100,16 +100,16 @@ export async function openPage(browser, ownPrefix,
   return { page, context, refused, errors, pageErrors };
 }
 
-// The canvas's pixels as RGBA bytes.
-export async function canvasPixels(page) {
-  const bytes = await page.evaluate(() => {
-    const canvas = document.getElementById('Image1');
+// A canvas's pixels as RGBA bytes: the picture's, or the strip chart's with 'chart'.
+export async function canvasPixels(page, id = 'Image1') {
+  const bytes = await page.evaluate((canvasId) => {
+    const canvas = document.getElementById(canvasId);
     const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
     let text = '';
     for (let i = 0; i < data.length; i += 0x8000) {
       text += String.fromCharCode(...data.subarray(i, i + 0x8000));
     }
     return btoa(text);
-  });
+  }, id);
   return Buffer.from(bytes, 'base64');
 }

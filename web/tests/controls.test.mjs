@@ -56,13 +56,16 @@ test('slider keys step like the desktop and only rewrite the label', async () =>
   await context.close();
 });
 
-// Every putImageData call's time, and the time of each click on Button2.
+// The time of every picture put on the sensor's canvas (not the chart's), and of
+// each click on Button2.
 const recordFrames = () => {
   window.frameTimes = [];
   window.toggleTimes = [];
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function recorded(...args) {
-    window.frameTimes.push(performance.now());
+    if (this.canvas.id === 'Image1') {
+      window.frameTimes.push(performance.now());
+    }
     return put.apply(this, args);
   };
   document.addEventListener('click', (event) => {
@@ -152,13 +155,20 @@ test('the description speaks each frame; the RMS error agrees with it', async ()
 
 test('the language switch and lang=en change every text, and back', async () => {
   const texts = (page) => page.evaluate(() => [document.documentElement.lang,
-    ...['Button1', 'Button2', 'Label1', 'Label2', 'save', 'copy', 'language']
+    ...['Button1', 'Button2', 'Label1', 'Label2', 'save', 'copy', 'language',
+      'exaggeration-label', 'gain-label', 'delay-label', 'flat-mirror', 'new-screen']
       .map((id) => document.getElementById(id).textContent),
+    document.getElementById('loop').labels[0].textContent.trim(),
+    document.getElementById('chart').getAttribute('aria-label'),
     document.querySelector('#mode option[value="defocus"]').textContent]);
   const french = ['fr', 'Lancer Image', 'Lancer Animation', 'Matrice 3 x 3', 'Bruit: 70',
-    'Enregistrer l\'image', 'Copier le lien', 'English', 'Défocalisation'];
+    'Enregistrer l\'image', 'Copier le lien', 'English', 'Exagération : x1', 'Gain : 0,50',
+    'Retard : 1 image', 'Miroir à plat', 'Nouvel écran', 'Boucle fermée',
+    'Courbe des erreurs RMS des dernières images', 'Défocalisation'];
   const english = ['en', 'Draw Frame', 'Run Animation', 'Matrix 3 x 3', 'Noise: 70',
-    'Save the picture', 'Copy the link', 'Français', 'Defocus'];
+    'Save the picture', 'Copy the link', 'Français', 'Exaggeration: x1', 'Gain: 0.50',
+    'Delay: 1 frame', 'Flat mirror', 'New screen', 'Closed loop', 'RMS errors of the last frames',
+    'Defocus'];
   const { page, context } = await openPage(web.browser, web.site.url);
   assert.deepEqual(await texts(page), french);
   await page.click('#language');
@@ -181,7 +191,9 @@ test('every control has a name for screen readers', async () => {
     ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
     ['slider', 'D/r0 : 8'], ['slider', 'Vent : 4 px/image'], ['button', 'Enregistrer l\'image'],
     ['button', 'Copier le lien'], ['button', 'Switch the page to English'],
-    ['img', 'Image du capteur'],
+    ['img', 'Image du capteur'], ['slider', 'Exagération : x1'], ['checkbox', 'Boucle fermée'],
+    ['slider', 'Gain : 0,50'], ['slider', 'Retard : 1 image'], ['button', 'Miroir à plat'],
+    ['button', 'Nouvel écran'], ['img', 'Courbe des erreurs RMS des dernières images'],
   ];
   for (const [role, name] of names) {
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);

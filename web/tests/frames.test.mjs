@@ -1,6 +1,6 @@
 // Frames drawn by the page are the desktop's, bit for bit: a table of frames
-// opened by link, on the served site and on the one-file page, and the PNG the
-// page saves.
+// opened by link (closed-loop frames among them), on the served site and on the
+// one-file page, and the PNG the page saves.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -31,8 +31,25 @@ const FRAMES = [
   { mode: 'turbulence', lenslets: 64, noise: 20, seed: 15, dOverR0: 30, wind: 40, frame: 250 },
   { mode: 'turbulence', lenslets: 9, noise: 50, seed: 99, displacements: alternating(9),
     dOverR0: 8, wind: 4, frame: 3 },
+  { mode: 'spherical', lenslets: 20, noise: 30, seed: 4, amplitude: -35, exaggeration: 10 },
+  // Closed loops: frame K is the loop run from a flat mirror; the same loop at an
+  // earlier frame after a later one has to start again.
+  { mode: 'turbulence', lenslets: 12, noise: 20, seed: 5, dOverR0: 8, wind: 2, frame: 40,
+    loop: true, gain: 50, delay: 1 },
+  { mode: 'turbulence', lenslets: 12, noise: 20, seed: 5, dOverR0: 8, wind: 2, frame: 10,
+    loop: true, gain: 50, delay: 1 },
+  { mode: 'turbulence', lenslets: 64, noise: 10, seed: 21, dOverR0: 30, wind: 40, frame: 100,
+    loop: true, gain: 100, delay: 2, exaggeration: 1 },
+  { mode: 'defocus', lenslets: 9, noise: 70, seed: 3, amplitude: 40, frame: 6, loop: true,
+    gain: 35, delay: 2, exaggeration: 5 },
+  { mode: 'tilt', lenslets: 42, noise: 0, seed: 8, amplitude: -60, frame: 3, loop: true,
+    gain: 250, delay: 1 },
+  { mode: 'coma', lenslets: 3, noise: 150, seed: 1, amplitude: 60, frame: 0, loop: true,
+    gain: 0, delay: 2 },
+  { mode: 'flat', lenslets: 9, noise: 70, displacements: alternating(9), frame: 4, loop: true,
+    gain: 50, delay: 1 },
 ];
-const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15]];
+const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15], FRAMES[18]];
 
 const web = sharedBrowserAndSite();
 
@@ -41,7 +58,7 @@ const web = sharedBrowserAndSite();
 async function checkFrames(t, pageUrl, frames) {
   const { page, refused, errors } = await openPage(web.browser, pageUrl);
   for (const frame of frames) {
-    await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource()}`,
+    await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource(frame)}`,
       async () => {
         // Emptied first, so that waiting for it waits for this link's frame.
         await page.evaluate((hash) => {

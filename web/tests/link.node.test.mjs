@@ -15,7 +15,8 @@ before(async () => {
 
 // The link's keys that hold a single whole number, and where parseLink puts them.
 const NUMBERS = [['lenslets', 'lenslets'], ['noise', 'noise'], ['amplitude', 'amplitude'],
-  ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['frame', 'frame'], ['seed', null]];
+  ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['frame', 'frame'], ['delay', 'delay'],
+  ['exaggeration', 'exaggeration'], ['seed', null]];
 const valueOf = (link, field) => (field ? link.settings[field] : link.seed);
 
 test('the module links against nothing', async () => {
@@ -79,6 +80,45 @@ test('malformed, repeated, unknown and misfitting values are ignored and named',
   }
 });
 
+// The gain in a link: a decimal with two places, within the range, on the step.
+const hundredths = (value) => `${Math.trunc(value / 100)}.${String(value % 100).padStart(2, '0')}`;
+
+test('the loop\'s keys: gain as a decimal on its step, loop as 0 or 1', () => {
+  const { low, high } = rules.ranges.gain;
+  const step = rules.gainStep;
+  const cases = [
+    // [hash, settings that differ from the initial ones, ignored keys]
+    [`#gain=${hundredths(low)}`, { gain: low }, []],
+    [`#gain=${hundredths(high)}`, { gain: high }, []],
+    [`#gain=${hundredths(low + step)}`, { gain: low + step }, []],
+    [`#gain=${hundredths(high + step)}`, {}, ['gain']],
+    [`#gain=${hundredths(low + 1)}`, {}, ['gain']],  // between two steps
+    [`#gain=-${hundredths(step)}`, {}, ['gain']],
+    ['#gain=0.5', {}, ['gain']],
+    ['#gain=.50', {}, ['gain']],
+    ['#gain=0.500', {}, ['gain']],
+    ['#gain=0,50', {}, ['gain']],
+    ['#gain=50', {}, ['gain']],
+    ['#gain=1e0', {}, ['gain']],
+    ['#gain=0.50&gain=0.50', {}, ['gain']],
+    ['#loop=1', { loop: true }, []],
+    ['#loop=0', { loop: false }, []],
+    ['#loop=true', {}, ['loop']],
+    ['#loop=2', {}, ['loop']],
+    ['#loop=1&gain=1.25&delay=2', { loop: true, gain: 125, delay: 2 }, []],
+    // Without a given exaggeration the mode's own.
+    ['#wavefront=turbulence', { mode: 'turbulence',
+      exaggeration: modeRule(rules, 'turbulence').exaggeration }, []],
+    ['#wavefront=turbulence&exaggeration=11', { mode: 'turbulence',
+      exaggeration: modeRule(rules, 'turbulence').exaggeration }, ['exaggeration']],
+    ['#wavefront=coma&exaggeration=7', { mode: 'coma', exaggeration: 7 }, []],
+  ];
+  for (const [hash, changed, ignored] of cases) {
+    const link = parseLink(hash, rules);
+    assert.deepEqual([link.settings, link.ignored], [{ ...initial, ...changed }, ignored], hash);
+  }
+});
+
 test('the language alone draws no frame; an unknown key alone neither', () => {
   const cases = [
     // [hash, lang, hasFrame, ignored]
@@ -97,7 +137,9 @@ test('the language alone draws no frame; an unknown key alone neither', () => {
 });
 
 test('a link holds only what the frame depends on', () => {
-  const request = (changed) => ({ ...initial, seed: 5, displacements: null, ...changed });
+  // Each at its mode's own exaggeration unless the case says otherwise.
+  const request = (changed) => ({ ...initial, seed: 5, displacements: null,
+    exaggeration: modeRule(rules, changed.mode ?? initial.mode).exaggeration, ...changed });
   const cases = [
     [request({}), 'fr', '#lenslets=3&noise=70&seed=5'],
     [request({ displacements: [19, -20, 0] }), 'fr', '#lenslets=3&noise=70&displacements=19,-20,0'],
@@ -109,6 +151,17 @@ test('a link holds only what the frame depends on', () => {
       displacements: [1, 2, 3] }), 'fr',
     '#lenslets=3&noise=70&displacements=1,2,3&seed=5&wavefront=turbulence&d-over-r0=12&wind=6&frame=2'],
     [request({ frame: 7 }), 'fr', '#lenslets=3&noise=70&seed=5&frame=7'],
+    // The loop's keys with the loop closed only; the exaggeration off the mode's own.
+    [request({ mode: 'turbulence', wind: 6, loop: true, gain: 50, delay: 1, frame: 30,
+      exaggeration: modeRule(rules, 'turbulence').exaggeration }), 'fr',
+    '#lenslets=3&noise=70&seed=5&wavefront=turbulence&d-over-r0=8&wind=6&loop=1&gain=0.50&delay=1&frame=30'],
+    [request({ mode: 'tilt', loop: false, gain: 125, delay: 2, exaggeration: 4 }), 'fr',
+      '#lenslets=3&noise=70&seed=5&wavefront=tilt&amplitude=10&exaggeration=4'],
+    [request({ mode: 'flat', loop: true, gain: 5, delay: 2, exaggeration: 10 }), 'fr',
+      '#lenslets=3&noise=70&seed=5&wavefront=flat&loop=1&gain=0.05&delay=2&exaggeration=10'],
+    // No wavefront, no loop and no exaggeration.
+    [request({ mode: 'random', loop: true, gain: 125, delay: 2, exaggeration: 4 }), 'fr',
+      '#lenslets=3&noise=70&seed=5'],
   ];
   for (const [frame, lang, hash] of cases) {
     assert.equal(linkFor(frame, lang, rules), hash);
@@ -122,13 +175,18 @@ test('every mode\'s link reads back as its frame, the unused settings at their s
     for (const displacements of [null, [-3, 0, 240]]) {
       const frame = { lenslets: 3, noise: far('noise'), mode: name, amplitude: far('amplitude'),
         dOverR0: far('d-over-r0'), wind: far('wind'), frame: far('frame'),
-        seed: far('seed'), displacements };
+        exaggeration: far('exaggeration'), loop: true, gain: far('gain') - rules.gainStep,
+        delay: far('delay'), seed: far('seed'), displacements };
       const link = parseLink(linkFor(frame, 'en', rules), rules);
       const expected = {
         lenslets: 3, noise: far('noise'), mode: name, frame: far('frame'),
         amplitude: rule.amplitude ? far('amplitude') : initial.amplitude,
         dOverR0: rule.turbulence ? far('d-over-r0') : initial.dOverR0,
         wind: rule.turbulence ? far('wind') : initial.wind,
+        exaggeration: rule.wavefront ? far('exaggeration') : rule.exaggeration,
+        loop: rule.wavefront,
+        gain: rule.wavefront ? far('gain') - rules.gainStep : initial.gain,
+        delay: rule.wavefront ? far('delay') : initial.delay,
       };
       const seed = displacements && !rule.turbulence ? null : far('seed');
       assert.deepEqual(link, { settings: expected, seed, displacements, lang: 'en',

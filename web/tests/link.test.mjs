@@ -96,7 +96,9 @@ const HOSTILE = [
 ];
 
 test('hostile links: defaults, a one-line notice, no markup, no script', async () => {
-  const clean = await openPage(web.browser, web.site.url);
+  // A plain link's page: its frame's chart has its tick labels, as every hostile
+  // link's page has (each draws a frame of the random mode).
+  const clean = await openPage(web.browser, web.site.url, { hash: '#seed=9' });
   const elements = await clean.page.evaluate(() => document.querySelectorAll('*').length);
   await clean.context.close();
 

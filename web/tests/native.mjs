@@ -1,6 +1,7 @@
 // The desktop's pixels for a frame: from ombrix-frame when the build has it (it
-// takes every option a link does), otherwise from web_native_frame (the same
-// core and canvas, built natively without Qt).
+// takes every option a link does but the loop's and the exaggeration), otherwise
+// and for those from web_native_frame (the same core and canvas, built natively
+// without Qt).
 
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -12,9 +13,22 @@ const exporter = process.env.OMBRIX_FRAME;
 const tool = process.env.OMBRIX_NATIVE_FRAME;
 
 // A frame: {mode, lenslets, noise, seed or displacements, amplitude, dOverR0,
-// wind, frame}; unset options take the page's defaults.
+// wind, frame, exaggeration, gain (hundredths) and delay with loop: true}; unset
+// options take the page's defaults.
 const OPTIONS = [['amplitude', 'amplitude'], ['dOverR0', 'd-over-r0'], ['wind', 'wind'],
   ['frame', 'frame']];
+
+// The gain as a link writes it, from hundredths.
+const gainText = (g) => `${Math.trunc(g / 100)}.${String(g % 100).padStart(2, '0')}`;
+
+// The loop's and the exaggeration's [key, value in a link, value on a case line].
+function drawing(frame) {
+  const loop = frame.loop ? [['loop', 1, 1], ['gain', gainText(frame.gain), frame.gain],
+    ['delay', frame.delay, frame.delay]] : [];
+  const exaggeration = frame.exaggeration === undefined ? []
+    : [['exaggeration', frame.exaggeration, frame.exaggeration]];
+  return [...loop, ...exaggeration];
+}
 
 // Given displacements, a seed, or both (the turbulence screen keeps its seed).
 function picks(frame) {
@@ -29,7 +43,7 @@ function known(frame) {
 
 export function hashOf(frame) {
   const parts = [['lenslets', frame.lenslets], ['noise', frame.noise], ...picks(frame),
-    ['wavefront', frame.mode], ...known(frame)];
+    ['wavefront', frame.mode], ...known(frame), ...drawing(frame).map(([key, value]) => [key, value])];
   return `#${parts.map(([key, value]) => `${key}=${value}`).join('&')}`;
 }
 
@@ -44,14 +58,15 @@ function exporterArgs(frame, output) {
 }
 
 function caseLine(frame) {
-  const options = [...picks(frame), ...known(frame)];
+  const options = [...picks(frame), ...known(frame),
+    ...drawing(frame).map(([key, , value]) => [key, value])];
   return [frame.mode, frame.lenslets, frame.noise, ...options.map(([k, v]) => `${k}=${v}`)]
     .join(' ');
 }
 
 // Which program draws this frame natively, for the test's name.
-export function nativeSource() {
-  return exporter ? 'ombrix-frame' : 'web_native_frame';
+export function nativeSource(frame = {}) {
+  return exporter && drawing(frame).length === 0 ? 'ombrix-frame' : 'web_native_frame';
 }
 
 // RGB samples, top row first.
@@ -64,6 +79,19 @@ export function nativePixels(frame) {
     } else {
       execFileSync(tool, [caseLine(frame), output]);
     }
+    return readPpm(readFileSync(output)).rgb;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The strip chart of frames 0 to frame.frame, each added in turn, drawn at
+// width x height: RGB samples, top row first.
+export function nativeChart(frame, width, height) {
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-chart-'));
+  try {
+    const output = join(folder, 'chart.ppm');
+    execFileSync(tool, [caseLine(frame), output, '--chart', String(width), String(height)]);
     return readPpm(readFileSync(output)).rgb;
   } finally {
     rmSync(folder, { recursive: true, force: true });

@@ -1,14 +1,42 @@
-// Remakes docs/web.png: the one-file page in Chromium with a defocus frame.
+// Remakes the web edition's screenshots in docs/: web.png, the one-file page in
+// Chromium with a defocus frame; web-loop.png, web-loop-1920.png and
+// web-loop-phone.png, a closed loop on turbulence stepped 30 frames from a flat
+// mirror, at 1366 x 768, 1920 x 1080 and on a 390 x 844 phone (the whole page).
 // Usage, after scripts/build-web: node web/tools/screenshot.mjs
 
 import { join } from 'node:path';
 import { launch, oneFileUrl } from '../tests/browser.mjs';
 
-const output = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../docs/web.png');
+const docs = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../docs');
+const LOOP = '#lenslets=20&noise=5&seed=2024&wavefront=turbulence&d-over-r0=8&wind=1&loop=1&gain=0.50&delay=1';
+const LOOP_FRAMES = 30;
+
+const SHOTS = [
+  { file: 'web.png', viewport: { width: 860, height: 640 }, scale: 1, fullPage: true,
+    hash: '#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25', steps: 0 },
+  { file: 'web-loop.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: false,
+    hash: LOOP, steps: LOOP_FRAMES },
+  { file: 'web-loop-1920.png', viewport: { width: 1920, height: 1080 }, scale: 1,
+    fullPage: false, hash: LOOP, steps: LOOP_FRAMES },
+  // A phone's density; the picture saved at one pixel per CSS pixel.
+  { file: 'web-loop-phone.png', viewport: { width: 390, height: 844 }, scale: 3, mobile: true,
+    fullPage: true, hash: LOOP, steps: LOOP_FRAMES },
+];
+
 const browser = await launch();
-const page = await browser.newPage({ viewport: { width: 860, height: 640 }, deviceScaleFactor: 1 });
-await page.goto(`${oneFileUrl()}#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25`);
-await page.waitForSelector('body[data-ready="true"]');
-await page.screenshot({ path: output, fullPage: true });
+for (const shot of SHOTS) {
+  const page = await browser.newPage({ viewport: shot.viewport, deviceScaleFactor: shot.scale,
+    isMobile: Boolean(shot.mobile), hasTouch: Boolean(shot.mobile) });
+  await page.goto(`${oneFileUrl()}${shot.hash}`);
+  await page.waitForSelector('body[data-ready="true"]');
+  for (let i = 0; i < shot.steps; ++i) {
+    await page.click('#Button1');
+  }
+  await page.locator('#Button1').blur();
+  await page.mouse.move(shot.viewport.width - 1, shot.viewport.height - 1);
+  const output = join(docs, shot.file);
+  await page.screenshot({ path: output, fullPage: shot.fullPage, scale: 'css' });
+  await page.close();
+  console.log(`wrote ${output}`);
+}
 await browser.close();
-console.log(`wrote ${output}`);
