@@ -39,22 +39,22 @@ TEST(FrameDescription, RandomFrameFromTheMaker) {
               "3 microlentilles, front d'onde aléatoire, déplacements des taches : 19, -20, 0.");
 }
 
-TEST(FrameDescription, KnownFrameFromTheMakerCarriesItsOwnNumbers) {
+// Numbers worked out by hand. N = 3 lenslets of pitch s = 160, tilt W = 10 u with
+// u = 2y/480 - 1: W rises 10 x 2 x 160 / 480 = 6.67 px across each lenslet, so every
+// spot moves d = round(380 x 6.67 / 160) = round(15.83) = 16. The chain starts at
+// x = 50 and takes away the running sum 2 s d / 380 = 13.47 per lenslet, rounded
+// once per lenslet: 50 - round(13.47 k) = 37, 23, 10 at the bottom rows y = 160,
+// 320, 480, where the true curve 50 - 2 (W(y) - W(0)) is at 36.67, 23.33, 10. The
+// errors 1/3, -1/3, 0 give RMS sqrt((1/9 + 1/9 + 0) / 3) = sqrt(2/27) = 0.27 px.
+TEST(FrameDescription, KnownFrameFromTheMakerTellsItsNumbers) {
     FrameRequest request;
-    request.settings.lenslets = 5;
+    request.settings.lenslets = 3;
     request.settings.noise = 0;
     request.wavefront.mode = WavefrontMode::Tilt;
-    request.wavefront.amplitude = 20;
-    FrameMaker maker;
-    const FrameNumbers frame = maker.make(request);
-    ASSERT_TRUE(frame.rmsError);
-    const std::string d = std::to_string(frame.lenslets[0].displacement);
-    ASSERT_NE(d, "0") << "a tilt moves every spot";
-    EXPECT_EQ(describeFrame(frame),
-              "5 microlentilles, front d'onde basculement, déplacements "
-              "des taches : " +
-                  d + ", " + d + ", " + d + ", " + d + ", " + d + ", erreur RMS " +
-                  frenchDecimal(*frame.rmsError, 1) + " px.");
+    request.wavefront.amplitude = 10;
+    EXPECT_EQ(describeFrame(FrameMaker().make(request)),
+              "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, "
+              "16, erreur RMS 0,3 px.");
 }
 
 TEST(FrameDescription, FrenchDecimalsUseACommaAndRound) {

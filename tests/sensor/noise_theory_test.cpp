@@ -1,4 +1,5 @@
-// Noise alone, rebuilt: the chain's error is a random walk of the measured steps.
+// Noise alone, rebuilt: over many seeds the chain's error is a random walk of the
+// measured steps. (No noise, no error: wavefront_test.)
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -69,11 +70,6 @@ TEST(NoiseTheory, MeanSquareErrorMatchesTheRandomWalk) {
 TEST(NoiseTheory, VarianceGrowsWithTheNumberOfSteps) {
     const Walk walk = measure(16, 151 - 2, 4000);  // P = 149
     EXPECT_NEAR(walk.lastSquare / walk.firstSquare, 16.0, 16.0 * 0.12);
-}
-
-TEST(NoiseTheory, NoNoiseNoError) {
-    EXPECT_EQ(measure(16, 0, 3).meanSquare, 0.0);
-    EXPECT_EQ(measure(16, 1, 3).meanSquare, 0.0);
 }
 
 }  // namespace
