@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <sstream>
 
-#include "raster/raster.h"
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
 #include "tools/fnv1a.h"
@@ -75,10 +74,14 @@ std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text) {
     return request;
 }
 
-std::uint64_t frameDigest(const sensor::FrameNumbers& frame) {
+raster::Raster frameRaster(const sensor::FrameNumbers& frame) {
     raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
     raster::RasterCanvas canvas(raster);
     sensor::drawFrame(canvas, frame);
+    return raster;
+}
+
+std::uint64_t rasterDigest(const raster::Raster& raster) {
     Fnv1a hash;
     for (int y = 0; y < raster.height(); ++y) {
         for (int x = 0; x < raster.width(); ++x) {
@@ -86,6 +89,10 @@ std::uint64_t frameDigest(const sensor::FrameNumbers& frame) {
         }
     }
     return hash.value();
+}
+
+std::uint64_t frameDigest(const sensor::FrameNumbers& frame) {
+    return rasterDigest(frameRaster(frame));
 }
 
 std::string hex(std::uint64_t digest) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "raster/raster.h"
 #include "sensor/frame_numbers.h"
 
 namespace tools {
@@ -12,7 +13,11 @@ namespace tools {
 // any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K".
 std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text);
 
+// The frame drawn on a fresh field, as every edition draws it.
+raster::Raster frameRaster(const sensor::FrameNumbers& frame);
+
 // 64-bit FNV-1a over the pixels, row by row, each as its four little-endian bytes.
+std::uint64_t rasterDigest(const raster::Raster& raster);
 std::uint64_t frameDigest(const sensor::FrameNumbers& frame);
 
 std::string hex(std::uint64_t digest);

@@ -3,11 +3,12 @@
 // processors, must print the same lines: `frame_digest --compare FILE` checks its
 // own lines against those another build printed into FILE (the aarch64 build does,
 // under qemu, see tests/cross). Lines starting with '#' describe the machine and are
-// not part of the comparison.
+// not part of the comparison. `frame_digest --images DIR` writes instead the picture
+// of every golden case, for the golden test to show what a mismatch changed.
 #include <cfloat>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "tools/digest_compare.h"
 #include "tools/fnv1a.h"
 #include "tools/frame_case.h"
+#include "tools/frame_image.h"
+#include "tools/golden_table.h"
 
 namespace {
 
@@ -198,32 +201,69 @@ void addExplicitFrames(Lines& out) {
 }
 
 // Every case of the committed golden table, all wavefront modes included.
-void addGoldenFrames(Lines& out) {
-    std::ifstream table(OMBRIX_GOLDEN_FRAMES);
-    std::string line;
-    while (std::getline(table, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const std::string request = line.substr(0, line.rfind(' '));
-        const auto parsed = tools::parseFrameCase(request);
+void addGoldenFrames(Lines& out, const tools::GoldenTable& table) {
+    for (const tools::GoldenCase& golden : table.cases) {
+        const auto parsed = tools::parseFrameCase(golden.request);
         if (parsed) {
             sensor::FrameMaker maker;
-            addLine(out, "golden " + request, tools::frameDigest(maker.make(*parsed)));
+            addLine(out, "golden " + golden.request, tools::frameDigest(maker.make(*parsed)));
         } else {
-            out.push_back("golden " + request + " unreadable");
+            out.push_back("golden " + golden.request + " unreadable");
         }
     }
 }
 
+std::optional<tools::GoldenTable> goldenTable() {
+    auto table = tools::readGoldenTable(OMBRIX_GOLDEN_FRAMES);
+    if (!table) {
+        std::fprintf(stderr, "frame_digest: cannot read %s\n", OMBRIX_GOLDEN_FRAMES);
+    }
+    return table;
+}
+
+// The expected pictures the golden test diffs a mismatch against (its
+// OMBRIX_GOLDEN_EXPECTED): each case's frame as <caseFileStem>.ppm in `folder`.
+int writeGoldenImages(const std::string& folder) {
+    const auto table = goldenTable();
+    if (!table) {
+        return 2;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    int written = 0;
+    for (const tools::GoldenCase& golden : table->cases) {
+        const auto parsed = tools::parseFrameCase(golden.request);
+        if (!parsed) {
+            std::fprintf(stderr, "frame_digest: unreadable case: %s\n", golden.request.c_str());
+            return 1;
+        }
+        const std::string path =
+            (std::filesystem::path(folder) / (tools::caseFileStem(golden.request) + ".ppm"))
+                .string();
+        sensor::FrameMaker maker;
+        if (!tools::writePpm(path, tools::frameRaster(maker.make(*parsed)))) {
+            std::fprintf(stderr, "frame_digest: cannot write %s\n", path.c_str());
+            return 1;
+        }
+        ++written;
+    }
+    std::printf("%d pictures in %s\n", written, folder.c_str());
+    return 0;
+}
+
 Lines allLines() {
     Lines out;
+    const auto table = goldenTable();
     addMachine(out);
     addRowsAtLastLine(out);
     addNumbers(out);
     addRandomFrames(out);
     addExplicitFrames(out);
-    addGoldenFrames(out);
+    if (table) {
+        addGoldenFrames(out, *table);
+    } else {
+        out.push_back("golden table unreadable");
+    }
     return out;
 }
 
@@ -233,8 +273,11 @@ int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--compare") {
         return tools::compareDigests(argv[2], allLines());
     }
+    if (argc == 3 && std::string_view(argv[1]) == "--images") {
+        return writeGoldenImages(argv[2]);
+    }
     if (argc != 1) {
-        std::fputs("usage: frame_digest [--compare FILE]\n", stderr);
+        std::fputs("usage: frame_digest [--compare FILE | --images DIR]\n", stderr);
         return 2;
     }
     for (const std::string& line : allLines()) {

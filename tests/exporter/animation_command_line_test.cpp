@@ -1,5 +1,4 @@
 // ombrix-frame run as a program with known wavefronts and animations.
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,35 +9,36 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "gif_frames.h"
 #include "run_exporter.h"
+#include "tools/frame_image.h"
 
 namespace {
 
-// Every frame of a GIF as a QImage in RGB32, through giflib's own decoder.
-std::vector<QImage> decodeGif(const QString& path) {
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
-    std::vector<QImage> frames;
-    if (gif == nullptr) {
-        return frames;
+// The pictures of a GIF, through giflib's own decoder.
+std::vector<raster::Raster> gifPictures(const QString& path) {
+    std::vector<raster::Raster> pictures;
+    for (GifFrame& frame : decodeGif(path.toStdString()).frames) {
+        pictures.push_back(std::move(frame.picture));
     }
-    if (DGifSlurp(gif) == GIF_OK) {
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const SavedImage& image = gif->SavedImages[i];
-            const ColorMapObject* map =
-                image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
-            QImage frame(image.ImageDesc.Width, image.ImageDesc.Height, QImage::Format_RGB32);
-            for (int y = 0; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x) {
-                    const GifColorType c = map->Colors[image.RasterBits[y * frame.width() + x]];
-                    frame.setPixel(x, y, qRgb(c.Red, c.Green, c.Blue));
-                }
-            }
-            frames.push_back(frame);
+    return pictures;
+}
+
+// A picture the exporter wrote, in the raster's 0x00BBGGRR colours.
+raster::Raster pictureFile(const QString& path) {
+    const QImage image = QImage(path).convertToFormat(QImage::Format_RGB32);
+    raster::Raster picture(image.width(), image.height());
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            picture.setPixel(x, y, qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16));
         }
     }
-    DGifCloseFile(gif, &error);
-    return frames;
+    return picture;
+}
+
+long long differingPixels(const raster::Raster& a, const raster::Raster& b) {
+    return tools::difference(a, b).pixels;
 }
 
 class ExporterAnimation : public ::testing::Test {
@@ -88,7 +88,7 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
             runExporter(c.args + QStringList{"--frame", QString::number(c.first), "--frames",
                                              QString::number(c.count), "--output", gif});
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err.toStdString();
-        const std::vector<QImage> frames = decodeGif(gif);
+        const std::vector<raster::Raster> frames = gifPictures(gif);
         ASSERT_EQ(frames.size(), static_cast<std::size_t>(c.count)) << c.name;
         for (int i = 0; i < c.count; ++i) {
             const QString png = path("alone.png");
@@ -96,13 +96,15 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
                                                        "--output", png})
                           .exitCode,
                       0);
-            const QImage alone = QImage(png).convertToFormat(QImage::Format_RGB32);
-            ASSERT_EQ(alone.size(), QSize(480, 480));
-            EXPECT_TRUE(frames[static_cast<std::size_t>(i)] == alone)
+            const raster::Raster alone = pictureFile(png);
+            ASSERT_EQ(alone.width(), 480);
+            ASSERT_EQ(alone.height(), 480);
+            EXPECT_EQ(differingPixels(frames[static_cast<std::size_t>(i)], alone), 0)
                 << c.name << ": frame " << c.first + i;
         }
         if (c.count > 1) {
-            EXPECT_FALSE(frames[0] == frames[1]) << c.name << ": the frames should differ";
+            EXPECT_GT(differingPixels(frames[0], frames[1]), 0)
+                << c.name << ": the frames should differ";
         }
     }
     // Seed 4294967295 + 1 wraps to 0.
@@ -110,8 +112,9 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
                            path("zero.png")})
                   .exitCode,
               0);
-    EXPECT_TRUE(decodeGif(path("randomseedwrapping.gif"))[1] ==
-                QImage(path("zero.png")).convertToFormat(QImage::Format_RGB32));
+    const std::vector<raster::Raster> wrapped = gifPictures(path("randomseedwrapping.gif"));
+    ASSERT_EQ(wrapped.size(), 2u);
+    EXPECT_EQ(differingPixels(wrapped[1], pictureFile(path("zero.png"))), 0);
 }
 
 // Known wavefronts end the success line with the rebuilt chain's RMS error in

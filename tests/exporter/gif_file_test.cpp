@@ -1,14 +1,15 @@
 // GifFile on its own: what a decoder reads back, and what a failure leaves behind.
 #include "exporter/gif_file.h"
 
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "gif_frames.h"
 #include "raster/color.h"
+#include "tools/frame_image.h"
 
 namespace exporter {
 namespace {
@@ -29,71 +30,29 @@ raster::Raster stripes(int shift) {
     return raster;
 }
 
-struct Decoded {
-    GifFileType* gif = nullptr;
-    explicit Decoded(const QString& path) {
-        int error = 0;
-        gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
-        if (gif != nullptr && DGifSlurp(gif) != GIF_OK) {
-            DGifCloseFile(gif, &error);
-            gif = nullptr;
-        }
-    }
-    ~Decoded() {
-        if (gif != nullptr) {
-            DGifCloseFile(gif, nullptr);
-        }
-    }
-    raster::Color colour(int frame, int x, int y) const {
-        const SavedImage& image = gif->SavedImages[frame];
-        const GifColorType c =
-            gif->SColorMap->Colors[image.RasterBits[y * image.ImageDesc.Width + x]];
-        return static_cast<raster::Color>(c.Red | (c.Green << 8) | (c.Blue << 16));
-    }
-};
-
 TEST(GifFile, FramesDecodeToTheExactColoursWithDelayAndLoop) {
     QTemporaryDir dir;
     const QString path = dir.filePath("a.gif");
+    const int shifts[] = {0, 3, 7};
     {
         GifFile gif(path.toStdString(), 20, 7);
-        for (int shift : {0, 3, 7}) {
+        for (int shift : shifts) {
             ASSERT_EQ(gif.addFrame(stripes(shift)), "");
         }
         ASSERT_EQ(gif.commit(), "");
     }
-    const Decoded decoded(path);
-    ASSERT_NE(decoded.gif, nullptr);
-    ASSERT_EQ(decoded.gif->ImageCount, 3);
-    EXPECT_EQ(decoded.gif->SColorMap->ColorCount, 16);
-    for (int frame = 0; frame < 3; ++frame) {
-        const raster::Raster expected = stripes(frame == 0 ? 0 : frame == 1 ? 3 : 7);
-        GraphicsControlBlock control{};
-        ASSERT_EQ(DGifSavedExtensionToGCB(decoded.gif, frame, &control), GIF_OK);
-        EXPECT_EQ(control.DelayTime, 25) << "250 ms, frame " << frame;
-        EXPECT_EQ(control.TransparentColor, NO_TRANSPARENT_COLOR);
-        int wrong = 0;
-        for (int y = 0; y < 7; ++y) {
-            for (int x = 0; x < 20; ++x) {
-                wrong += decoded.colour(frame, x, y) != expected.pixel(x, y);
-            }
-        }
-        EXPECT_EQ(wrong, 0) << "frame " << frame;
+    const DecodedGif decoded = decodeGif(path.toStdString());
+    ASSERT_TRUE(decoded.read);
+    ASSERT_EQ(decoded.frames.size(), 3u);
+    EXPECT_EQ(decoded.globalColourCount, 16);
+    for (std::size_t frame = 0; frame < 3; ++frame) {
+        const GifFrame& got = decoded.frames[frame];
+        EXPECT_EQ(got.delayHundredths, 25) << "250 ms, frame " << frame;
+        EXPECT_EQ(got.transparentIndex, -1) << "frame " << frame;
+        EXPECT_EQ(tools::difference(stripes(shifts[frame]), got.picture).pixels, 0)
+            << "frame " << frame;
     }
-    // Before the first image: NETSCAPE2.0, then sub-block 1 with loop count 0 (for ever).
-    const SavedImage& first = decoded.gif->SavedImages[0];
-    bool loops = false;
-    for (int i = 0; i + 1 < first.ExtensionBlockCount; ++i) {
-        const ExtensionBlock& name = first.ExtensionBlocks[i];
-        const ExtensionBlock& data = first.ExtensionBlocks[i + 1];
-        if (name.Function == APPLICATION_EXT_FUNC_CODE &&
-            QByteArray(reinterpret_cast<const char*>(name.Bytes), name.ByteCount) ==
-                "NETSCAPE2.0") {
-            loops = data.ByteCount == 3 && data.Bytes[0] == 1 && data.Bytes[1] == 0 &&
-                    data.Bytes[2] == 0;
-        }
-    }
-    EXPECT_TRUE(loops) << "no NETSCAPE2.0 loop-for-ever block";
+    EXPECT_TRUE(decoded.loopsForever) << "no NETSCAPE2.0 loop-for-ever block";
 }
 
 TEST(GifFile, AForeignColourOrNoCommitLeavesTheTargetAlone) {

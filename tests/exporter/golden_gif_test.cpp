@@ -1,56 +1,20 @@
 // An animation's GIF, decoded, must hold the committed digests of its frames: the
 // same table of frame digests the core's golden test checks (tests/golden/frames.txt).
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
-#include <fstream>
-#include <map>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "exporter/frame_run.h"
-#include "tools/fnv1a.h"
+#include "gif_frames.h"
 #include "tools/frame_case.h"
+#include "tools/golden_table.h"
 
 namespace exporter {
 namespace {
-
-std::map<std::string, std::string> goldenDigests() {
-    std::ifstream in(OMBRIX_GOLDEN_FRAMES);
-    std::map<std::string, std::string> digests;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line[0] != '#') {
-            const std::size_t space = line.rfind(' ');
-            digests[line.substr(0, space)] = line.substr(space + 1);
-        }
-    }
-    return digests;
-}
-
-// The digest of every decoded frame, over its pixels as 0x00BBGGRR colours.
-std::vector<std::string> frameDigests(const std::string& path) {
-    int error = 0;
-    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
-    std::vector<std::string> digests;
-    if (gif == nullptr) {
-        return digests;
-    }
-    if (DGifSlurp(gif) == GIF_OK) {
-        for (int i = 0; i < gif->ImageCount; ++i) {
-            const SavedImage& image = gif->SavedImages[i];
-            tools::Fnv1a hash;
-            for (int p = 0; p < image.ImageDesc.Width * image.ImageDesc.Height; ++p) {
-                const GifColorType c = gif->SColorMap->Colors[image.RasterBits[p]];
-                hash.add(static_cast<std::uint32_t>(c.Red | (c.Green << 8) | (c.Blue << 16)));
-            }
-            digests.push_back(tools::hex(hash.value()));
-        }
-    }
-    DGifCloseFile(gif, &error);
-    return digests;
-}
 
 TEST(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
     QTemporaryDir dir;
@@ -66,13 +30,33 @@ TEST(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
     std::ostringstream err;
     ASSERT_EQ(runFrames(options, out, err), 0) << err.str();
 
-    const auto golden = goldenDigests();
-    const std::vector<std::string> digests = frameDigests(options.output);
-    ASSERT_EQ(digests.size(), 4u);
+    const auto table = tools::readGoldenTable(OMBRIX_GOLDEN_FRAMES);
+    ASSERT_TRUE(table) << "cannot read " << OMBRIX_GOLDEN_FRAMES;
+    const DecodedGif gif = decodeGif(options.output);
+    ASSERT_TRUE(gif.read);
+    ASSERT_EQ(gif.frames.size(), 4u);
+    std::error_code ignored;
+    std::filesystem::remove_all(OMBRIX_GOLDEN_MISMATCHES, ignored);
+    const char* expectedFolder = std::getenv(tools::kExpectedImagesVariable);
+    int mismatches = 0;
     for (int k = 0; k < 4; ++k) {
         const std::string request = "turbulence 16 30 seed=2024 frame=" + std::to_string(k);
-        ASSERT_EQ(golden.count(request), 1u) << request << " is not in the table";
-        EXPECT_EQ(digests[static_cast<std::size_t>(k)], golden.at(request)) << request;
+        const auto digest = table->digestOf(request);
+        ASSERT_TRUE(digest) << request << " is not in the table";
+        const raster::Raster& picture = gif.frames[static_cast<std::size_t>(k)].picture;
+        if (tools::hex(tools::rasterDigest(picture)) != *digest) {
+            ++mismatches;
+            ADD_FAILURE() << tools::reportMismatch({request, *digest}, picture,
+                                                   OMBRIX_GOLDEN_MISMATCHES, expectedFolder);
+        }
+    }
+    if (mismatches > 0) {
+        ADD_FAILURE() << "If the core's GoldenFrames test passes, the GIF is what went wrong.\n"
+                      << tools::mismatchAdvice(
+                             OMBRIX_GOLDEN_FRAMES,
+                             tools::shellQuoted(OMBRIX_SENSOR_TESTS) +
+                                 " --gtest_filter=GoldenFrames.EveryCaseKeepsItsDigest",
+                             expectedFolder);
     }
 }
 

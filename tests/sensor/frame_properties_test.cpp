@@ -268,28 +268,28 @@ struct Spot {
 }
 
 // Displacements to draw a setting with: a name for the report, and the request.
-struct Source {
+struct NamedRequest {
     std::string name;
     FrameRequest request;
 };
 
-std::vector<Source> chosenSeeds(const Settings& settings) {
-    std::vector<Source> sources;
+std::vector<NamedRequest> chosenSeeds(const Settings& settings) {
+    std::vector<NamedRequest> requests;
     for (const std::uint32_t seed : seedsFor(settings)) {
-        sources.push_back({"seed " + std::to_string(seed), seededRequest(settings, seed)});
+        requests.push_back({"seed " + std::to_string(seed), seededRequest(settings, seed)});
     }
-    return sources;
+    return requests;
 }
 
 // The ends of the displacement range, all alike and alternating, and the ends of the
 // noisiest random ones alternating: rays and spots as far as they go.
-std::vector<Source> extremeDisplacements(const Settings& settings) {
+std::vector<NamedRequest> extremeDisplacements(const Settings& settings) {
     const auto given = [&settings](const char* name, std::int32_t even, std::int32_t odd) {
         std::vector<std::int32_t> d;
         for (int i = 0; i < settings.lenslets; ++i) {
             d.push_back(i % 2 == 0 ? even : odd);
         }
-        return Source{name, givenRequest(settings, d)};
+        return NamedRequest{name, givenRequest(settings, d)};
     };
     return {given("all +240", 240, 240), given("all -240", -240, -240),
             given("+240 -240 ...", 240, -240), given("-75 +74 ...", -75, 74)};
@@ -298,7 +298,7 @@ std::vector<Source> extremeDisplacements(const Settings& settings) {
 struct Case {
     const char* name;
     int noise;
-    std::vector<Source> (*sources)(const Settings&);
+    std::vector<NamedRequest> (*requests)(const Settings&);
     // Random displacements (at most 75 either way) keep the chain left of the spots;
     // given ones, up to 240, can carry it across them and beyond the field.
     bool chainStaysInField = true;
@@ -315,10 +315,10 @@ TEST_P(FrameProperties, HoldForEveryLensletCount) {
     Frame frame;
     for (int n = 3; n <= 64; ++n) {
         const Settings settings = settingsFor(n, c.noise);
-        for (const Source& source : c.sources(settings)) {
+        for (const NamedRequest& named : c.requests(settings)) {
             SCOPED_TRACE(::testing::Message()
-                         << "N=" << n << " P=" << c.noise << " " << source.name);
-            frame.draw(source.request);
+                         << "N=" << n << " P=" << c.noise << " " << named.name);
+            frame.draw(named.request);
             EXPECT_TRUE(aquaOnlyInLensesAndOnThePlane(frame, settings));
             EXPECT_TRUE(chainIsContinuousAndDrawn(frame, settings));
             EXPECT_TRUE(fieldIsTheUnclippedFramesWindow(frame, c.chainStaysInField));

@@ -1,53 +1,51 @@
 // Every frame of the committed table must keep its digest. A deliberate change to
-// the picture updates tests/golden/frames.txt in the same commit, saying why;
-// OMBRIX_WRITE_GOLDEN=FILE writes the table as this build draws it.
+// the picture updates tests/golden/frames.txt in the same commit, saying why. A
+// mismatch leaves the actual picture (and, given the expected pictures, their
+// difference) in the build tree and prints the line that accepts the new table.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "tools/frame_case.h"
+#include "tools/golden_table.h"
 
 namespace {
 
-struct GoldenLine {
-    std::string request;  // the case, without its digest
-    std::string digest;
-};
-
-std::vector<GoldenLine> readTable() {
-    std::ifstream in(OMBRIX_GOLDEN_FRAMES);
-    std::vector<GoldenLine> lines;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#') {
-            continue;
-        }
-        const std::size_t space = line.rfind(' ');
-        lines.push_back({line.substr(0, space), line.substr(space + 1)});
-    }
-    return lines;
-}
-
 TEST(GoldenFrames, EveryCaseKeepsItsDigest) {
-    const std::vector<GoldenLine> table = readTable();
-    ASSERT_GT(table.size(), 90u) << "cannot read " << OMBRIX_GOLDEN_FRAMES;
-    const char* rewrite = std::getenv("OMBRIX_WRITE_GOLDEN");
-    std::ofstream out;
-    if (rewrite) {
-        out.open(rewrite);
-    }
-    for (const GoldenLine& golden : table) {
+    const auto table = tools::readGoldenTable(OMBRIX_GOLDEN_FRAMES);
+    ASSERT_TRUE(table) << "cannot read " << OMBRIX_GOLDEN_FRAMES;
+    ASSERT_GT(table->cases.size(), 90u) << OMBRIX_GOLDEN_FRAMES;
+    // Pictures of an earlier run would pass for this one's.
+    std::error_code ignored;
+    std::filesystem::remove_all(OMBRIX_GOLDEN_MISMATCHES, ignored);
+    const char* expectedFolder = std::getenv(tools::kExpectedImagesVariable);
+    tools::GoldenTable drawn{table->comments, {}};
+    int mismatches = 0;
+    for (const tools::GoldenCase& golden : table->cases) {
         const auto request = tools::parseFrameCase(golden.request);
-        ASSERT_TRUE(request) << golden.request;
+        ASSERT_TRUE(request) << "unreadable case: " << golden.request;
         sensor::FrameMaker maker;
-        const std::string digest = tools::hex(tools::frameDigest(maker.make(*request)));
-        EXPECT_EQ(digest, golden.digest) << golden.request;
-        if (rewrite) {
-            out << golden.request << ' ' << digest << '\n';
+        const raster::Raster picture = tools::frameRaster(maker.make(*request));
+        const std::string digest = tools::hex(tools::rasterDigest(picture));
+        drawn.cases.push_back({golden.request, digest});
+        if (digest != golden.digest) {
+            ++mismatches;
+            ADD_FAILURE() << tools::reportMismatch(golden, picture, OMBRIX_GOLDEN_MISMATCHES,
+                                                   expectedFolder);
         }
+    }
+    if (const char* rewrite = std::getenv(tools::kWriteGoldenVariable)) {
+        ASSERT_TRUE(tools::writeGoldenTable(rewrite, drawn)) << "cannot write " << rewrite;
+        std::printf("wrote the table as this build draws it to %s\n", rewrite);
+    } else if (mismatches > 0) {
+        ADD_FAILURE() << mismatches << " golden cases differ.\n"
+                      << tools::mismatchAdvice(
+                             OMBRIX_GOLDEN_FRAMES,
+                             tools::shellQuoted(OMBRIX_SENSOR_TESTS) +
+                                 " --gtest_filter=GoldenFrames.EveryCaseKeepsItsDigest",
+                             expectedFolder);
     }
 }
 

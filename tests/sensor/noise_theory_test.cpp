@@ -1,4 +1,5 @@
-// Noise alone, rebuilt: the chain's vertices are a random walk of the measured runs.
+// Noise alone, rebuilt: over many seeds the chain's vertices are a random walk of
+// the measured runs. (No noise, no error: wavefront_test.)
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -79,11 +80,6 @@ TEST(NoiseTheory, PistonFreeChainMatchesTheRandomWalk) {
 TEST(NoiseTheory, VarianceGrowsWithTheNumberOfSteps) {
     const Walk walk = measure(16, 149, 4000);
     EXPECT_NEAR(walk.lastSquare / walk.firstSquare, 16.0, 16.0 * 0.12);
-}
-
-TEST(NoiseTheory, NoNoiseNoError) {
-    EXPECT_EQ(measure(16, 0, 3).pistonFree, 0.0);
-    EXPECT_EQ(measure(16, 1, 3).pistonFree, 0.0);
 }
 
 }  // namespace

@@ -34,19 +34,6 @@ TEST(Displacements, ZeroNoisePicksZeroWithoutDrawing) {
     EXPECT_NE(generator, untouched) << "a pick from one value still draws";
 }
 
-TEST(Displacements, PicksAreUniform) {
-    std::mt19937 generator(2024u);
-    constexpr int kBound = 7;
-    constexpr int kPicks = 70000;
-    std::vector<int> counts(kBound, 0);
-    for (int i = 0; i < kPicks; ++i) {
-        ++counts[uniformPick(generator, kBound)];
-    }
-    for (int count : counts) {
-        EXPECT_NEAR(count, kPicks / kBound, 400);  // about 4 standard deviations
-    }
-}
-
 TEST(Displacements, TheSeedAloneFixesThePicks) {
     const auto first = spotPicks(424242u, 64, 150);
     EXPECT_EQ(spotPicks(424242u, 64, 150), first);

@@ -193,6 +193,26 @@ TEST(Wavefront, NoiseAddsTheRandomModesPicks) {
     }
 }
 
+// A flat wavefront with no noise, or noise 1 whose one pick is 0, moves no spot:
+// the chain is the true curve exactly, whatever the seed.
+TEST(Wavefront, FlatWithoutNoiseHasNoError) {
+    for (const std::int32_t noise : {0, 1}) {
+        for (const std::uint32_t seed : {0u, 7919u, 4294967295u}) {
+            FrameRequest request;
+            request.settings.lenslets = 16;
+            request.settings.noise = noise;
+            request.wavefront.mode = WavefrontMode::Flat;
+            request.seed = seed;
+            const FrameNumbers frame = FrameMaker().make(request);
+            ASSERT_TRUE(frame.figures);
+            EXPECT_EQ(frame.figures->errorRms, 0.0) << "P=" << noise << " seed " << seed;
+            for (const LensletNumbers& l : frame.lenslets) {
+                EXPECT_EQ(l.displacement, 0) << "P=" << noise << " seed " << seed;
+            }
+        }
+    }
+}
+
 TEST(Wavefront, RandomModeHasNoTruth) {
     FrameRequest request;
     const FrameNumbers frame = FrameMaker().make(request);
