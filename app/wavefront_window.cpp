@@ -29,11 +29,15 @@ constexpr int kTickWidth = 40;  // tick labels, right-aligned, then a small gap
 constexpr int kTitleHeight = 16;
 constexpr int kChartTop = kTitleHeight + 6;  // room for the top tick's label under the title
 
+// The units, in short under the figures and in full in their tooltips.
+const QString kUnitsShort = QStringLiteral(
+    "Unités : W est un chemin optique en pixels de l'image ; 1 rad de phase = 0,5 px, "
+    "d'où une longueur d'onde implicite de π px.");
 const QString kUnits = QStringLiteral(
-    "Unités : le front d'onde W est une différence de chemin optique mesurée en pixels de "
-    "l'image. Un radian de phase vaut 0,5 px, si bien que la longueur d'onde implicite est "
-    "π px (environ 3,14 px) : c'est ce que donne d = f × pente moyenne, pas un choix "
-    "d'affichage. Les erreurs sont en radians (px = rad × 0,5).");
+    "Le front d'onde W est une différence de chemin optique mesurée en pixels de l'image. Un "
+    "radian de phase vaut 0,5 px, si bien que la longueur d'onde implicite est π px (environ "
+    "3,14 px) : c'est ce que donne d = f × pente moyenne, pas un choix d'affichage. Les "
+    "erreurs sont en radians (px = rad × 0,5).");
 
 QString fromUtf8(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
@@ -144,16 +148,28 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addLayout(buttons);
 
     layout->addSpacing(4);
-    FrameLabel = addFigure("FrameLabel");
-    IncomingLabel = addFigure("IncomingLabel");
-    RmsLabel = addFigure("RmsLabel");
-    ResidualLabel = addFigure("ResidualLabel");
-    StrehlLabel = addFigure("StrehlLabel");
-    ClampedLabel = addFigure("ClampedLabel");
-    ClampedLabel->setToolTip(
-        QStringLiteral(
-            "Actionneurs que la dernière commande a poussés au-delà de leur course (%1 px) : "
-            "ils restent au bout.")
+    FrameLabel = addFigure("FrameLabel",
+                           QStringLiteral("Le numéro de l'image depuis l'image 0, où le miroir est "
+                                          "à plat et l'écran de turbulence à son départ."));
+    IncomingLabel = addFigure(
+        "IncomingLabel", QStringLiteral("L'écart RMS du front d'onde qui arrive, piston retiré, "
+                                        "sur toutes les lignes mesurées."));
+    RmsLabel = addFigure(
+        "RmsLabel", QStringLiteral("L'écart RMS entre la chaîne bleue (le front d'onde "
+                                   "reconstruit à partir des taches) et le front d'onde que voit "
+                                   "le capteur."));
+    ResidualLabel = addFigure(
+        "ResidualLabel", QStringLiteral("En boucle fermée, l'écart RMS de ce que le miroir laisse "
+                                        "passer : le front d'onde incident moins le miroir."));
+    StrehlLabel = addFigure("StrehlLabel",
+                            QStringLiteral("Le rapport de Strehl de ce qui atteint la caméra : le "
+                                           "front d'onde incident en boucle ouverte, le résidu en "
+                                           "boucle fermée. Exact, puis l'approximation de Maréchal "
+                                           "exp(-σ²), bonne pour σ petit."));
+    ClampedLabel = addFigure(
+        "ClampedLabel",
+        QStringLiteral("Les actionneurs que la dernière commande a poussés au-delà de leur "
+                       "course (%1 px) : ils restent au bout.")
             .arg(sensor::kStroke));
     layout->addWidget(makeChart());
 
@@ -161,12 +177,11 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Explanation->setObjectName(QStringLiteral("Explanation"));
     Explanation->setWordWrap(true);
     layout->addWidget(Explanation);
-    auto* units = new QLabel(kUnits, this);
+    auto* units = new QLabel(kUnitsShort, this);
     units->setObjectName(QStringLiteral("Units"));
     units->setWordWrap(true);
-    units->setEnabled(false);  // greyed: a note, not a control
+    units->setToolTip(kUnits);
     layout->addWidget(units);
-    layout->addStretch();
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
     for (QSlider* s : {Amplitude, DOverR0, Wind, Exaggeration, Gain}) {
@@ -196,10 +211,12 @@ QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleN
     return slider;
 }
 
-QLabel* WavefrontWindow::addFigure(const char* name) {
+QLabel* WavefrontWindow::addFigure(const char* name, const QString& meaning) {
     auto* label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name));
-    label->setToolTip(kUnits);
+    label->setToolTip(meaning + QStringLiteral("\n\n") + kUnits);
+    // A line even when empty, so that the window keeps its height from frame to frame.
+    label->setMinimumHeight(label->fontMetrics().height());
     layout()->addWidget(label);
     return label;
 }
@@ -225,10 +242,23 @@ QWidget* WavefrontWindow::makeChart() {
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setAccessibleName(QStringLiteral("Graphique des erreurs RMS"));
     Chart->setGeometry(kTickWidth, kChartTop, kChartWidth, kChartHeight);
-    auto* xTitle = new QLabel(QStringLiteral("images"), plot);
-    xTitle->setObjectName(QStringLiteral("ChartFrameTitle"));
-    xTitle->setAlignment(Qt::AlignCenter);
-    xTitle->setGeometry(kTickWidth, kChartTop + kChartHeight, kChartWidth, kTitleHeight);
+    // Along the bottom: the frames counted back from the newest, at the right edge.
+    const struct {
+        const char* name;
+        QString text;
+        Qt::Alignment alignment;
+    } frameAxis[] = {
+        {"ChartOldest", QString::number(-static_cast<int>(sensor::StripChart::kLength - 1)),
+         Qt::AlignLeft},
+        {"ChartFrameTitle", QStringLiteral("images"), Qt::AlignHCenter},
+        {"ChartNewest", QStringLiteral("0"), Qt::AlignRight},
+    };
+    for (const auto& part : frameAxis) {
+        auto* label = new QLabel(part.text, plot);
+        label->setObjectName(QString::fromLatin1(part.name));
+        label->setAlignment(part.alignment | Qt::AlignTop);
+        label->setGeometry(kTickWidth, kChartTop + kChartHeight, kChartWidth, kTitleHeight);
+    }
     column->addWidget(plot);
 
     // The legend on the chart's own black, where its colours read as on the chart.
@@ -272,7 +302,6 @@ sensor::LoopOptions WavefrontWindow::loop() const {
 void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
                                 std::optional<std::int64_t> number,
                                 const sensor::StripChart& chart) {
-    FrameLabel->setVisible(number.has_value());
     FrameLabel->setText(number ? QStringLiteral("Image n° %1").arg(*number) : QString());
     const bool known = frame != nullptr && frame->figures.has_value();
     const QString none = QStringLiteral("—");
@@ -291,8 +320,8 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
                                         french(figures->strehlMarechal, 2) + QStringLiteral(")")
                                   : none));
     const std::int32_t clamped = known && frame->mirror ? frame->mirror->clamped : 0;
-    ClampedLabel->setText(QStringLiteral("Actionneurs en butée : %1").arg(clamped));
-    ClampedLabel->setVisible(clamped > 0);
+    ClampedLabel->setText(clamped > 0 ? QStringLiteral("Actionneurs en butée : %1").arg(clamped)
+                                      : QString());
     showChart(chart);
 }
 
@@ -363,7 +392,15 @@ void WavefrontWindow::showValues() {
     WindLabel->setText(QStringLiteral("Vent : %1 px par image").arg(Wind->value()));
     ExaggerationLabel->setText(QStringLiteral("Exagération : x%1").arg(Exaggeration->value()));
     GainLabel->setText(QStringLiteral("Gain : ") + french(loop().gain / 100.0, 2));
-    Explanation->setText(fromUtf8(sensor::modeExplanation(mode)));
+    // In the loop the blue chain stands for something else: say so where it applies.
+    Explanation->setText(fromUtf8(sensor::modeExplanation(mode)) +
+                         (closed ? QStringLiteral(" Boucle fermée : le miroir (magenta, un carré "
+                                                  "par actionneur) suit le front d'onde jaune et "
+                                                  "la chaîne bleue montre ce qu'il en reste, le "
+                                                  "résidu mesuré.")
+                                 : QString()));
+    // The explanation's length varies: the height follows it at the fixed width.
+    setFixedHeight(layout()->totalHeightForWidth(kWidth));
 }
 
 }  // namespace app

@@ -56,7 +56,7 @@ private slots:
 private:
     QSlider* addSlider(const char* name, const QString& accessibleName, std::int64_t low,
                        std::int64_t high, std::int64_t initial, QLabel*& label);
-    QLabel* addFigure(const char* name);
+    QLabel* addFigure(const char* name, const QString& meaning);  // tooltip: meaning, units
     QWidget* makeChart();
     void showValues();
     void showChart(const sensor::StripChart& chart);
