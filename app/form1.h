@@ -30,7 +30,8 @@ class WavefrontWindow;
 // binds their events to the handlers below by name; the animation timer, the
 // picture's menu and the wavefront tool window are made here. The sliders'
 // positions are the settings of the next frame; there is no other copy. The frame
-// on screen is the one `request_` gives; the tool window changes only its wavefront.
+// on screen is the one `request_` gives; the tool window changes only its wavefront,
+// exaggeration and loop, and restarts a loop.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
