@@ -82,33 +82,73 @@ void TForm1::Button1Click() {
 
 void TForm1::NewFrame() {
     const sensor::FrameRequest next = nextRequest();  // the seed may fail: nothing changes
+    if (sensor::loopCloses(next) && next.frame == 0) {
+        chart_.clear();  // a loop starting from a flat mirror: its own history
+    }
     request_ = next;
-    DrawFrame();
+    DrawFrame(true);
 }
+
+namespace {
+
+// Frames that follow one another: the turbulence drifts, the loop's mirror steps.
+bool framesFollow(const sensor::FrameRequest& request) {
+    return sensor::isTurbulence(request.wavefront.mode) || sensor::loopCloses(request);
+}
+
+}  // namespace
 
 sensor::FrameRequest TForm1::nextRequest() {
     sensor::FrameRequest next = request_;
     next.settings = settings();
-    if (drawn_ && sensor::isTurbulence(next.wavefront.mode) &&
-        next.frame < sensor::kFrameRange.high) {
-        ++next.frame;
-    } else {
+    if (!drawn_ || !framesFollow(next) || next.frame >= sensor::kFrameRange.high) {
         next.seed = seeds_();
         next.frame = 0;
+    } else if (sensor::loopCloses(next) && (next.settings.lenslets != request_.settings.lenslets ||
+                                            next.settings.noise != request_.settings.noise)) {
+        // Another lenslet count or noise is another loop: it starts from a flat
+        // mirror, rather than running the new one up to this frame in one click.
+        next.frame = 0;
+    } else {
+        ++next.frame;
     }
     return next;
 }
 
-void TForm1::DrawFrame() {
+// Frame 0 of `seed` with the sliders' settings, the chart cleared.
+void TForm1::Restart(std::uint32_t seed) {
+    sensor::FrameRequest next = request_;
+    next.settings = settings();
+    next.seed = seed;
+    next.frame = 0;
+    request_ = next;
+    chart_.clear();
+    DrawFrame(true);
+}
+
+void TForm1::DrawFrame(bool record) {
     frame_ = maker_.make(request_);
     InitGraph();
     LimPupille();
     DessinLentille();
     drawn_ = true;
-    Image1->setAccessibleDescription(QString::fromStdString(sensor::describeFrame(frame_)));
-    if (wavefront_ != nullptr) {
-        wavefront_->showFrame(&frame_);
+    if (record) {
+        chart_.add(frame_);
     }
+    Image1->setAccessibleDescription(QString::fromStdString(sensor::describeFrame(frame_)));
+    showInToolWindow();
+}
+
+void TForm1::showInToolWindow() {
+    if (wavefront_ == nullptr) {
+        return;
+    }
+    if (!drawn_) {
+        wavefront_->showFrame(nullptr, std::nullopt, chart_);
+        return;
+    }
+    wavefront_->showFrame(
+        &frame_, framesFollow(request_) ? std::optional(request_.frame) : std::nullopt, chart_);
 }
 
 void TForm1::InitGraph() {
@@ -160,8 +200,10 @@ void TForm1::WavefrontClick() {
     reportingErrors([this] {
         if (wavefront_ == nullptr) {
             wavefront_ = new WavefrontWindow(this);
-            wavefront_->showFrame(drawn_ ? &frame_ : nullptr);
+            showInToolWindow();
             connect(wavefront_, &WavefrontWindow::changed, this, &TForm1::WavefrontChange);
+            connect(wavefront_, &WavefrontWindow::flatMirror, this, &TForm1::FlatMirrorClick);
+            connect(wavefront_, &WavefrontWindow::newScreen, this, &TForm1::NewScreenClick);
         }
         wavefront_->placeBeside(*this);
         wavefront_->show();
@@ -169,13 +211,39 @@ void TForm1::WavefrontClick() {
     });
 }
 
-void TForm1::WavefrontChange(const sensor::WavefrontOptions& options) {
-    reportingErrors([&] {
-        request_.wavefront = options;
+void TForm1::WavefrontChange() {
+    reportingErrors([this] {
+        sensor::FrameRequest next = request_;
+        next.wavefront = wavefront_->options();
+        next.exaggeration = wavefront_->exaggeration();
+        next.loop = wavefront_->loop();
+        const bool closed = sensor::loopCloses(next);
+        // The exaggeration only scales the drawing, and the gain and the delay of an
+        // open loop change nothing: the frame on screen is redrawn as it is.
+        const bool sameNumbers = next.wavefront == request_.wavefront &&
+                                 closed == sensor::loopCloses(request_) &&
+                                 (!closed || next.loop == request_.loop);
+        if (!sameNumbers) {
+            // A loop with other settings is another loop: it starts from a flat mirror.
+            // An open loop keeps its frame: the same picks under the new wavefront.
+            if (closed || sensor::loopCloses(request_)) {
+                next.frame = 0;
+            }
+            chart_.clear();
+        }
+        request_ = next;
         if (drawn_) {
-            DrawFrame();  // the same seed, frame number and settings: only the wavefront changes
+            DrawFrame(!sameNumbers);
         }
     });
+}
+
+void TForm1::FlatMirrorClick() {
+    reportingErrors([this] { Restart(drawn_ ? request_.seed : seeds_()); });
+}
+
+void TForm1::NewScreenClick() {
+    reportingErrors([this] { Restart(seeds_()); });
 }
 
 void TForm1::SaveClick() {

@@ -8,6 +8,7 @@
 #include "app/image_file.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
+#include "sensor/strip_chart.h"
 
 class QAction;
 class QLabel;
@@ -29,14 +30,16 @@ class WavefrontWindow;
 // binds their events to the handlers below by name; the animation timer, the
 // picture's menu and the wavefront tool window are made here. The sliders'
 // positions are the settings of the next frame; there is no other copy. The frame
-// on screen is the one `request_` gives; the tool window changes only its wavefront.
+// on screen is the one `request_` gives; the tool window changes only its wavefront,
+// exaggeration and loop, and restarts a loop.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
     // Where each new frame's seed comes from: the system's random source unless a
     // test gives its own. Each new frame takes a fresh seed, frame number 0; in
-    // turbulence the seed stays and the frame number goes up by one, so the screen
-    // drifts with the wind. Frame K's picks come from seed + K.
+    // turbulence and in a closed loop the seed stays and the frame number goes up by
+    // one, so the screen drifts with the wind and the mirror takes one more step.
+    // Frame K's picks come from seed + K.
     using SeedSource = std::function<std::uint32_t()>;
     explicit TForm1(SeedSource seeds = {}, QWidget* parent = nullptr);
     ~TForm1() override;
@@ -55,9 +58,12 @@ public:
 private:
     std::unique_ptr<Ui::Form1> ui_;
     SeedSource seeds_;
-    sensor::FrameMaker maker_;  // kept, so that turbulence only slides from frame to frame
+    // Kept, so that turbulence only slides and the loop takes one step from frame to frame.
+    sensor::FrameMaker maker_;
     sensor::FrameRequest request_;
     sensor::FrameNumbers frame_;
+    // The figures of the frames drawn since the last restart, for the tool window.
+    sensor::StripChart chart_;
     bool drawn_ = false;  // a whole frame is on screen
     SavePathDialog askSavePath_;
     ReplaceQuestion askReplace_;
@@ -99,13 +105,19 @@ private slots:
     void WavefrontClick();
     void SaveClick();
     void CopyClick();
-    void WavefrontChange(const sensor::WavefrontOptions& options);
+    void WavefrontChange();
+    void FlatMirrorClick();
+    void NewScreenClick();
 
 private:
     sensor::Settings settings() const;
     sensor::FrameRequest nextRequest();
     void NewFrame();
-    void DrawFrame();
+    void Restart(std::uint32_t seed);
+    // `record`: the frame is a new one, whose figures join the chart; a redraw for
+    // the drawing alone (the exaggeration) adds nothing.
+    void DrawFrame(bool record);
+    void showInToolWindow();
     QImage pictureToKeep() const;
     void makeMenu();
     void nameControls();

@@ -1,20 +1,31 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "sensor/frame_numbers.h"
+#include "sensor/loop.h"
+#include "sensor/strip_chart.h"
 #include "sensor/wavefront.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QSlider;
 
 namespace app {
 
-// The "Front d'onde" tool window: the wavefront's mode and its settings, the last
-// frame's RMS error and one sentence on what the mode shows. It only holds the
-// choice; whoever listens to changed() redraws. Invariant: a slider is enabled
-// exactly when its setting applies to the chosen mode.
+class Picture;
+
+// The "Front d'onde" tool window: the wavefront's mode and its settings, how much
+// the curves are exaggerated, the closed loop's settings, the figures of the frame
+// shown and a strip chart of the last frames. It only holds the choice; whoever
+// listens to changed() redraws, and to flatMirror() and newScreen() restarts.
+// Invariant: a control is enabled exactly when its setting applies to the chosen
+// mode (and, for the gain, the delay and "Miroir à plat", to a closed loop).
 class WavefrontWindow : public QWidget {
     Q_OBJECT
 public:
@@ -22,32 +33,59 @@ public:
     explicit WavefrontWindow(QWidget* owner);
 
     sensor::WavefrontOptions options() const;
+    std::int32_t exaggeration() const;
+    sensor::LoopOptions loop() const;
 
-    // The RMS error of `frame`, or none for a random-mode frame or no frame at all.
-    void showFrame(const sensor::FrameNumbers* frame);
+    // The figures of `frame` (none for a random-mode frame or no frame at all), its
+    // number when frames follow one another (none otherwise), and `chart`, redrawn.
+    void showFrame(const sensor::FrameNumbers* frame, std::optional<std::int64_t> number,
+                   const sensor::StripChart& chart);
 
     // Beside `window`, to its right, top edges level.
     void placeBeside(const QWidget& window);
 
 signals:
-    void changed(const sensor::WavefrontOptions& options);
+    void changed();
+    void flatMirror();  // "Miroir à plat": the same loop from frame 0
+    void newScreen();   // "Nouvel écran": a new seed from frame 0
 
 private slots:
-    void SettingChange();  // the mode or a slider
+    void ModeChange();
+    void SettingChange();  // any setting but the mode
 
 private:
-    QSlider* addSlider(const char* name, const QString& accessibleName, const sensor::Range& range,
-                       QLabel*& label);
+    QSlider* addSlider(const char* name, const QString& accessibleName, std::int64_t low,
+                       std::int64_t high, std::int64_t initial, QLabel*& label);
+    QLabel* addFigure(const char* name, const QString& meaning);  // tooltip: meaning, units
+    QWidget* makeChart();
     void showValues();
+    void showChart(const sensor::StripChart& chart);
 
     QComboBox* Mode;
     QSlider* Amplitude;
     QSlider* DOverR0;
     QSlider* Wind;
+    QSlider* Exaggeration;
+    QCheckBox* Loop;
+    QSlider* Gain;  // in steps of kGainStep hundredths
+    QComboBox* Delay;
+    QPushButton* FlatMirror;
+    QPushButton* NewScreen;
     QLabel* AmplitudeLabel;
     QLabel* DOverR0Label;
     QLabel* WindLabel;
+    QLabel* ExaggerationLabel;
+    QLabel* GainLabel;
+    QLabel* DelayLabel;
+    QLabel* FrameLabel;
     QLabel* RmsLabel;
+    QLabel* IncomingLabel;
+    QLabel* ResidualLabel;
+    QLabel* StrehlLabel;
+    QLabel* ClampedLabel;
+    Picture* Chart;
+    QWidget* ChartArea;
+    std::vector<QLabel*> tickLabels_;
     QLabel* Explanation;
 };
 

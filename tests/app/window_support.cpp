@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QTest>
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
@@ -110,6 +112,27 @@ void expectShowsRaster(app::Picture& picture) {
         }
     }
     EXPECT_EQ(wrong, 0) << "pixels shown differently from the raster";
+}
+
+app::WavefrontWindow* openWavefrontWindow(app::TForm1& form) {
+    form.findChild<QMenu*>("PictureMenu")->actions().at(0)->trigger();
+    auto* tool = form.findChild<app::WavefrontWindow*>("WavefrontWindow");
+    if (tool == nullptr || !QTest::qWaitForWindowExposed(tool)) {
+        throw std::runtime_error("no wavefront window");
+    }
+    return tool;
+}
+
+raster::Raster frameOf(const sensor::FrameRequest& request) {
+    raster::Raster raster(request.settings.width, request.settings.height);
+    raster::RasterCanvas canvas(raster);
+    sensor::drawFrame(canvas, sensor::FrameMaker().make(request));
+    return raster;
+}
+
+bool sameRaster(const raster::Raster& a, const raster::Raster& b) {
+    return a.width() == b.width() && a.height() == b.height() &&
+           std::equal(a.words(), a.words() + a.width() * a.height(), b.words());
 }
 
 }  // namespace app_test

@@ -16,7 +16,9 @@
 #include "app/form1.h"
 #include "app/picture.h"
 #include "app/timer.h"
+#include "app/wavefront_window.h"
 #include "raster/raster.h"
+#include "sensor/frame_numbers.h"
 
 // Readable QString values in test failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -87,6 +89,24 @@ void expectSensorFrame(const Window& window);
 // The widget shows the raster one to one: every pixel of the rendered widget has
 // the raster's colour.
 void expectShowsRaster(app::Picture& picture);
+
+// Opens the "Front d'onde" tool window from the picture's menu, as its first item does.
+app::WavefrontWindow* openWavefrontWindow(app::TForm1& form);
+
+// A named part of a window; throws when there is none.
+template <class T>
+T* part(QWidget* window, const char* name) {
+    T* child = window->findChild<T*>(QString::fromLatin1(name));
+    if (child == nullptr) {
+        throw std::logic_error(std::string("no component named ") + name);
+    }
+    return child;
+}
+
+// The frame that a request gives when made on its own, by a fresh maker.
+raster::Raster frameOf(const sensor::FrameRequest& request);
+
+bool sameRaster(const raster::Raster& a, const raster::Raster& b);
 
 template <class T>
 T* Window::find(const char* name) const {

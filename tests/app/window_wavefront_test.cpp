@@ -45,24 +45,6 @@ QAction* menuItem(app::TForm1& form, int index) {
     return form.findChild<QMenu*>("PictureMenu")->actions().at(index);
 }
 
-app::WavefrontWindow* openWavefrontWindow(app::TForm1& form) {
-    menuItem(form, 0)->trigger();
-    auto* tool = form.findChild<app::WavefrontWindow*>("WavefrontWindow");
-    if (tool == nullptr || !QTest::qWaitForWindowExposed(tool)) {
-        throw std::runtime_error("no wavefront window");
-    }
-    return tool;
-}
-
-template <class T>
-T* part(QWidget* window, const char* name) {
-    T* child = window->findChild<T*>(QString::fromLatin1(name));
-    if (child == nullptr) {
-        throw std::logic_error(std::string("no component named ") + name);
-    }
-    return child;
-}
-
 int differingPixels(const QImage& image, const raster::Raster& raster) {
     if (image.size() != QSize(raster.width(), raster.height())) {
         return -1;
@@ -77,20 +59,6 @@ int differingPixels(const QImage& image, const raster::Raster& raster) {
         }
     }
     return wrong;
-}
-
-// The frame that a request gives when made on its own.
-raster::Raster frameOf(const sensor::FrameRequest& request) {
-    raster::Raster raster(480, 480);
-    raster::RasterCanvas canvas(raster);
-    sensor::FrameMaker maker;
-    sensor::drawFrame(canvas, maker.make(request));
-    return raster;
-}
-
-bool sameRaster(const raster::Raster& a, const raster::Raster& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.words(), a.words() + a.width() * a.height(), b.words());
 }
 
 TEST(WindowMenu, RightClickOpensTheThreeItemsPictureOnesOnlyOnceThereIsAPicture) {
@@ -557,7 +525,7 @@ TEST(WindowAccessibility, EveryControlHasANameAndThePictureDescribesTheFrame) {
             }
         }
     }
-    EXPECT_GE(named, 9) << "4 controls and the picture, 4 in the tool window";
+    EXPECT_GE(named, 16) << "4 controls and the picture, 10 in the tool window and its chart";
     app::Picture* picture = window.picture();
     EXPECT_EQ(accessibleName(picture), "Image du capteur");
 
