@@ -1,18 +1,12 @@
 #include "exporter/frame_series.h"
 
-#include <array>
-#include <charconv>
-
+#include "exporter/plain_number.h"
 #include "sensor/turbulence.h"
 
 namespace exporter {
 
 std::string sixDigits(double value) {
-    // to_chars ignores the locale: the point stays a point.
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::general, 6);
-    return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
+    return plainNumber(value, std::chars_format::general, 6);
 }
 
 FrameSeries::FrameSeries()

@@ -1,17 +1,13 @@
 #include "exporter/frame_table.h"
 
-#include <array>
-#include <charconv>
 #include <sstream>
+
+#include "exporter/plain_number.h"
 
 namespace exporter {
 
 std::string twoDecimals(double value) {
-    // to_chars ignores the locale: the point stays a point.
-    std::array<char, 64> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, 2);
-    return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
+    return plainNumber(value, std::chars_format::fixed, 2);
 }
 
 std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets) {

@@ -9,7 +9,9 @@ namespace sensor {
 // The clear always covers this square, whatever the picture's size.
 inline constexpr std::int32_t kFieldSize = 480;
 
-// The five numbers a frame is computed from, read afresh for every frame.
+// The window's five numbers, read afresh for every frame. A frame is made from a
+// FrameRequest, which adds the wavefront, the seed, the frame number, the
+// exaggeration and the loop to these.
 struct Settings {
     std::int32_t lenslets = kLensletRange.initial;  // N
     std::int32_t noise = kNoiseRange.initial;       // P
