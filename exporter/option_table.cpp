@@ -37,8 +37,14 @@ std::string unbroken(std::string_view phrase) {
     return text;
 }
 
+// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on literal + string.
 std::string withDefault(const sensor::Range& range) {
-    return " " + unbroken("(default " + std::to_string(range.initial) + ")");
+    std::string text = "(default ";
+    text += std::to_string(range.initial);
+    text += ')';
+    std::string out = " ";
+    out += unbroken(text);
+    return out;
 }
 
 // "; flat, tilt, ... and turbulence only", "; only with --loop": where an option
@@ -325,8 +331,11 @@ std::string rangeText(const sensor::Range& range) {
 std::string hundredthsText(std::int64_t hundredths) {
     const std::int64_t size = hundredths < 0 ? -hundredths : hundredths;
     const std::int64_t cents = size % 100;
-    return (hundredths < 0 ? "-" : "") + std::to_string(size / 100) + (cents < 10 ? ".0" : ".") +
-           std::to_string(cents);
+    std::string text = hundredths < 0 ? "-" : "";
+    text += std::to_string(size / 100);
+    text += cents < 10 ? ".0" : ".";
+    text += std::to_string(cents);
+    return text;
 }
 
 std::string modeList(bool ModeRule::*uses, std::string_view lastSeparator) {

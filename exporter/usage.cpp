@@ -25,10 +25,16 @@ std::string wrapped(std::string first, std::string_view text, std::size_t indent
         if (end == std::string_view::npos) {
             end = text.size();
         }
-        std::string word(text.substr(start, end - start));
-        for (std::size_t at = word.find(kNoBreak); at != std::string::npos;
-             at = word.find(kNoBreak, at + 1)) {
-            word.replace(at, kNoBreak.size(), " ");
+        // The marker printed as a plain space, copied char by char: g++ 12 at -O3
+        // warns falsely (-Wrestrict) on std::string::replace here.
+        std::string word;
+        for (std::size_t at = start; at < end;) {
+            if (text.substr(at, kNoBreak.size()) == kNoBreak) {
+                word += ' ';
+                at += kNoBreak.size();
+            } else {
+                word += text[at++];
+            }
         }
         const std::size_t column = out.size() - lineStart;
         if (lineHasWord && column + 1 + word.size() > kWidth) {
