@@ -1,6 +1,7 @@
 #include "sensor/elementary.h"
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 
 namespace sensor {
@@ -19,29 +20,32 @@ constexpr double kLn2High = 6.93147180369123816490e-01;
 constexpr double kLn2Low = 1.90821492927058770002e-10;
 constexpr double kOneOverLn2 = 1.44269504088896338700e+00;
 
-// Taylor series on |r| <= pi / 4, Horner's rule from the highest term.
+// c[0] - c[1] r2 + c[2] r2^2 - ...: Horner's rule from the highest term.
+template <std::size_t N>
+double alternating(const double (&c)[N], double r2) {
+    double sum = c[N - 1];
+    for (std::size_t i = N - 1; i-- > 0;) {
+        sum = sum * -r2 + c[i];
+    }
+    return sum;
+}
+
+// Taylor series on |r| <= pi / 4: the terms past r^3 and r^4, 1/n! each.
+constexpr double kSineTail[] = {
+    1.0 / 6.0,        1.0 / 120.0,        1.0 / 5040.0,         1.0 / 362880.0,
+    1.0 / 39916800.0, 1.0 / 6227020800.0, 1.0 / 1307674368000.0};
+constexpr double kCosineTail[] = {
+    1.0 / 24.0,        1.0 / 720.0,         1.0 / 40320.0,         1.0 / 3628800.0,
+    1.0 / 479001600.0, 1.0 / 87178291200.0, 1.0 / 20922789888000.0};
+
 double sineSeries(double r) {
     const double r2 = r * r;
-    double sum = 1.0 / 1307674368000.0;  // 1 / 15!
-    sum = sum * -r2 + 1.0 / 6227020800.0;
-    sum = sum * -r2 + 1.0 / 39916800.0;
-    sum = sum * -r2 + 1.0 / 362880.0;
-    sum = sum * -r2 + 1.0 / 5040.0;
-    sum = sum * -r2 + 1.0 / 120.0;
-    sum = sum * -r2 + 1.0 / 6.0;
-    return r - r * r2 * sum;
+    return r - r * r2 * alternating(kSineTail, r2);
 }
 
 double cosineSeries(double r) {
     const double r2 = r * r;
-    double sum = 1.0 / 20922789888000.0;  // 1 / 16!
-    sum = sum * -r2 + 1.0 / 87178291200.0;
-    sum = sum * -r2 + 1.0 / 479001600.0;
-    sum = sum * -r2 + 1.0 / 3628800.0;
-    sum = sum * -r2 + 1.0 / 40320.0;
-    sum = sum * -r2 + 1.0 / 720.0;
-    sum = sum * -r2 + 1.0 / 24.0;
-    return 1.0 - 0.5 * r2 + r2 * r2 * sum;
+    return 1.0 - 0.5 * r2 + r2 * r2 * alternating(kCosineTail, r2);
 }
 
 // e^r on |r| <= ln 2 / 2: the series to r^14 / 14!.

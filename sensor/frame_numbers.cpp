@@ -74,7 +74,8 @@ WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
     return screen_->profile(wavefront.dOverR0);
 }
 
-const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request) {
+const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
+                                         const WavefrontProfile* still) {
     if (!run_ || !sameLoop(run_->request, request) || run_->request.frame > request.frame) {
         FrameRequest start = request;
         start.frame = 0;
@@ -82,14 +83,10 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request) {
     }
     const FrameGeometry geometry = frameGeometry(request.settings);
     const std::int64_t f = focalLength(request.settings);
-    // A polynomial wavefront stands still: one profile serves every frame.
-    std::optional<WavefrontProfile> still;
-    if (!isTurbulence(request.wavefront.mode)) {
-        still = truthFor(request);
-    }
     // Each earlier frame only moves the mirror: numbers, no drawing.
     while (run_->request.frame < request.frame) {
-        const WavefrontProfile truth = still ? *still : truthFor(run_->request);
+        const WavefrontProfile moved = still ? WavefrontProfile{} : truthFor(run_->request);
+        const WavefrontProfile& truth = still ? *still : moved;
         const std::vector<LensletNumbers> lenslets =
             measuredLenslets(run_->request, geometry, &truth, run_->integrator.mirror().actuators);
         std::vector<double> measured;
@@ -117,12 +114,19 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
         return numbers;
     }
     numbers.exaggeration = request.exaggeration.value_or(modeRule(numbers.mode).exaggeration);
+    // A polynomial wavefront stands still: one profile serves this frame and every
+    // earlier one of a loop. A turbulent one is made after the mirror's run, which
+    // slides the screen up to this frame, never back.
+    const bool moving = isTurbulence(request.wavefront.mode);
+    std::optional<WavefrontProfile> still;
+    if (!moving) {
+        still = truthFor(request);
+    }
     if (loopCloses(request)) {
-        // The mirror first: its run slides the screen up to this frame, never back.
-        numbers.mirror = mirrorFor(request);
+        numbers.mirror = mirrorFor(request, still ? &*still : nullptr);
         numbers.loop = request.loop;
     }
-    const WavefrontProfile truth = truthFor(request);
+    const WavefrontProfile truth = still ? std::move(*still) : truthFor(request);
     numbers.lenslets =
         measuredLenslets(request, numbers.geometry, &truth,
                          numbers.mirror ? numbers.mirror->actuators : std::vector<double>{});

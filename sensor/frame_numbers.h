@@ -89,7 +89,8 @@ private:
     };
 
     WavefrontProfile truthFor(const FrameRequest& request);
-    const MirrorShape& mirrorFor(const FrameRequest& request);
+    // `still` is the wavefront of every frame when it does not move, else null.
+    const MirrorShape& mirrorFor(const FrameRequest& request, const WavefrontProfile* still);
 
     std::optional<TurbulenceScreen> screen_;
     std::optional<LoopRun> run_;

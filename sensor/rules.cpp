@@ -42,7 +42,7 @@ std::string rulesJson() {
     for (std::size_t i = 0; i < kAllRanges.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonRange(kAllRanges[i]);
     }
-    json += "}, \"modes\": [";
+    json += "}, \"gainStep\": " + std::to_string(kGainStep) + ", \"modes\": [";
     for (std::size_t i = 0; i < kModeRules.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonMode(kModeRules[i]);
     }

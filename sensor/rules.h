@@ -77,7 +77,7 @@ constexpr const ModeRule& modeRule(WavefrontMode mode) {
 
 // The ranges and the modes (with their French labels and explanations) as one
 // JSON object, for the page: {"ranges": {"lenslets": {"low": 3, "high": 64,
-// "initial": 3}, ...}, "modes": [{"name": "random", "label": "Aléatoire",
+// "initial": 3}, ...}, "gainStep": 5, "modes": [{"name": "random", "label": "Aléatoire",
 // "explanation": "...", "amplitude": false, "turbulence": false}, ...]}.
 std::string rulesJson();
 

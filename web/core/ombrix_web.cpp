@@ -99,10 +99,6 @@ OMBRIX_EXPORT(ombrix_rules_length) std::int32_t ombrix_rules_length() {
     return static_cast<std::int32_t>(rules().size());
 }
 
-OMBRIX_EXPORT(ombrix_gain_step) std::int32_t ombrix_gain_step() {
-    return sensor::kGainStep;
-}
-
 OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buffer() {
     return state().displacements;
 }

@@ -15,8 +15,6 @@ extern "C" {
 // before the NUL. The page sets up its controls and checks its links with it.
 const char* ombrix_rules(void);
 int32_t ombrix_rules_length(void);
-// The loop gain's step, in the hundredths the gain is given in.
-int32_t ombrix_gain_step(void);
 
 // Room for one displacement per lenslet (64 values), for ombrix_draw to read.
 int32_t* ombrix_displacement_buffer(void);

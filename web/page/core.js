@@ -11,13 +11,13 @@ export async function loadCore() {
 
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
 // {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
-// turbulence, wavefront, exaggeration}, ...]}, with gainStep, the step of the
-// gain's hundredths.
+// turbulence, wavefront, exaggeration}, ...], gainStep: the step of the gain's
+// hundredths}.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
   const bytes = new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_rules_length());
-  return { ...JSON.parse(new TextDecoder().decode(bytes)), gainStep: exports.ombrix_gain_step() };
+  return JSON.parse(new TextDecoder().decode(bytes));
 }
 
 // What a frame does to the strip chart (the module's OMBRIX_CHART_*).
