@@ -1,10 +1,11 @@
 // The core compiled to WebAssembly: draws frames and gives their numbers back.
 
 // Resolves to the core, or rejects when the module cannot be had or compiled.
-// The module imports nothing: the page passes every seed, so the core needs no
-// clock or any other service from outside.
+// boot.js has started compiling it before the page was laid out. The module
+// imports nothing: the page passes every seed, so the core needs no clock or any
+// other service from outside.
 export async function loadCore() {
-  const { instance } = await WebAssembly.instantiate(await wasmBytes(), {});
+  const instance = await WebAssembly.instantiate(await globalThis.ombrixModule, {});
   instance.exports._initialize();
   return new Core(instance.exports);
 }
@@ -22,30 +23,6 @@ export function rulesOf(exports) {
 
 // What a frame does to the strip chart (the module's OMBRIX_CHART_*).
 export const CHART = { keep: 0, add: 1, restart: 2 };
-
-// The one-file page carries the module as base64 in a data block; the site serves it.
-async function wasmBytes() {
-  const embedded = document.getElementById('ombrix-wasm');
-  if (embedded) {
-    return decodeBase64(embedded.textContent.trim());
-  }
-  const response = await fetch('ombrix.wasm');
-  if (!response.ok) {
-    throw new Error(`ombrix.wasm: HTTP ${response.status}`);
-  }
-  return response.arrayBuffer();
-}
-
-// A plain loop: Uint8Array.from with a mapping function takes tens of
-// milliseconds over the module's 80,000 characters, on the way to the first frame.
-function decodeBase64(text) {
-  const binary = atob(text);
-  const bytes = new Uint8Array(binary.length);
-  for (let i = 0; i < binary.length; ++i) {
-    bytes[i] = binary.charCodeAt(i);
-  }
-  return bytes;
-}
 
 class Core {
   constructor(exports) {

@@ -2,8 +2,8 @@
 
 import { CHART, loadCore } from './core.js';
 import { linkFor, linkLanguage, modeRule, parseLink } from './link.js';
-import { showPicture, watchDensity, savePicture } from './picture.js';
-import { stepLikeDesktop, drawTicks } from './slider.js';
+import { keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
+import { drawTicks, followPointer, stepLikeDesktop } from './slider.js';
 import { TEXTS, tickText } from './texts.js';
 
 const ANIMATION_MS = 250;
@@ -21,7 +21,7 @@ const ui = {
   residual: byId('residual'), incoming: byId('incoming'), strehl: byId('strehl'),
   clamped: byId('clamped'), chart: byId('chart'), chartTicks: byId('chart-ticks'),
   chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
-  save: byId('save'), copy: byId('copy'), language: byId('language'),
+  save: byId('save'), copy: byId('copy'), fullScreen: byId('full-screen'), language: byId('language'),
   notice: byId('notice'), description: byId('description'),
 };
 
@@ -281,6 +281,7 @@ function connect() {
   for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind,
     ui.exaggeration, ui.gain, ui.delay]) {
     stepLikeDesktop(slider);
+    followPointer(slider);
   }
   ui.trackBar1.addEventListener('input', showLabels);
   ui.trackBar2.addEventListener('input', showLabels);
@@ -300,6 +301,7 @@ function connect() {
     displacements: null }, CHART.restart));
   ui.save.addEventListener('click', () => savePicture(ui.image, `ombrix-${current.lenslets}-${current.seed}.png`));
   ui.copy.addEventListener('click', copyLink);
+  offerFullScreen(ui.fullScreen);
   ui.language.addEventListener('click', () => {
     lang = lang === 'fr' ? 'en' : 'fr';
     showTexts();
@@ -338,8 +340,9 @@ function setUpControls(rules) {
   ui.exaggeration.value = rules.modes[0].exaggeration;
   const { image } = core.chart();
   Object.assign(ui.chart, { width: image.width, height: image.height });
-  ui.chart.style.setProperty('--chart-width', image.width);
-  ui.chart.style.setProperty('--chart-height', image.height);
+  // On the figure: the tick labels place themselves by the chart's height.
+  ui.chart.parentElement.style.setProperty('--chart-width', image.width);
+  ui.chart.parentElement.style.setProperty('--chart-height', image.height);
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }
@@ -347,14 +350,11 @@ function setUpControls(rules) {
 }
 
 // Without the core the page still switches language and moves its sliders, and
-// the notice says why no frame comes.
+// the notice says why no frame comes. The link's frame is drawn before anything
+// that lays the page out (fitting the picture, the focus): it comes first.
 async function start() {
-  const loading = loadCore();
-  watchDensity(ui.image);
-  ui.image.getContext('2d').fillStyle = '#fff';
-  ui.image.getContext('2d').fillRect(0, 0, ui.image.width, ui.image.height);
   try {
-    core = await loading;
+    core = await loadCore();
     setUpControls(core.rules);
   } catch (error) {
     console.warn('ombrix: no core', error);
@@ -364,6 +364,12 @@ async function start() {
   }
   connect();
   applyLink(location.hash);
+  if (!current) {
+    const context = ui.image.getContext('2d');
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, ui.image.width, ui.image.height);
+  }
+  keepFitted(ui.image);
   ui.button1.focus();
   document.body.dataset.ready = 'true';
 }

@@ -1,23 +1,67 @@
-// The raster on screen: copied 1:1 into the canvas, enlarged only by whole
-// device-pixel factors so that no pixel is ever blended with its neighbour.
+// The raster on screen: copied 1:1 into the canvas, then shown as large as the
+// room the window gives it, by whole device-pixel factors where one fills the room
+// nearly, otherwise scaled to the room nearest-neighbour (image-rendering:
+// pixelated in the stylesheet), so that no pixel is ever blended with another.
 
 export function showPicture(canvas, imageData) {
   canvas.getContext('2d').putImageData(imageData, 0, 0);
 }
 
-// Each raster pixel covers exactly `factor` x `factor` device pixels: the largest
-// whole factor the screen's density allows that still fits the available width.
-export function fitWholePixels(canvas) {
-  const density = window.devicePixelRatio || 1;
-  const room = document.documentElement.clientWidth * density;
-  const factor = Math.max(1, Math.min(Math.floor(density), Math.floor(room / canvas.width)));
-  canvas.style.width = `${(canvas.width * factor) / density}px`;
-  canvas.style.height = `${(canvas.height * factor) / density}px`;
+// A whole factor is kept when it fills at least this share of the room: below it
+// the picture would leave too much of a projector's screen empty.
+const WHOLE_SHARE = 7 / 8;
+
+// The picture's side in CSS pixels, for a room of `room` CSS pixels, `density`
+// device pixels each, and a raster `raster` pixels wide: a whole number of device
+// pixels per raster pixel when that fills WHOLE_SHARE of the room, else the room
+// itself in whole device pixels.
+export function pictureSide(room, density, raster) {
+  const deviceRoom = Math.floor(room * density + 1e-6);
+  const whole = Math.floor(deviceRoom / raster) * raster;
+  return (whole > 0 && whole >= deviceRoom * WHOLE_SHARE ? whole : deviceRoom) / density;
 }
 
-export function watchDensity(canvas) {
-  fitWholePixels(canvas);
-  window.addEventListener('resize', () => fitWholePixels(canvas));
+// The room: the window section's width and the viewport's height less the page's
+// padding and the rest of the section. On a short landscape screen the stylesheet
+// puts the buttons, sliders and description beside the picture (--beside: 1): the
+// room is then the section's height alone, less their column.
+function room(canvas) {
+  const section = canvas.parentElement;
+  const style = getComputedStyle(section);
+  const page = getComputedStyle(section.parentElement);
+  const padding = parseFloat(page.paddingTop) + parseFloat(page.paddingBottom);
+  const height = document.documentElement.clientHeight - padding;
+  if (style.getPropertyValue('--beside').trim() === '1') {
+    const column = section.querySelector('.buttons').offsetWidth + parseFloat(style.columnGap);
+    return Math.min(section.clientWidth - column, height);
+  }
+  const rest = section.getBoundingClientRect().height - canvas.getBoundingClientRect().height;
+  return Math.min(section.clientWidth, height - rest);
+}
+
+export function fitPicture(canvas) {
+  const side = pictureSide(Math.max(room(canvas), 1), window.devicePixelRatio || 1, canvas.width);
+  canvas.style.width = `${side}px`;
+  canvas.style.height = `${side}px`;
+  canvas.parentElement.style.setProperty('--picture-side', `${side}px`);
+}
+
+// Fitted again whenever the window or the zoom changes the room; not when the
+// description changes its length, which would make the picture jump while it runs.
+export function keepFitted(canvas) {
+  fitPicture(canvas);
+  window.addEventListener('resize', () => fitPicture(canvas));
+}
+
+// The whole page on the whole screen, for a projector: the picture grows with it.
+// Hidden where the browser offers no full screen (a frame that does not allow it).
+export function offerFullScreen(button) {
+  button.hidden = !document.fullscreenEnabled;
+  button.addEventListener('click', () => (document.fullscreenElement
+    ? document.exitFullscreen() : document.documentElement.requestFullscreen()));
+  document.addEventListener('fullscreenchange', () => {
+    button.setAttribute('aria-pressed', String(document.fullscreenElement !== null));
+  });
 }
 
 // A PNG of the canvas's exact pixels, offered as a download.

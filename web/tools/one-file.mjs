@@ -1,8 +1,9 @@
 // Folds the site into one HTML file that works when opened from disk, where the
 // browser refuses to fetch modules or the wasm: the modules are joined into one
 // inline module script, the stylesheet into one inline style, the wasm into a
-// base64 data block, and the content-security policy names the inline script and
-// style by their hashes instead of 'self'.
+// base64 data block at the top of the head with boot.js inline after it (so the
+// module compiles while the rest is parsed), and the content-security policy
+// names the inline scripts and style by their hashes instead of 'self'.
 //
 // Joining needs no bundler: the modules import only each other, one line per
 // import, and their top-level names are distinct, so dropping the import lines
@@ -52,9 +53,10 @@ function replaceOnce(text, pattern, replacement) {
 }
 
 const script = `\n${joinedModules('main.js')}`;
+const boot = `\n${read('boot.js')}`;
 const style = `\n${read('style.css')}`;
 const wasm = readFileSync(join(site, 'ombrix.wasm')).toString('base64');
-const policy = `default-src 'none'; script-src ${hash(script)} 'wasm-unsafe-eval'; ` +
+const policy = `default-src 'none'; script-src ${hash(boot)} ${hash(script)} 'wasm-unsafe-eval'; ` +
   `style-src ${hash(style)}; img-src data:; base-uri 'none'; form-action 'none'`;
 
 let page = read('index.html');
@@ -64,6 +66,6 @@ page = replaceOnce(page, /<link rel="stylesheet" href="style.css">/, `<style>${s
 page = replaceOnce(page, /\n<link rel="(module)?preload"[^>]*>/g, '');
 page = replaceOnce(page, /<script type="module" src="main.js"><\/script>/,
   `<script type="module">${script}</script>`);
-page = replaceOnce(page, /<\/body>/,
-  `<script type="application/octet-stream" id="ombrix-wasm">${wasm}</script>\n</body>`);
+page = replaceOnce(page, /<script src="boot.js"><\/script>/,
+  `<script type="application/octet-stream" id="ombrix-wasm">${wasm}</script>\n<script>${boot}</script>`);
 writeFileSync(output, page);

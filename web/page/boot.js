@@ -1,0 +1,39 @@
+// Runs first, before the page is laid out: starts compiling the module while the
+// stylesheet and the page's own modules are still on their way. The one-file page
+// carries the module as base64 in a data block placed before this script; the
+// served folder streams it, compiling as the bytes arrive. core.js picks the
+// compilation up from globalThis.ombrixModule.
+
+(() => {
+  // A plain loop: Uint8Array.from with a mapping function takes tens of
+  // milliseconds over the module's characters.
+  const decodeBase64 = (text) => {
+    const binary = atob(text);
+    const bytes = new Uint8Array(binary.length);
+    for (let i = 0; i < binary.length; ++i) {
+      bytes[i] = binary.charCodeAt(i);
+    }
+    return bytes;
+  };
+
+  // A host that serves the module without its type (application/wasm) cannot
+  // stream it: compile the whole body then.
+  const streamed = async () => {
+    const response = await fetch('ombrix.wasm');
+    if (!response.ok) {
+      throw new Error(`ombrix.wasm: HTTP ${response.status}`);
+    }
+    if (response.headers.get('content-type')?.startsWith('application/wasm')) {
+      return WebAssembly.compileStreaming(response);
+    }
+    return WebAssembly.compile(await response.arrayBuffer());
+  };
+
+  const embedded = document.getElementById('ombrix-wasm');
+  const compiling = embedded
+    ? WebAssembly.compile(decodeBase64(embedded.textContent.trim()))
+    : streamed();
+  // A failure is the page's to tell, once it asks; not an unhandled rejection before.
+  compiling.catch(() => {});
+  globalThis.ombrixModule = compiling;
+})();
