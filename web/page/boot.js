@@ -30,8 +30,9 @@
   };
 
   const embedded = document.getElementById('ombrix-wasm');
+  // In a promise, so that a damaged block rejects it rather than throwing here.
   const compiling = embedded
-    ? WebAssembly.compile(decodeBase64(embedded.textContent.trim()))
+    ? Promise.resolve().then(() => WebAssembly.compile(decodeBase64(embedded.textContent.trim())))
     : streamed();
   // A failure is the page's to tell, once it asks; not an unhandled rejection before.
   compiling.catch(() => {});

@@ -89,13 +89,14 @@ test('the one file with its module damaged: the same notice', async () => {
 });
 
 // The module's draw refuses any frame of 7 x 7 lenslets; every other it draws.
+// The page instantiates the module it compiled: the promise gives the instance alone.
 const refusingSeven = () => {
   const instantiate = WebAssembly.instantiate;
   WebAssembly.instantiate = async (...args) => {
-    const { module, instance } = await instantiate(...args);
+    const instance = await instantiate(...args);
     const draw = instance.exports.ombrix_draw;
     const ombrix_draw = (lenslets, ...rest) => (lenslets === 7 ? 0 : draw(lenslets, ...rest));
-    return { module, instance: { exports: { ...instance.exports, ombrix_draw } } };
+    return { exports: { ...instance.exports, ombrix_draw } };
   };
 };
 

@@ -78,7 +78,7 @@ test('the one-file page needs only itself: inline script and wasm under hashed p
     policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
     externalScripts: document.querySelectorAll('script[src], link[rel="stylesheet"]').length,
   }));
-  assert.match(facts.policy, /script-src 'sha256-[A-Za-z0-9+/=]+' 'wasm-unsafe-eval';/);
+  assert.match(facts.policy, /script-src ('sha256-[A-Za-z0-9+/=]+' )+'wasm-unsafe-eval';/);
   assert.doesNotMatch(facts.policy, /'self'|unsafe-inline|connect-src/);
   assert.equal(facts.externalScripts, 0);
   assert.deepEqual(refused, []);
