@@ -1,8 +1,7 @@
-// Runs first, before the page is laid out: starts compiling the module while the
-// stylesheet and the page's own modules are still on their way. The one-file page
-// carries the module as base64 in a data block placed before this script; the
-// served folder streams it, compiling as the bytes arrive. core.js picks the
-// compilation up from globalThis.ombrixModule.
+// Runs first, before anything is laid out or drawn: starts compiling the module.
+// The one-file page carries it as base64 in a data block at the top of its head;
+// the served folder streams it (preloaded from the head), compiling as the bytes
+// arrive. core.js picks the compilation up from globalThis.ombrixModule.
 
 (() => {
   // A plain loop: Uint8Array.from with a mapping function takes tens of

@@ -1,5 +1,6 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
+import './boot.js';
 import { CHART, loadCore } from './core.js';
 import { linkFor, linkLanguage, modeRule, parseLink } from './link.js';
 import { keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';

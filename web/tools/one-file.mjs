@@ -1,13 +1,9 @@
-// Folds the site into one HTML file that works when opened from disk, where the
-// browser refuses to fetch modules or the wasm: the modules are joined into one
-// inline module script, the stylesheet into one inline style, the wasm into a
-// base64 data block at the top of the head with boot.js inline after it (so the
-// module compiles while the rest is parsed), and the content-security policy
-// names the inline scripts and style by their hashes instead of 'self'.
-//
-// Joining needs no bundler: the modules import only each other, one line per
-// import, and their top-level names are distinct, so dropping the import lines
-// and the export keywords leaves one valid module.
+// Folds the served folder into one HTML file that works when opened from disk,
+// where the browser refuses to fetch modules or the wasm: the joined module
+// (ombrix.js) inline, the stylesheet inline, the wasm as a base64 data block at
+// the top of the head (so that it is parsed before the rest of the page and the
+// module's first lines compile it at once), and a content-security policy that
+// names the inline script and style by their hashes instead of 'self'.
 //
 // Usage: node one-file.mjs SITE_DIR OUTPUT.html
 
@@ -17,31 +13,6 @@ import { join } from 'node:path';
 
 const [site, output] = process.argv.slice(2);
 const read = (name) => readFileSync(join(site, name), 'utf8');
-const IMPORT = /^import\s[^;]*?from\s+'\.\/([\w-]+\.js)';\n/gm;
-
-// Depth first, so each module comes after the modules it imports.
-function modulesInOrder(name, done = new Set(), order = []) {
-  if (!done.has(name)) {
-    done.add(name);
-    for (const [, dependency] of read(name).matchAll(IMPORT)) {
-      modulesInOrder(dependency, done, order);
-    }
-    order.push(name);
-  }
-  return order;
-}
-
-function joinedModules(entry) {
-  return modulesInOrder(entry)
-    .map((name) => {
-      const source = read(name).replace(IMPORT, '').replace(/^export\s+/gm, '');
-      if (/^\s*(import|export)\b/m.test(source) || source.includes('import.meta')) {
-        throw new Error(`${name}: an import, export or import.meta this tool cannot fold`);
-      }
-      return `// ${name}\n${source}`;
-    })
-    .join('\n');
-}
 
 const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 
@@ -52,20 +23,18 @@ function replaceOnce(text, pattern, replacement) {
   return text.replace(pattern, () => replacement);
 }
 
-const script = `\n${joinedModules('main.js')}`;
-const boot = `\n${read('boot.js')}`;
+const script = `\n${read('ombrix.js')}`;
 const style = `\n${read('style.css')}`;
 const wasm = readFileSync(join(site, 'ombrix.wasm')).toString('base64');
-const policy = `default-src 'none'; script-src ${hash(boot)} ${hash(script)} 'wasm-unsafe-eval'; ` +
+const policy = `default-src 'none'; script-src ${hash(script)} 'wasm-unsafe-eval'; ` +
   `style-src ${hash(style)}; img-src data:; base-uri 'none'; form-action 'none'`;
 
 let page = read('index.html');
 page = replaceOnce(page, /content="default-src[^"]*"/, `content="${policy}"`);
 page = replaceOnce(page, /<link rel="stylesheet" href="style.css">/, `<style>${style}</style>`);
-// Everything preloaded is inline now; from disk a preload would only be refused.
-page = replaceOnce(page, /\n<link rel="(module)?preload"[^>]*>/g, '');
-page = replaceOnce(page, /<script type="module" src="main.js"><\/script>/,
-  `<script type="module">${script}</script>`);
-page = replaceOnce(page, /<script src="boot.js"><\/script>/,
-  `<script type="application/octet-stream" id="ombrix-wasm">${wasm}</script>\n<script>${boot}</script>`);
+// The module is inline now; from disk a preload would only be refused.
+page = replaceOnce(page, /<link rel="preload"[^>]*>/,
+  `<script type="application/octet-stream" id="ombrix-wasm">${wasm}</script>`);
+page = replaceOnce(page, /<script type="module" async src="ombrix.js"><\/script>/,
+  `<script type="module" async>${script}</script>`);
 writeFileSync(output, page);
