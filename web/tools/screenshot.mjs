@@ -1,7 +1,9 @@
 // Remakes the web edition's screenshots in docs/: web.png, the one-file page in
-// Chromium with a defocus frame; web-loop.png, web-loop-1920.png and
-// web-loop-phone.png, a closed loop on turbulence stepped 30 frames from a flat
-// mirror, at 1366 x 768, 1920 x 1080 and on a 390 x 844 phone (the whole page).
+// Chromium with a defocus frame; web-loop.png, web-1920.png, web-phone-portrait.png
+// and web-phone-landscape.png, a closed loop on turbulence stepped 30 frames from
+// a flat mirror, at 1366 x 768, on a 1920 x 1080 projector and on a 390 x 844
+// phone both ways up (upright, the whole page); web-forced-colours.png, the
+// defocus frame in a contrast theme (forced colours) with the animation running.
 // Usage, after scripts/build-web: node web/tools/screenshot.mjs
 
 import { join } from 'node:path';
@@ -16,11 +18,16 @@ const SHOTS = [
     hash: '#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25', steps: 0 },
   { file: 'web-loop.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: false,
     hash: LOOP, steps: LOOP_FRAMES },
-  { file: 'web-loop-1920.png', viewport: { width: 1920, height: 1080 }, scale: 1,
+  { file: 'web-1920.png', viewport: { width: 1920, height: 1080 }, scale: 1,
     fullPage: false, hash: LOOP, steps: LOOP_FRAMES },
   // A phone's density; the picture saved at one pixel per CSS pixel.
-  { file: 'web-loop-phone.png', viewport: { width: 390, height: 844 }, scale: 3, mobile: true,
-    fullPage: true, hash: LOOP, steps: LOOP_FRAMES },
+  { file: 'web-phone-portrait.png', viewport: { width: 390, height: 844 }, scale: 3,
+    mobile: true, fullPage: true, hash: LOOP, steps: LOOP_FRAMES },
+  { file: 'web-phone-landscape.png', viewport: { width: 844, height: 390 }, scale: 3,
+    mobile: true, fullPage: false, hash: LOOP, steps: LOOP_FRAMES },
+  { file: 'web-forced-colours.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, forcedColors: true, animate: true, steps: 0,
+    hash: '#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25' },
 ];
 
 const browser = await launch();
@@ -29,10 +36,16 @@ for (const shot of SHOTS) {
     isMobile: Boolean(shot.mobile), hasTouch: Boolean(shot.mobile) });
   await page.goto(`${oneFileUrl()}${shot.hash}`);
   await page.waitForSelector('body[data-ready="true"]');
+  if (shot.forcedColors) {
+    await page.emulateMedia({ forcedColors: 'active' });
+  }
   for (let i = 0; i < shot.steps; ++i) {
     await page.click('#Button1');
   }
-  await page.locator('#Button1').blur();
+  if (shot.animate) {
+    await page.click('#Button2');
+  }
+  await page.locator(shot.animate ? '#Button2' : '#Button1').blur();
   await page.mouse.move(shot.viewport.width - 1, shot.viewport.height - 1);
   const output = join(docs, shot.file);
   await page.screenshot({ path: output, fullPage: shot.fullPage, scale: 'css' });
