@@ -3,7 +3,9 @@
 //    (web_frame_timing), N = 3 and 64, P = 150, medians of interleaved rounds;
 //  - the one-file page's weight, gzipped;
 //  - navigation to the first frame drawn from a link in headless Chromium, median
-//    of 20 loads, each in a fresh browser context, from the site and the one file;
+//    of 20 loads, each in a fresh browser context, from the site and the one file,
+//    against a page that only puts one picture into a canvas: the three loaded in
+//    turn, so that a busy spell of the machine weighs on all three alike;
 //  - the same for frame 100000 of a turbulence link, open and with the loop closed
 //    (which runs the loop's 100000 frames before drawing), median of 5 loads.
 //
@@ -71,10 +73,12 @@ async function frameTimes() {
   return rows;
 }
 
-// Milliseconds from navigation start to the first putImageData, median of `loads`.
-async function loadToFirstFrame(browser, url, loads = 20) {
-  const times = [];
-  for (let i = 0; i < loads; ++i) {
+// Milliseconds from navigation start to the first putImageData, for each of
+// `urls` in turn, `loads` times; the median of each.
+async function loadToFirstFrame(browser, urls, loads = 20) {
+  const times = urls.map(() => []);
+  for (let i = 0; i < loads * urls.length; ++i) {
+    const url = urls[i % urls.length];
     const context = await browser.newContext();
     await context.addInitScript(() => {
       const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -86,10 +90,10 @@ async function loadToFirstFrame(browser, url, loads = 20) {
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForFunction(() => window.firstFrameAt !== undefined);
-    times.push(await page.evaluate(() => window.firstFrameAt));
+    times[i % urls.length].push(await page.evaluate(() => window.firstFrameAt));
     await context.close();
   }
-  return median(times);
+  return times.map(median);
 }
 
 const frames = await frameTimes();
@@ -98,16 +102,15 @@ const wasmWeight = readFileSync(join(webBuild, 'ombrix.wasm')).length;
 const browser = await launch();
 const site = await serveSite();
 const hash = '#lenslets=12&noise=120&seed=2024&wavefront=defocus&amplitude=25';
-const fromSite = await loadToFirstFrame(browser, `${site.url}index.html${hash}`);
-const fromFile = await loadToFirstFrame(browser, oneFileUrl() + hash);
-const far = '#lenslets=12&noise=70&seed=2024&frame=100000&wind=40&wavefront=turbulence';
-const farOpen = await loadToFirstFrame(browser, `${site.url}index.html${far}`, 5);
-const farClosed = await loadToFirstFrame(browser, `${site.url}index.html${far}&loop=1`, 5);
 // The floor under both: a page that only puts one picture into a canvas.
 const floorPage = join(webBuild, 'bench-floor.html');
 writeFileSync(floorPage, '<!doctype html><canvas id=c width=480 height=480></canvas><script>' +
   'c.getContext("2d").putImageData(new ImageData(480, 480), 0, 0)</script>');
-const floor = await loadToFirstFrame(browser, pathToFileURL(floorPage).href);
+const [fromSite, fromFile, floor] = await loadToFirstFrame(browser,
+  [`${site.url}index.html${hash}`, oneFileUrl() + hash, pathToFileURL(floorPage).href]);
+const far = '#lenslets=12&noise=70&seed=2024&frame=100000&wind=40&wavefront=turbulence';
+const [farOpen, farClosed] = await loadToFirstFrame(browser,
+  [`${site.url}index.html${far}`, `${site.url}index.html${far}&loop=1`], 5);
 await browser.close();
 await site.close();
 
@@ -120,5 +123,7 @@ console.log(`\none-file page: ${(weight / 1024).toFixed(1)} KB gzipped (goal 64 
 console.log('navigation to the first frame from a link, median of 20 loads (goal 150 ms):');
 console.log(`  site ${fromSite.toFixed(1)} ms, one file ${fromFile.toFixed(1)} ms; ` +
   `a page with one putImageData alone ${floor.toFixed(1)} ms`);
+console.log(`  site / bare page ${(fromSite / floor).toFixed(2)}, one file / bare page ` +
+  `${(fromFile / floor).toFixed(2)} (goal 2)`);
 console.log(`frame 100000 of turbulence at wind 40 from a link: open loop ${farOpen.toFixed(1)} ms, ` +
   `closed loop ${farClosed.toFixed(1)} ms`);

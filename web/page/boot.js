@@ -1,12 +1,17 @@
-// Runs first, before anything is laid out or drawn: starts compiling the module.
-// The one-file page carries it as base64 in a data block at the top of its head;
-// the served folder streams it (preloaded from the head), compiling as the bytes
-// arrive. core.js picks the compilation up from globalThis.ombrixModule.
+// Runs first, before anything is laid out or drawn: starts compiling and
+// instantiating the module. The one-file page carries it as base64 in a data
+// block at the top of its head, with this script inline right after it; the
+// served folder streams it (preloaded from the head), compiling as the bytes
+// arrive. core.js picks the instance up from globalThis.ombrixInstance; a second
+// run of this script (the one file's module joins it in too) changes nothing.
 
-(() => {
-  // A plain loop: Uint8Array.from with a mapping function takes tens of
-  // milliseconds over the module's characters.
+globalThis.ombrixInstance ??= (() => {
+  // The browser's own decoder where there is one; else a plain loop (Uint8Array.from
+  // with a mapping function takes tens of milliseconds over the module's characters).
   const decodeBase64 = (text) => {
+    if (Uint8Array.fromBase64) {
+      return Uint8Array.fromBase64(text);
+    }
     const binary = atob(text);
     const bytes = new Uint8Array(binary.length);
     for (let i = 0; i < binary.length; ++i) {
@@ -33,7 +38,9 @@
   const compiling = embedded
     ? Promise.resolve().then(() => WebAssembly.compile(decodeBase64(embedded.textContent.trim())))
     : streamed();
+  // The module imports nothing: the page passes every seed.
+  const instance = compiling.then((module) => WebAssembly.instantiate(module, {}));
   // A failure is the page's to tell, once it asks; not an unhandled rejection before.
-  compiling.catch(() => {});
-  globalThis.ombrixModule = compiling;
+  instance.catch(() => {});
+  return instance;
 })();

@@ -1,11 +1,11 @@
 // The core compiled to WebAssembly: draws frames and gives their numbers back.
 
 // Resolves to the core, or rejects when the module cannot be had or compiled.
-// boot.js, which runs first, has started compiling it. The module imports
-// nothing: the page passes every seed, so the core needs no clock or any other
-// service from outside.
+// boot.js, which runs first, has started compiling and instantiating it. The
+// module imports nothing: the page passes every seed, so the core needs no clock
+// or any other service from outside.
 export async function loadCore() {
-  const instance = await WebAssembly.instantiate(await globalThis.ombrixModule, {});
+  const instance = await globalThis.ombrixInstance;
   instance.exports._initialize();
   return new Core(instance.exports);
 }

@@ -112,6 +112,7 @@ function draw(request, chart = CHART.add) {
 // The module's chart as it is, with its axis written beside it.
 function showChart() {
   const { image, ticks, length } = core.chart();
+  sizeChart(image);
   showPicture(ui.chart, image);
   ui.chartTicks.replaceChildren(...ticks.map(({ value, row }) => {
     const label = document.createElement('span');
@@ -331,6 +332,17 @@ function exaggerationChanged() {
   }
 }
 
+// The chart's canvas as large as the module's chart. Not before the first frame:
+// the module's first chart call costs more than the frame.
+function sizeChart(image) {
+  if (ui.chart.width !== image.width || ui.chart.height !== image.height) {
+    Object.assign(ui.chart, { width: image.width, height: image.height });
+    // On the figure: the tick labels place themselves by the chart's height.
+    ui.chart.parentElement.style.setProperty('--chart-width', image.width);
+    ui.chart.parentElement.style.setProperty('--chart-height', image.height);
+  }
+}
+
 // The sliders' ranges and starting values and the modes, from the core's rules.
 function setUpControls(rules) {
   for (const slider of document.querySelectorAll('input[data-range]')) {
@@ -339,11 +351,6 @@ function setUpControls(rules) {
   }
   ui.gain.step = rules.gainStep;
   ui.exaggeration.value = rules.modes[0].exaggeration;
-  const { image } = core.chart();
-  Object.assign(ui.chart, { width: image.width, height: image.height });
-  // On the figure: the tick labels place themselves by the chart's height.
-  ui.chart.parentElement.style.setProperty('--chart-width', image.width);
-  ui.chart.parentElement.style.setProperty('--chart-height', image.height);
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }
@@ -365,6 +372,9 @@ async function start() {
   }
   connect();
   applyLink(location.hash);
+  if (core) {
+    sizeChart(core.chart().image);
+  }
   if (!current) {
     const context = ui.image.getContext('2d');
     context.fillStyle = '#fff';
