@@ -1,18 +1,22 @@
-// Folds the served folder into one HTML file that works when opened from disk,
-// where the browser refuses to fetch modules or the wasm: the joined module
-// (ombrix.js) inline, the stylesheet inline, the wasm as a base64 data block at
-// the top of the head with boot.js inline right after it (so that the module
-// compiles while the rest of the page is parsed), and a content-security policy
-// that names the inline scripts and style by their hashes instead of 'self'.
+// Folds the page into one HTML file: the joined module (join-modules.mjs) inline,
+// the stylesheet inline, boot.js inline at the top of the head, and a
+// content-security policy that names the inline scripts and style by their hashes
+// instead of 'self'. So the page costs one request before its module, and from
+// disk, where the browser refuses to fetch modules or the wasm, none.
+//  - the one-file page: the wasm as a base64 data block right before boot.js, so
+//    that it is parsed before the rest of the page and compiled at once;
+//  - with --served, the served folder's index.html: the wasm stays beside it,
+//    preloaded from the head and streamed by boot.js (connect-src 'self').
 //
-// Usage: node one-file.mjs PAGE_DIR SITE_DIR OUTPUT.html
+// Usage: node one-file.mjs PAGE_DIR JOINED.js MODULE.wasm OUTPUT.html [--served]
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [pageFolder, site, output] = process.argv.slice(2);
-const read = (name) => readFileSync(join(site, name), 'utf8');
+const [pageFolder, joined, wasmFile, output, mode] = process.argv.slice(2);
+const served = mode === '--served';
+const read = (name) => readFileSync(join(pageFolder, name), 'utf8');
 
 const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 
@@ -23,19 +27,20 @@ function replaceOnce(text, pattern, replacement) {
   return text.replace(pattern, () => replacement);
 }
 
-const script = `\n${read('ombrix.js')}`;
-const boot = `\n${readFileSync(join(pageFolder, 'boot.js'), 'utf8')}`;
+const script = `\n${readFileSync(joined, 'utf8')}`;
+const boot = `\n${read('boot.js')}`;
 const style = `\n${read('style.css')}`;
-const wasm = readFileSync(join(site, 'ombrix.wasm')).toString('base64');
 const policy = `default-src 'none'; script-src ${hash(boot)} ${hash(script)} 'wasm-unsafe-eval'; ` +
-  `style-src ${hash(style)}; img-src data:; base-uri 'none'; form-action 'none'`;
+  `style-src ${hash(style)}; ${served ? 'connect-src \'self\'; ' : ''}img-src data:; ` +
+  'base-uri \'none\'; form-action \'none\'';
 
 let page = read('index.html');
 page = replaceOnce(page, /content="default-src[^"]*"/, `content="${policy}"`);
 page = replaceOnce(page, /<link rel="stylesheet" href="style.css">/, `<style>${style}</style>`);
-// The module is inline now; from disk a preload would only be refused.
-page = replaceOnce(page, /<link rel="preload"[^>]*>/,
-  `<script type="application/octet-stream" id="ombrix-wasm">${wasm}</script>\n<script>${boot}</script>`);
+const preload = /<link rel="preload"[^>]*>/;
+const wasm = served ? page.match(preload)?.[0]
+  : `<script type="application/octet-stream" id="ombrix-wasm">${readFileSync(wasmFile).toString('base64')}</script>`;
+page = replaceOnce(page, preload, `${wasm}\n<script>${boot}</script>`);
 page = replaceOnce(page, /<script type="module" async src="ombrix.js"><\/script>/,
   `<script type="module" async>${script}</script>`);
 writeFileSync(output, page);
