@@ -179,11 +179,20 @@ test('a finger: a vertical swipe from a slider scrolls the page and leaves it; a
   // Upwards from a point far from the thumb, where a touch of the input itself
   // would have jumped it.
   await swipe(page, [box.right - 20, middle], [box.right - 30, middle - 300]);
+  // The page glides on after the finger is lifted, and a touch while it glides
+  // only stops it: wait until it rests.
+  const rest = () => page.waitForFunction(() => new Promise((done) => {
+    const y = window.scrollY;
+    setTimeout(() => done(window.scrollY === y), 250);
+  }));
+  await rest();
   const swiped = await slider('TrackBar2');
   assert.equal(swiped.value, 70);
   assert.ok(swiped.scroll > 100, `scrolled by ${swiped.scroll} px`);
 
-  const dragged = swiped.box;
+  await page.$eval('#TrackBar2', (s) => s.scrollIntoView({ block: 'center' }));
+  await rest();
+  const dragged = (await slider('TrackBar2')).box;
   const y = dragged.y + dragged.height / 2;
   const thumb = dragged.left + 12 + (dragged.width - 24) * (70 / 150);
   await swipe(page, [thumb, y], [thumb + 60, y + 5]);
