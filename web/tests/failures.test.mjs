@@ -59,9 +59,9 @@ for (const [what, answer, hash, lang] of BROKEN) {
     await page.keyboard.press('PageUp');
     const noise = await page.$eval('#TrackBar2', (slider) => slider.value);
     const label = await page.textContent('#Label2');
-    assert.equal(label, lang === 'fr' ? `Bruit: ${noise}` : `Noise: ${noise}`);
+    assert.equal(label, lang === 'fr' ? `Bruit : ${noise}` : `Noise: ${noise}`);
 
-    await page.click('#language');
+    await page.selectOption('#language', other);
     assert.equal(await page.evaluate(() => document.documentElement.lang), other);
     assert.equal(await notice(page), NO_CORE[other]);
     assert.equal(await page.textContent('#Button1'), other === 'fr' ? 'Lancer Image' : 'Draw Frame');
@@ -108,7 +108,7 @@ test('a frame the core refuses: a notice in the page\'s language, cleared by the
   assert.equal(await page.isDisabled('#save'), true);
   assert.match(await page.textContent('#description'), /^Aucune image/);
 
-  await page.click('#language');
+  await page.selectOption('#language', 'en');
   assert.match(await notice(page), new RegExp(`; default used\\. ${REFUSED.en}$`));
   await page.click('#Button1');
   assert.match(await notice(page), new RegExp(`${REFUSED.en}$`));
