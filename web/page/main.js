@@ -63,7 +63,8 @@ const needingCore = (action) => () => (core ? action() : say(noCore));
 
 // The French label and explanation are the core's; other languages translate them.
 function modeLabel(name) {
-  return text().modes?.[name] ?? modeRule(core.rules, name).label;
+  const t = text();
+  return t.modes?.[name] ?? modeRule(core.rules, name).label;
 }
 
 function freshSeed() {
@@ -199,7 +200,8 @@ function showPanel() {
   ui.amplitude.disabled = !rule?.amplitude;
   ui.dOverR0.disabled = !rule?.turbulence;
   ui.wind.disabled = !rule?.turbulence;
-  ui.explanation.textContent = rule ? (text().explanations?.[rule.name] ?? rule.explanation) : '';
+  const t = text();
+  ui.explanation.textContent = rule ? (t.explanations?.[rule.name] ?? rule.explanation) : '';
   ui.exaggeration.disabled = !rule?.wavefront;
   ui.loop.disabled = !rule?.wavefront;
   ui.newScreen.disabled = !rule?.wavefront;
@@ -389,7 +391,8 @@ function setUpControls(rules) {
 // Each language by its own name, spoken in that language.
 function setUpLanguages() {
   ui.language.append(...LANGUAGES.map((code) => {
-    const option = new Option(TEXTS[code].languageName, code);
+    const t = TEXTS[code];
+    const option = new Option(t.languageName, code);
     option.lang = code;
     return option;
   }));
