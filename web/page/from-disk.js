@@ -6,5 +6,6 @@ if (location.protocol === 'file:') {
   const asked = new URLSearchParams(location.hash.slice(1)).get('lang');
   const note = notes.find((candidate) => candidate.lang === asked) ?? notes[0];
   note.hidden = false;
+  note.parentElement.hidden = false;
   document.documentElement.lang = note.lang;
 }

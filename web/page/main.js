@@ -258,6 +258,7 @@ function tick() {
 // in index.html says to open the one-file page instead, in the page's language.
 function showFromDisk() {
   const fromDisk = !core && location.protocol === 'file:' && !embeddedModule();
+  document.querySelector('.from-disk').hidden = !fromDisk;
   for (const note of document.querySelectorAll('.from-disk [lang]')) {
     note.hidden = !(fromDisk && note.lang === lang);
   }
@@ -404,8 +405,7 @@ async function start() {
   const loading = loadCore();
   setUpLanguages();
   watchDensity(ui.image);
-  ui.image.getContext('2d').fillStyle = '#fff';
-  ui.image.getContext('2d').fillRect(0, 0, ui.image.width, ui.image.height);
+  clearPicture();
   try {
     core = await loading;
     setUpControls(core.rules);

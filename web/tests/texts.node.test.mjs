@@ -133,8 +133,8 @@ test('numbers as each language writes them', () => {
 
 test('the note for a folder opened from disk is in index.html once per language', () => {
   const html = read('index.html');
-  const block = html.slice(html.indexOf('<div class="from-disk">'), html.indexOf('</div>',
-    html.indexOf('<div class="from-disk">')));
+  const start = html.indexOf('<div class="from-disk" hidden>');
+  const block = html.slice(start, html.indexOf('</div>', start));
   assert.deepEqual([...block.matchAll(/<p lang="(\w+)" hidden>[^<]*ombrix\.html[^<]*<\/p>/g)]
     .map(([, lang]) => lang), LANGUAGES);
 });
