@@ -1,5 +1,6 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
+import { showActivities } from './activities_view.js';
 import { CHART, loadCore } from './core.js';
 import { linkFor, linkLanguage, modeRule, parseLink } from './link.js';
 import { showPicture, watchDensity, savePicture } from './picture.js';
@@ -364,6 +365,7 @@ async function start() {
   }
   connect();
   applyLink(location.hash);
+  showActivities(byId('activities'), applyLink);
   ui.button1.focus();
   document.body.dataset.ready = 'true';
 }
