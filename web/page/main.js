@@ -1,5 +1,6 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
+import { showActivities } from './activities_view.js';
 import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
 import { tickText, whole } from './format.js';
 import { linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
@@ -418,6 +419,7 @@ async function start() {
   }
   connect();
   applyLink(location.hash);
+  showActivities(byId('activities'), applyLink);
   ui.button1.focus();
   document.body.dataset.ready = 'true';
 }
