@@ -30,7 +30,9 @@ function replaceOnce(text, pattern, replacement) {
 const script = `\n${readFileSync(joined, 'utf8')}`;
 const boot = `\n${read('boot.js')}`;
 const style = `\n${read('style.css')}`;
-const policy = `default-src 'none'; script-src ${hash(boot)} ${hash(script)} 'wasm-unsafe-eval'; ` +
+const fromDisk = `\n${read('from-disk.js')}`;
+const scripts = served ? [boot, fromDisk, script] : [boot, script];
+const policy = `default-src 'none'; script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
   `style-src ${hash(style)}; ${served ? 'connect-src \'self\'; ' : ''}img-src data:; ` +
   'base-uri \'none\'; form-action \'none\'';
 
@@ -41,6 +43,10 @@ const preload = /<link rel="preload"[^>]*>/;
 const wasm = served ? page.match(preload)?.[0]
   : `<script type="application/octet-stream" id="ombrix-wasm">${readFileSync(wasmFile).toString('base64')}</script>`;
 page = replaceOnce(page, preload, `${wasm}\n<script>${boot}</script>`);
+// The folder's note for a page opened from disk: inline in the served page, where
+// the policy names it; the one file opens from disk by design and has no such note.
+page = served ? replaceOnce(page, /<script src="from-disk.js"><\/script>/, `<script>${fromDisk}</script>`)
+  : replaceOnce(page, /<!--[^>]*-->\n<script src="from-disk.js"><\/script>\n/, '');
 page = replaceOnce(page, /<script type="module" async src="ombrix.js"><\/script>/,
   `<script type="module" async>${script}</script>`);
 writeFileSync(output, page);
