@@ -44,6 +44,13 @@ public:
     // Beside `window`, to its right, top edges level.
     void placeBeside(const QWidget& window);
 
+    // Shown beside `window`, raised and active, the focus on the mode list; Escape
+    // closes it again.
+    void open(const QWidget& window);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void changed();
     void flatMirror();  // "Miroir à plat": the same loop from frame 0
@@ -54,13 +61,16 @@ private slots:
     void SettingChange();  // any setting but the mode
 
 private:
-    QSlider* addSlider(const char* name, const QString& accessibleName, std::int64_t low,
-                       std::int64_t high, std::int64_t initial, QLabel*& label);
-    QLabel* addFigure(const char* name, const QString& meaning);  // tooltip: meaning, units
+    QSlider* addSlider(const char* name, std::int64_t low, std::int64_t high, std::int64_t initial,
+                       QLabel*& label);
+    QLabel* addFigure(const char* name);
     QWidget* makeChart();
+    void retranslate();
+    static QString unitsText();
     void showValues();
     void showChart(const sensor::StripChart& chart);
 
+    QLabel* ModeLabel;
     QComboBox* Mode;
     QSlider* Amplitude;
     QSlider* DOverR0;
@@ -86,7 +96,12 @@ private:
     Picture* Chart;
     QWidget* ChartArea;
     std::vector<QLabel*> tickLabels_;
+    QLabel* ChartValueTitle;
+    QLabel* ChartFrameTitle;
+    QLabel* IncomingLegend;
+    QLabel* ResidualLegend;
     QLabel* Explanation;
+    QLabel* Units;
 };
 
 }  // namespace app
