@@ -109,7 +109,7 @@ Language currentLanguage() {
 
 QString decimalText(double value, int decimals) {
     QString text = QString::fromStdString(sensor::frenchDecimal(value, decimals));
-    return text.replace(QLatin1Char(','), QLocale().decimalPoint());
+    return text.replace(QLatin1Char(','), QLocale(languageCode(currentLanguage())).decimalPoint());
 }
 
 }  // namespace app

@@ -44,13 +44,16 @@ Value list(const std::vector<std::int32_t>& values) {
 // the request is one more line here.
 const std::vector<Field>& fields() {
     using namespace sensor;
-    // clang-format off: one line per option
     static const std::vector<Field> table = {
         {key(kLensletRange), nullptr, false,
          [](const FrameRequest& r) { return number(r.settings.lenslets); }},
         {key(kNoiseRange), nullptr, false,
          [](const FrameRequest& r) { return number(r.settings.noise); }},
-        {key(kSeedRange), nullptr, false, [](const FrameRequest& r) { return number(r.seed); }},
+        // Given displacements stand in for the picks: only a turbulence screen needs a seed.
+        {key(kSeedRange), nullptr, false,
+         [](const FrameRequest& r) {
+             return r.displacements && !isTurbulence(r.wavefront.mode) ? Value() : number(r.seed);
+         }},
         {key(kDisplacementRange), nullptr, false,
          [](const FrameRequest& r) { return r.displacements ? list(*r.displacements) : Value(); }},
         {std::string(kWavefrontOption), nullptr, false,
@@ -72,7 +75,6 @@ const std::vector<Field>& fields() {
         {key(kFrameRange), nullptr, false,
          [](const FrameRequest& r) { return r.frame != 0 ? number(r.frame) : Value(); }},
     };
-    // clang-format on
     return table;
 }
 

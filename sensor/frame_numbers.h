@@ -71,6 +71,7 @@ struct FrameRequest {
     std::optional<std::vector<std::int32_t>> displacements;
     std::optional<std::int32_t> exaggeration;  // absent: the mode's own
     LoopOptions loop;                          // applies to the wavefront modes only
+    friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };
 
 // The one way into a frame: every edition, test and benchmark asks a maker for
