@@ -8,6 +8,17 @@ namespace {
 
 constexpr std::string_view kLanguageOption = "--lang";
 
+// "fr, en or es".
+std::string codes() {
+    std::string text;
+    const std::vector<KnownLanguage>& known = knownLanguages();
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        text += i == 0 ? "" : (i + 1 == known.size() ? " or " : ", ");
+        text += QString(known[i].code).toStdString();
+    }
+    return text;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
@@ -19,14 +30,13 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (args[i].starts_with(std::string(kLanguageOption) + "=")) {
             value = args[i].substr(kLanguageOption.size() + 1);
         } else if (args[i] == kLanguageOption) {
-            return {std::nullopt, "option --lang needs a language: fr, en or es"};
+            return {std::nullopt, "option --lang needs a language: " + codes()};
         } else {
-            return {std::nullopt,
-                    "unknown option " + args[i] + " (the only one is --lang fr|en|es)"};
+            return {std::nullopt, "unknown option " + args[i] + " (the only one is --lang)"};
         }
         line.language = languageFromCode(QString::fromStdString(value));
         if (!line.language) {
-            return {std::nullopt, "option --lang needs fr, en or es, not " + value};
+            return {std::nullopt, "option --lang needs " + codes() + ", not " + value};
         }
     }
     return line;

@@ -107,13 +107,13 @@ void TForm1::makeMenu() {
     LanguageActions = new QActionGroup(this);
     // Each language by its own name, the same in every language, so that a student
     // finds theirs in a window they cannot read.
-    for (const auto& [language, name] : {std::pair{Language::French, QStringLiteral("Français")},
-                                         std::pair{Language::English, QStringLiteral("English")},
-                                         std::pair{Language::Spanish, QStringLiteral("Español")}}) {
-        QAction* action = LanguageMenu->addAction(
-            name, this, [language] { reportingErrors([language] { setLanguage(language); }); });
+    for (const KnownLanguage& known : knownLanguages()) {
+        const Language language = known.language;
+        QAction* action = LanguageMenu->addAction(known.name, this, [language] {
+            reportingErrors([language] { setLanguage(language); });
+        });
         action->setCheckable(true);
-        action->setData(languageCode(language));
+        action->setData(QString(known.code));
         LanguageActions->addAction(action);
     }
 

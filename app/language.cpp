@@ -4,22 +4,12 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <array>
 
 #include "sensor/description.h"
 
 namespace app {
 
 namespace {
-
-struct Known {
-    Language language;
-    QLatin1StringView code;
-};
-
-constexpr std::array kKnown = {Known{Language::French, QLatin1StringView("fr")},
-                               Known{Language::English, QLatin1StringView("en")},
-                               Known{Language::Spanish, QLatin1StringView("es")}};
 
 // The catalogs in use, owned by the application object; empty while French.
 struct Catalogs {
@@ -55,8 +45,18 @@ QTranslator* install(const QString& name, const QString& directory) {
 
 }  // namespace
 
+const std::vector<KnownLanguage>& knownLanguages() {
+    // A new language is one more line here, and its catalog (see the README).
+    static const std::vector<KnownLanguage> known = {
+        {Language::French, QLatin1StringView("fr"), QStringLiteral("Français")},
+        {Language::English, QLatin1StringView("en"), QStringLiteral("English")},
+        {Language::Spanish, QLatin1StringView("es"), QStringLiteral("Español")},
+    };
+    return known;
+}
+
 QString languageCode(Language language) {
-    for (const Known& known : kKnown) {
+    for (const KnownLanguage& known : knownLanguages()) {
         if (known.language == language) {
             return known.code;
         }
@@ -65,7 +65,7 @@ QString languageCode(Language language) {
 }
 
 std::optional<Language> languageFromCode(QStringView code) {
-    for (const Known& known : kKnown) {
+    for (const KnownLanguage& known : knownLanguages()) {
         if (code == known.code) {
             return known.language;
         }
@@ -74,9 +74,9 @@ std::optional<Language> languageFromCode(QStringView code) {
 }
 
 Language languageForLocale(QStringView localeName) {
-    for (const Language language : {Language::English, Language::Spanish}) {
-        if (localeName.startsWith(languageCode(language), Qt::CaseInsensitive)) {
-            return language;
+    for (const KnownLanguage& known : knownLanguages()) {
+        if (localeName.startsWith(known.code, Qt::CaseInsensitive)) {
+            return known.language;
         }
     }
     return Language::French;

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -11,12 +12,21 @@ namespace app {
 // built into the program.
 enum class Language { French, English, Spanish };
 
+// Each language with its code and its own name, in the menu's order.
+struct KnownLanguage {
+    Language language;
+    QLatin1StringView code;
+    QString name;  // as its speakers write it: "Español"
+};
+const std::vector<KnownLanguage>& knownLanguages();
+
 // "fr", "en", "es": the codes of --lang and of the catalogs' file names.
 QString languageCode(Language language);
 std::optional<Language> languageFromCode(QStringView code);
 
-// The language for a locale name such as "es_CL.UTF-8" or "en-GB": English for en*,
-// Spanish for es*, French for any other, "C" and "" included.
+// The language for a locale name such as "es_CL.UTF-8" or "en-GB": the one whose
+// code starts it (English for en*, Spanish for es*), French for any other, "C" and
+// "" included.
 Language languageForLocale(QStringView localeName);
 
 // The language of the user's session, from the system locale.

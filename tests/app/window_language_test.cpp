@@ -66,9 +66,7 @@ TEST(WindowLanguage, TheOptionChoosesItAndRefusesAnythingElse) {
         {{"--lang", "de"}, std::nullopt, "option --lang needs fr, en or es, not de"},
         {{"--lang=EN"}, std::nullopt, "option --lang needs fr, en or es, not EN"},
         {{"--lang"}, std::nullopt, "option --lang needs a language: fr, en or es"},
-        {{"-platform", "xcb"},
-         std::nullopt,
-         "unknown option -platform (the only one is --lang fr|en|es)"},
+        {{"-platform", "xcb"}, std::nullopt, "unknown option -platform (the only one is --lang)"},
     };
     for (const auto& c : cases) {
         const app::CommandLine line = app::parseCommandLine(c.args);
