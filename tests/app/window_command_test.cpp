@@ -52,6 +52,8 @@ TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
     cases.back().settings.lenslets = 3;
     cases.push_back(request(WavefrontMode::Flat));
     cases.back().frame = 100000;
+    cases.push_back(request(WavefrontMode::Defocus));
+    cases.back().wavefront.amplitude = 60;
     cases.push_back(request(WavefrontMode::Spherical));
     cases.back().wavefront.amplitude = -60;
     cases.back().exaggeration = 10;

@@ -130,6 +130,10 @@ TEST(WindowZoom, WholePixelsFromTheMenuAndBack) {
         zooms.at(zoom - 1)->trigger();
         EXPECT_TRUE(zooms.at(zoom - 1)->isChecked());
         EXPECT_EQ(picture->size(), QSize(480, 480) * zoom);
+        if (zoom > 1) {  // as far as the screen allows
+            EXPECT_GT(window.form().width(), 494);
+            EXPECT_GT(window.form().height(), 592);
+        }
         EXPECT_EQ(window.button("Button1")->geometry(), QRect(8, 496 + 480 * (zoom - 1), 249, 25));
         EXPECT_EQ(window.slider("TrackBar2")->geometry(),
                   QRect(168, 544 + 480 * (zoom - 1), 150, 33));
