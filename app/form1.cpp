@@ -161,8 +161,7 @@ void TForm1::retranslate() {
     Image1->setAccessibleDescription(
         drawn_ ? describeFrame(frame_)
                : tr("Aucune image pour l'instant : cliquez sur Lancer Image."));
-    Button2->setAccessibleDescription(Timer1->enabled() ? tr("L'animation tourne.")
-                                                        : tr("L'animation est arrêtée."));
+    tellAnimationState();
     showInToolWindow();
 }
 
@@ -265,13 +264,16 @@ void TForm1::Timer1Timer() {
 
 void TForm1::Button2Click() {
     reportingErrors([this] {
-        // Said after the switch, so that it also tells when the clock refused to start.
-        const auto said = qScopeGuard([this] {
-            Button2->setAccessibleDescription(Timer1->enabled() ? tr("L'animation tourne.")
-                                                                : tr("L'animation est arrêtée."));
-        });
+        // Told after the switch, so that it also tells when the clock refused to start.
+        const auto told = qScopeGuard([this] { tellAnimationState(); });
         Timer1->setEnabled(!Timer1->enabled());
     });
+}
+
+void TForm1::tellAnimationState() {
+    // For assistive technology only: the button's look and text stay the form's.
+    Button2->setAccessibleDescription(Timer1->enabled() ? tr("L'animation tourne.")
+                                                        : tr("L'animation est arrêtée."));
 }
 
 void TForm1::TrackBar1Change() {

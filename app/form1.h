@@ -142,6 +142,7 @@ private:
     void makeMenu();
     void makeShortcuts();
     void retranslate();
+    void tellAnimationState();
 };
 
 }  // namespace app
