@@ -41,6 +41,14 @@ QString FrameDescription::describe(const sensor::FrameNumbers& frame) {
     QString text = tr("%1 microlentilles, front d'onde %2, déplacements des taches : %3")
                        .arg(QString::number(frame.lenslets.size()), label, spots);
     if (frame.figures) {
+        text += frame.detector ? tr(", bruit de photons, %1 photons par microlentille")
+                                     .arg(decimalText(*frame.photonsPerLenslet, 0))
+                               : tr(", bruit uniforme");
+        if (frame.outOfWindow > 0) {
+            text += (frame.outOfWindow > 1 ? tr(", %1 taches hors fenêtre")
+                                           : tr(", %1 tache hors fenêtre"))
+                        .arg(frame.outOfWindow);
+        }
         text += tr(", erreur RMS %1 rad").arg(decimalText(frame.figures->errorRms, 2));
     }
     if (frame.loop) {

@@ -19,10 +19,15 @@ using Value = std::optional<std::string>;  // nothing: the option is left out
 // empty value is an option that takes none (--loop).
 struct Field {
     std::string option;
-    bool ModeRule::*onlyFor = nullptr;  // null: every mode
-    bool closedLoop = false;            // only when the loop closes
+    bool ModeRule::*onlyFor = nullptr;            // null: every mode
+    bool (*when)(const FrameRequest&) = nullptr;  // null: always
     Value (*value)(const FrameRequest&) = nullptr;
 };
+
+// The uniform picks make the noise (every mode without a wavefront has them).
+bool picked(const FrameRequest& r) {
+    return !sensor::detectorReads(r);
+}
 
 std::string key(const sensor::Range& range) {
     return optionName(range);
@@ -45,34 +50,46 @@ Value list(const std::vector<std::int32_t>& values) {
 const std::vector<Field>& fields() {
     using namespace sensor;
     static const std::vector<Field> table = {
-        {key(kLensletRange), nullptr, false,
+        {key(kLensletRange), nullptr, nullptr,
          [](const FrameRequest& r) { return number(r.settings.lenslets); }},
-        {key(kNoiseRange), nullptr, false,
+        {key(kNoiseRange), nullptr, picked,
          [](const FrameRequest& r) { return number(r.settings.noise); }},
         // Given displacements stand in for the picks: only a turbulence screen needs a seed.
-        {key(kSeedRange), nullptr, false,
+        {key(kSeedRange), nullptr, nullptr,
          [](const FrameRequest& r) {
-             return r.displacements && !isTurbulence(r.wavefront.mode) ? Value() : number(r.seed);
+             return r.displacements && picked(r) && !isTurbulence(r.wavefront.mode)
+                        ? Value()
+                        : number(r.seed);
          }},
-        {key(kDisplacementRange), nullptr, false,
+        {key(kDisplacementRange), nullptr, picked,
          [](const FrameRequest& r) { return r.displacements ? list(*r.displacements) : Value(); }},
-        {std::string(kWavefrontOption), nullptr, false,
+        {std::string(kWavefrontOption), nullptr, nullptr,
          [](const FrameRequest& r) { return Value(modeName(r.wavefront.mode)); }},
-        {key(kAmplitudeRange), &ModeRule::amplitude, false,
+        {key(kAmplitudeRange), &ModeRule::amplitude, nullptr,
          [](const FrameRequest& r) { return number(r.wavefront.amplitude); }},
-        {key(kDOverR0Range), &ModeRule::turbulence, false,
+        {key(kDOverR0Range), &ModeRule::turbulence, nullptr,
          [](const FrameRequest& r) { return number(r.wavefront.dOverR0); }},
-        {key(kWindRange), &ModeRule::turbulence, false,
+        {key(kWindRange), &ModeRule::turbulence, nullptr,
          [](const FrameRequest& r) { return number(r.wavefront.wind); }},
-        {key(kExaggerationRange), &ModeRule::wavefront, false,
+        {key(kPeriodRange), &ModeRule::period, nullptr,
+         [](const FrameRequest& r) { return number(r.wavefront.period); }},
+        {"--" + std::string(kNoiseSourceOption), &ModeRule::wavefront, detectorReads,
+         [](const FrameRequest& r) { return Value(noiseSourceName(r.detector.source)); }},
+        {key(kPhotonRange), &ModeRule::wavefront, detectorReads,
+         [](const FrameRequest& r) { return number(r.detector.photons); }},
+        {key(kReadNoiseRange), &ModeRule::wavefront, detectorReads,
+         [](const FrameRequest& r) { return number(r.detector.readNoise); }},
+        {key(kSpotWidthRange), &ModeRule::wavefront, detectorReads,
+         [](const FrameRequest& r) { return number(r.detector.spotWidth); }},
+        {key(kExaggerationRange), &ModeRule::wavefront, nullptr,
          [](const FrameRequest& r) { return r.exaggeration ? number(*r.exaggeration) : Value(); }},
-        {std::string(kLoopOption), &ModeRule::wavefront, true,
+        {std::string(kLoopOption), &ModeRule::wavefront, loopCloses,
          [](const FrameRequest&) { return Value(""); }},
-        {key(kGainRange), &ModeRule::wavefront, true,
+        {key(kGainRange), &ModeRule::wavefront, loopCloses,
          [](const FrameRequest& r) { return Value(hundredthsText(r.loop.gain)); }},
-        {key(kDelayRange), &ModeRule::wavefront, true,
+        {key(kDelayRange), &ModeRule::wavefront, loopCloses,
          [](const FrameRequest& r) { return number(r.loop.delay); }},
-        {key(kFrameRange), nullptr, false,
+        {key(kFrameRange), nullptr, nullptr,
          [](const FrameRequest& r) { return r.frame != 0 ? number(r.frame) : Value(); }},
     };
     return table;
@@ -105,7 +122,7 @@ std::vector<std::string> frameArguments(const FrameRequest& request, const std::
     std::vector<std::string> arguments;
     for (const Field& field : fields()) {
         if ((field.onlyFor != nullptr && !(rule.*field.onlyFor)) ||
-            (field.closedLoop && !sensor::loopCloses(request))) {
+            (field.when != nullptr && !field.when(request))) {
             continue;
         }
         if (const Value value = field.value(request)) {

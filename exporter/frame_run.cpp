@@ -39,6 +39,7 @@ sensor::FrameRequest firstRequest(const Options& options) {
     request.seed = options.seed.value_or(QRandomGenerator::system()->generate());
     request.exaggeration = options.exaggeration;
     request.loop = options.loop;
+    request.detector = options.detector;
     return request;
 }
 

@@ -2,7 +2,9 @@
 
 #include <gif_lib.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdio>
 #include <vector>
 
@@ -58,12 +60,49 @@ bool putLoopForever(GifFileType* gif) {
 
 bool putDelay(GifFileType* gif, int hundredths) {
     GraphicsControlBlock control{};
-    control.DisposalMode = DISPOSE_DO_NOT;  // every frame is whole anyway
+    control.DisposalMode = DISPOSE_DO_NOT;  // the next frame is drawn over this one
     control.DelayTime = hundredths;
     control.TransparentColor = NO_TRANSPARENT_COLOR;
     GifByteType bytes[4];
     EGifGCBToExtension(&control, bytes);
     return EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, sizeof bytes, bytes) == GIF_OK;
+}
+
+struct Rectangle {
+    int left, top, width, height;
+};
+
+// The smallest rectangle holding every index that differs; a frame equal to the one
+// before still needs an image, and gets the top-left pixel, unchanged.
+Rectangle changedRectangle(const std::vector<GifPixelType>& before,
+                           const std::vector<GifPixelType>& after, int width, int height) {
+    int left = width;
+    int right = -1;
+    int top = height;
+    int bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const auto row = static_cast<std::ptrdiff_t>(y) * width;
+        const auto differs = [&](int x) { return before[row + x] != after[row + x]; };
+        int x = 0;
+        while (x < width && !differs(x)) {
+            ++x;
+        }
+        if (x == width) {
+            continue;
+        }
+        int last = width - 1;
+        while (!differs(last)) {
+            --last;
+        }
+        left = std::min(left, x);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (bottom < 0) {
+        return {0, 0, 1, 1};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
 }
 
 }  // namespace
@@ -105,12 +144,7 @@ std::string GifFile::addFrame(const raster::Raster& raster) {
         fail("a frame's size differs from the animation's");
         return error_;
     }
-    if (!putDelay(gif_, kDelayHundredths) ||
-        EGifPutImageDesc(gif_, 0, 0, width_, height_, false, nullptr) != GIF_OK) {
-        fail(GifErrorString(gif_->Error));
-        return error_;
-    }
-    std::vector<GifPixelType> line(static_cast<std::size_t>(width_));
+    current_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
             const int index = paletteIndex(raster.pixel(x, y));
@@ -118,14 +152,32 @@ std::string GifFile::addFrame(const raster::Raster& raster) {
                 fail("colour " + hexColour(raster.pixel(x, y)) + " is not in the GIF palette");
                 return error_;
             }
-            line[static_cast<std::size_t>(x)] = static_cast<GifPixelType>(index);
-        }
-        if (EGifPutLine(gif_, line.data(), width_) != GIF_OK) {
-            fail(GifErrorString(gif_->Error));
-            return error_;
+            current_[static_cast<std::size_t>(y) * width_ + x] = static_cast<GifPixelType>(index);
         }
     }
+    const Rectangle changed = previous_.empty()
+                                  ? Rectangle{0, 0, width_, height_}
+                                  : changedRectangle(previous_, current_, width_, height_);
+    if (!putDelay(gif_, kDelayHundredths) ||
+        !putIndices(changed.left, changed.top, changed.width, changed.height)) {
+        fail(GifErrorString(gif_->Error));
+        return error_;
+    }
+    previous_.swap(current_);
     return {};
+}
+
+bool GifFile::putIndices(int left, int top, int width, int height) {
+    if (EGifPutImageDesc(gif_, left, top, width, height, false, nullptr) != GIF_OK) {
+        return false;
+    }
+    for (int y = top; y < top + height; ++y) {
+        GifPixelType* line = current_.data() + static_cast<std::size_t>(y) * width_ + left;
+        if (EGifPutLine(gif_, line, width) != GIF_OK) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string GifFile::commit() {

@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <string>
+#include <vector>
 
 #include "raster/raster.h"
 
@@ -9,11 +10,14 @@ struct GifFileType;
 
 namespace exporter {
 
-// An animated GIF written frame by frame, so that no more than one frame is held:
-// one global palette of the frame's colours, every frame whole and shown 250 ms, the
-// animation looping for ever. Like the other outputs it goes to a temporary file
-// beside its target, renamed into place by commit(); a failure, or no commit,
-// leaves the target as it was. Invariant: after a failure nothing more is written.
+// An animated GIF written frame by frame, holding only the frame before as palette
+// indices: one global palette of the frame's colours, each frame shown 250 ms, the
+// animation looping for ever. The first frame is stored whole, every later one as
+// the smallest rectangle holding the pixels that changed, drawn over the frame
+// before ("do not dispose"), so that a decoder shows exactly the frames given.
+// Like the other outputs it goes to a temporary file beside its target, renamed
+// into place by commit(); a failure, or no commit, leaves the target as it was.
+// Invariant: after a failure nothing more is written.
 class GifFile {
 public:
     GifFile(const std::string& path, int width, int height);
@@ -31,6 +35,7 @@ public:
 
 private:
     void fail(const std::string& what);
+    bool putIndices(int left, int top, int width, int height);
     static int write(GifFileType* gif, const unsigned char* bytes, int count);
 
     std::string path_;
@@ -38,6 +43,8 @@ private:
     int height_;
     QSaveFile file_;
     GifFileType* gif_ = nullptr;
+    std::vector<unsigned char> previous_;  // the last frame's indices; empty before the first
+    std::vector<unsigned char> current_;
     std::string error_;
 };
 

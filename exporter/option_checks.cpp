@@ -41,8 +41,17 @@ std::optional<std::string> checkWavefront(const Options& options,
         }
     }
     for (const OptionSpec& option : optionTable()) {
-        if (!option.needs.empty() && given.contains(option.name) && !given.contains(option.needs)) {
+        if (!given.contains(option.name)) {
+            continue;
+        }
+        if (!option.needs.empty() &&
+            !(option.needMet ? option.needMet(options) : given.contains(option.needs))) {
             return "option " + option.name + " applies only with " + option.needs;
+        }
+        if (option.needs.empty() && option.needMet && !option.needMet(options)) {
+            return "option " + option.name + " cannot be used with --" +
+                   std::string(sensor::kNoiseSourceOption) + " " +
+                   std::string(sensor::noiseSourceName(options.detector.source));
         }
     }
     // The turbulence screen takes its seed even when the displacements are given.

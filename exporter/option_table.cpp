@@ -13,6 +13,10 @@ namespace {
 
 using sensor::ModeRule;
 
+const std::string kPhotonsNeeded =
+    "--" + std::string(sensor::kNoiseSourceOption) + " " +
+    std::string(sensor::noiseSourceName(sensor::NoiseSource::Photons));
+
 // Whole-string decimal, optional leading minus, nothing else (no blanks, no "+").
 std::optional<std::int64_t> parseInRange(std::string_view text, const sensor::Range& range) {
     std::int64_t value{};
@@ -170,6 +174,46 @@ std::optional<std::string> applyDisplacements(Options& options, const std::strin
     return std::nullopt;
 }
 
+std::optional<std::string> applyNoiseSource(Options& options, const std::string& text) {
+    for (std::size_t i = 0; i < sensor::kNoiseSourceNames.size(); ++i) {
+        if (text == sensor::kNoiseSourceNames[i]) {
+            options.detector.source = static_cast<sensor::NoiseSource>(i);
+            return std::nullopt;
+        }
+    }
+    return "option --" + std::string(sensor::kNoiseSourceOption) + " needs " +
+           std::string(sensor::kNoiseSourceNames[0]) + " or " +
+           std::string(sensor::kNoiseSourceNames[1]);
+}
+
+std::optional<std::string> applyPhotons(Options& options, const std::string& text) {
+    const sensor::Range& range = sensor::kPhotonRange;
+    const auto value = parseInRange(text, range);
+    if (!value || !sensor::onPhotonLadder(*value)) {
+        return "option " + optionName(range) + " needs one of 10, 20, 50, 100, 200, 500 ... " +
+               "1000000 (1, 2 or 5 times a power of ten from " + rangeText(range) + ")";
+    }
+    options.detector.photons = static_cast<std::int32_t>(*value);
+    return std::nullopt;
+}
+
+bool photonsChosen(const Options& options) {
+    return options.detector.source == sensor::NoiseSource::Photons;
+}
+
+bool uniformChosen(const Options& options) {
+    return options.detector.source == sensor::NoiseSource::Uniform;
+}
+
+// The detector's settings: whole numbers, for the wavefront modes with photons only.
+OptionSpec detectorSetting(const sensor::Range& range, std::string placeholder, std::string help,
+                           Store store) {
+    OptionSpec spec = ranged(range, std::move(placeholder), std::move(help), store,
+                             &ModeRule::wavefront, kPhotonsNeeded);
+    spec.needMet = photonsChosen;
+    return spec;
+}
+
 std::optional<std::string> applyWavefront(Options& options, const std::string& text) {
     const auto mode = sensor::modeFromName(text);
     if (!mode) {
@@ -182,22 +226,28 @@ std::optional<std::string> applyWavefront(Options& options, const std::string& t
 
 std::vector<OptionSpec> makeTable() {
     using namespace sensor;
+    OptionSpec noise = ranged(
+        kNoiseRange, "P", "noise amplitude, " + rangeText(kNoiseRange) + withDefault(kNoiseRange),
+        [](Options& o, std::int64_t p) { o.noise = static_cast<std::int32_t>(p); });
+    noise.help += "; not with " + unbroken(kPhotonsNeeded);
+    noise.needMet = uniformChosen;
+    OptionSpec displacements{
+        .name = optionName(kDisplacementRange),
+        .placeholder = "LIST",
+        .help = "exactly N spot displacements, each " + rangeText(kDisplacementRange) +
+                ", used instead of random ones; not with " + unbroken(kPhotonsNeeded),
+        .needMet = uniformChosen,
+        .apply = applyDisplacements};
     const std::string frameDelayMs = std::to_string(GifFile::kDelayHundredths * 10);
     const std::string defaultMode(modeName(WavefrontOptions{}.mode));
     return {
         ranged(kLensletRange, "N",
                "lenslet count, " + rangeText(kLensletRange) + withDefault(kLensletRange),
                [](Options& o, std::int64_t n) { o.lenslets = static_cast<std::int32_t>(n); }),
-        ranged(kNoiseRange, "P",
-               "noise amplitude, " + rangeText(kNoiseRange) + withDefault(kNoiseRange),
-               [](Options& o, std::int64_t p) { o.noise = static_cast<std::int32_t>(p); }),
+        noise,
         ranged(kSeedRange, "S", "random seed, " + rangeText(kSeedRange) + " (default: random)",
                [](Options& o, std::int64_t s) { o.seed = static_cast<std::uint32_t>(s); }),
-        {.name = optionName(kDisplacementRange),
-         .placeholder = "LIST",
-         .help = "exactly N spot displacements, each " + rangeText(kDisplacementRange) +
-                 ", used instead of random ones",
-         .apply = applyDisplacements},
+        displacements,
         {.name = std::string(kWavefrontOption),
          .placeholder = "MODE",
          .help = modeList(nullptr, " or ") + " (default " + defaultMode + ")",
@@ -221,6 +271,41 @@ std::vector<OptionSpec> makeTable() {
                 withDefault(kWindRange),
             [](Options& o, std::int64_t w) { o.wavefront.wind = static_cast<std::int32_t>(w); },
             &ModeRule::turbulence),
+        ranged(
+            kPeriodRange, "T",
+            "the sinusoid's period in rows, " + rangeText(kPeriodRange) + withDefault(kPeriodRange),
+            [](Options& o, std::int64_t t) { o.wavefront.period = static_cast<std::int32_t>(t); },
+            &ModeRule::period),
+        {.name = "--" + std::string(kNoiseSourceOption),
+         .placeholder = "SOURCE",
+         .help = "where the spots' noise comes from: uniform, the random picks of --noise "
+                 "(default), or photons, a detector with photon and read noise whose spots "
+                 "are measured by their centroid" +
+                 whereItApplies(&ModeRule::wavefront, {}),
+         .onlyFor = &ModeRule::wavefront,
+         .apply = applyNoiseSource},
+        {.name = optionName(kPhotonRange),
+         .placeholder = "F",
+         .help = "photo-electrons per frame over the whole aperture, shared by the lenslets, "
+                 "1, 2 or 5 times a power of ten from " +
+                 rangeText(kPhotonRange) + withDefault(kPhotonRange) +
+                 whereItApplies(&ModeRule::wavefront, kPhotonsNeeded),
+         .onlyFor = &ModeRule::wavefront,
+         .needs = kPhotonsNeeded,
+         .needMet = photonsChosen,
+         .apply = applyPhotons},
+        detectorSetting(kReadNoiseRange, "E",
+                        "read noise per pixel in electrons, " + rangeText(kReadNoiseRange) +
+                            withDefault(kReadNoiseRange),
+                        [](Options& o, std::int64_t e) {
+                            o.detector.readNoise = static_cast<std::int32_t>(e);
+                        }),
+        detectorSetting(kSpotWidthRange, "W",
+                        "the spot's full width at half maximum in pixels, " +
+                            rangeText(kSpotWidthRange) + withDefault(kSpotWidthRange),
+                        [](Options& o, std::int64_t w) {
+                            o.detector.spotWidth = static_cast<std::int32_t>(w);
+                        }),
         ranged(
             kExaggerationRange, "K",
             "the curves drawn K times their size, " + rangeText(kExaggerationRange) +
@@ -321,7 +406,7 @@ const OptionSpec* findOption(std::string_view spelling) {
 }
 
 std::string optionName(const sensor::Range& range) {
-    return "--" + std::string(range.key);
+    return "--" + std::string(range.optionName());
 }
 
 std::string rangeText(const sensor::Range& range) {

@@ -21,8 +21,11 @@ struct OptionSpec {
     std::string help{};         // one paragraph, wrapped by usage() but never at kNoBreak
     // Applies only to the wavefront modes whose rule has this flag set; null: to all.
     bool sensor::ModeRule::*onlyFor = nullptr;
-    // Another option this one only makes sense with ("--loop" for the gain), or empty.
+    // Another option this one only makes sense with ("--loop" for the gain,
+    // "--noise-source photons" for the detector's settings), or empty; and, when the
+    // option alone does not say it, whether the options given meet that need.
     std::string needs{};
+    std::function<bool(const Options&)> needMet{};
     // Stores the value in the options; returns the error line when it is refused.
     std::function<std::optional<std::string>(Options&, const std::string& value)> apply;
 

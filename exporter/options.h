@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "sensor/detector.h"
 #include "sensor/loop.h"
 #include "sensor/settings.h"
 #include "sensor/wavefront.h"
@@ -24,6 +25,7 @@ struct Options {
     std::optional<std::int32_t> frames;  // an animation of frames K .. K + frames - 1: Gif only
     sensor::LoopOptions loop;            // closed by --loop; its gain and delay need it
     std::optional<std::int32_t> exaggeration;  // absent: the mode's own
+    sensor::DetectorOptions detector;          // its settings need --noise-source photons
     std::string output;
     ImageFormat format = ImageFormat::Png;
     std::string table;   // empty: no table

@@ -7,10 +7,11 @@ namespace sensor {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kLabels = {
-    "Aléatoire", "Plat", "Basculement", "Défocalisation", "Coma", "Sphérique", "Turbulence"};
+constexpr std::array<std::string_view, 8> kLabels = {"Aléatoire",      "Plat",     "Basculement",
+                                                     "Défocalisation", "Coma",     "Sphérique",
+                                                     "Turbulence",     "Sinusoïde"};
 
-constexpr std::array<std::string_view, 7> kExplanations = {
+constexpr std::array<std::string_view, 8> kExplanations = {
     "Les taches sont déplacées au hasard, sans front d'onde réel derrière : la chaîne bleue "
     "additionne ces déplacements comme le ferait le capteur face à un bruit de mesure seul.",
     "Un front d'onde plat arrive droit sur les microlentilles : chaque tache reste sur sa "
@@ -25,7 +26,23 @@ constexpr std::array<std::string_view, 7> kExplanations = {
     "focalise pas au même endroit que son centre, comme avec une lentille simple trop bombée.",
     "Les taches bougent au hasard d'une microlentille à l'autre et dérivent d'image en image : "
     "l'air turbulent plisse le front d'onde et le vent fait défiler ces plis devant le capteur.",
+    "Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en "
+    "voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle "
+    "revient comme une ondulation lente (repliement).",
 };
+
+// ", bruit de photons, 3333 photons par microlentille, 2 taches hors fenêtre".
+std::string describeNoise(const FrameNumbers& frame) {
+    std::string text = frame.detector
+                           ? ", bruit de photons, " + frenchDecimal(*frame.photonsPerLenslet, 0) +
+                                 " photons par microlentille"
+                           : ", bruit uniforme";
+    if (frame.outOfWindow > 0) {
+        text += ", " + std::to_string(frame.outOfWindow) +
+                (frame.outOfWindow > 1 ? " taches hors fenêtre" : " tache hors fenêtre");
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -58,6 +75,7 @@ std::string describeFrame(const FrameNumbers& frame) {
         text += (i == 0 ? "" : ", ") + std::to_string(frame.lenslets[i].displacement);
     }
     if (frame.figures) {
+        text += describeNoise(frame);
         text += ", erreur RMS " + frenchDecimal(frame.figures->errorRms, 2) + " rad";
     }
     if (frame.loop) {

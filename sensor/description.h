@@ -11,7 +11,8 @@ namespace sensor {
 // The French texts that go with a frame: what the screen shows and what a screen
 // reader says. All UTF-8.
 
-// "Aléatoire", "Plat", "Basculement", "Défocalisation", "Coma", "Sphérique", "Turbulence".
+// "Aléatoire", "Plat", "Basculement", "Défocalisation", "Coma", "Sphérique", "Turbulence",
+// "Sinusoïde".
 std::string_view modeLabel(WavefrontMode mode);
 
 // One plain sentence telling a student what the mode shows.
@@ -21,7 +22,8 @@ std::string_view modeExplanation(WavefrontMode mode);
 std::string frenchDecimal(double value, int decimals);
 
 // The frame in one sentence: lenslet count, mode, every spot displacement from the
-// top, and the RMS error when the wavefront is known, e.g. "12 microlentilles, front
+// top, the noise source, the spots out of their windows and the RMS error when the
+// wavefront is known, e.g. "12 microlentilles, front
 // d'onde défocalisation, déplacements des taches : 3, -2, ..., erreur RMS 1,7 px."
 std::string describeFrame(const FrameNumbers& frame);
 

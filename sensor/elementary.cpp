@@ -58,7 +58,33 @@ double exponentialSeries(double r) {
     return sum;
 }
 
+// erf x = 2/sqrt(pi) e^(-x^2) (x + 2x^3/3 + 4x^5/15 + ...): every term positive,
+// so the sum cancels nothing, and it has converged to the last bit once a term
+// falls below 2^-60 of it (about 2x^2 + 40 terms for the |x| < 6.4 used here).
+double errorFunctionSeries(double x) {
+    constexpr double kTwoOverSqrtPi = 1.12837916709551257390e+00;
+    const double twoX2 = 2.0 * x * x;
+    double term = x;
+    double sum = x;
+    for (int n = 1; n < 400 && std::fabs(term) > std::fabs(sum) * 0x1p-60; ++n) {
+        term = term * twoX2 / (2 * n + 1);
+        sum += term;
+    }
+    return kTwoOverSqrtPi * exponential(-x * x) * sum;
+}
+
 }  // namespace
+
+double normalDistribution(double z) {
+    if (z < -9.0) {
+        return 0.0;
+    }
+    if (z > 9.0) {
+        return 1.0;
+    }
+    constexpr double kOneOverSqrt2 = 7.07106781186547524401e-01;
+    return 0.5 + 0.5 * errorFunctionSeries(z * kOneOverSqrt2);
+}
 
 SineCosine sineCosine(double x) {
     const double k = std::nearbyint(x * kTwoOverPi);

@@ -104,6 +104,15 @@ void addRandomModeChain(FrameNumbers& frame) {
 std::vector<double> chainVertices(const FrameNumbers& frame) {
     const double f = static_cast<double>(focalLength(frame.settings));
     std::vector<double> vertices{0.0};
+    if (frame.detector) {
+        // Centroids are fractions of a pixel: the chain integrates them as they are.
+        double sum = 0.0;
+        for (const LensletNumbers& l : frame.lenslets) {
+            sum += l.measured();
+            vertices.push_back(frame.geometry.pitch * sum / f);
+        }
+        return vertices;
+    }
     std::int64_t sum = 0;
     for (const LensletNumbers& l : frame.lenslets) {
         sum += l.displacement;

@@ -9,10 +9,20 @@ using namespace raster;
 namespace {
 
 constexpr int kSpotRadius = 5;
+constexpr int kRingRadius = 9;
 
 void drawSpot(Canvas& canvas, const Settings& settings, int centreY) {
     canvas.ellipse(settings.width - kSpotRadius, centreY - kSpotRadius,
                    settings.width + kSpotRadius, centreY + kSpotRadius);
+}
+
+// A red ring round a spot whose light left its window: an arc whose two ends
+// coincide is the whole outline, and fills nothing.
+void drawRing(Canvas& canvas, const Settings& settings, int centreY) {
+    canvas.setPenColor(clRed);
+    const int x = settings.width;
+    canvas.arc(x - kRingRadius, centreY - kRingRadius, x + kRingRadius, centreY + kRingRadius, x, 0,
+               x, 0);
 }
 
 void drawLens(Canvas& canvas, const FrameGeometry& frame, const LensletRows& rows) {
@@ -98,6 +108,12 @@ void DessinLentille(Canvas& canvas, const FrameNumbers& frame) {
         canvas.setPenColor(clBlue);
         canvas.moveTo(l.segment.start.x, l.segment.start.y);
         canvas.lineTo(l.segment.end.x, l.segment.end.y);
+    }
+    // Over every lenslet's rays, so that none hides a ring.
+    for (const LensletNumbers& l : frame.lenslets) {
+        if (l.inWindow == false) {
+            drawRing(canvas, settings, l.displacedSpotY);
+        }
     }
 }
 

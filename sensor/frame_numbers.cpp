@@ -1,5 +1,7 @@
 #include "sensor/frame_numbers.h"
 
+#include <cmath>
+
 #include "sensor/estimator.h"
 #include "sensor/optics.h"
 #include "sensor/picks.h"
@@ -8,39 +10,69 @@ namespace sensor {
 
 namespace {
 
+std::uint32_t frameSeed(const FrameRequest& request) {
+    return request.seed + static_cast<std::uint32_t>(request.frame);
+}
+
 std::vector<std::int32_t> picksFor(const FrameRequest& request) {
     const Settings& settings = request.settings;
     if (!request.displacements) {
-        return spotPicks(request.seed + static_cast<std::uint32_t>(request.frame),
-                         settings.lenslets, settings.noise);
+        return spotPicks(frameSeed(request), settings.lenslets, settings.noise);
     }
     std::vector<std::int32_t> given = *request.displacements;
     given.resize(static_cast<std::size_t>(settings.lenslets), 0);
     return given;
 }
 
-// The frame's lenslets: rows, and the displacement the sensor measures for the
-// light that reaches it (through the mirror, when there is one) plus the pick.
+// What the sensor measures of the light that reaches a lenslet (through the
+// mirror, when there is one): the rounded move plus the pick, or the detector's
+// centroid.
+void measureLight(const FrameRequest& request, const FrameGeometry& geometry,
+                  const WavefrontProfile& truth, const std::vector<double>& actuators,
+                  DetectorDraws* draws, LensletNumbers& l) {
+    const Settings& settings = request.settings;
+    l.slopeDisplacement = slopeDisplacement(settings, geometry, l.rows, truth, actuators, l.index);
+    l.trueDisplacement = exactDisplacement(settings, geometry, l.rows, truth, actuators, l.index);
+    const double centre = l.rows.centre + *l.trueDisplacement;
+    l.inWindow = insideWindow(l.rows, centre);
+    if (!draws) {
+        l.displacement += *l.slopeDisplacement;
+        return;
+    }
+    const double photons =
+        static_cast<double>(request.detector.photons) / static_cast<double>(settings.lenslets);
+    l.detection = readWindow(l.rows, centre, photons, request.detector, *draws);
+    l.displacement = static_cast<std::int32_t>(std::round(l.detection->centroid));
+}
+
+// The frame's lenslets: rows, and the displacement the sensor measures.
 std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
                                              const FrameGeometry& geometry,
                                              const WavefrontProfile* truth,
                                              const std::vector<double>& actuators) {
-    const std::vector<std::int32_t> picks = picksFor(request);
+    const bool detector = truth && detectorReads(request);
+    std::optional<DetectorDraws> draws;
+    std::vector<std::int32_t> picks;
+    if (detector) {
+        draws.emplace(frameSeed(request));
+    } else {
+        picks = picksFor(request);
+    }
     std::vector<LensletNumbers> lenslets;
-    lenslets.reserve(picks.size());
+    lenslets.reserve(static_cast<std::size_t>(request.settings.lenslets));
     for (std::int32_t i = 1; i <= request.settings.lenslets; ++i) {
         LensletNumbers l;
         l.index = i;
         l.rows = lensletRows(geometry, i);
-        l.displacement = picks[static_cast<std::size_t>(i - 1)];
+        if (!detector) {
+            l.displacement = picks[static_cast<std::size_t>(i - 1)];
+        }
         if (truth) {
-            l.slopeDisplacement =
-                slopeDisplacement(request.settings, geometry, l.rows, *truth, actuators, i);
-            l.displacement += *l.slopeDisplacement;
+            measureLight(request, geometry, *truth, actuators, draws ? &*draws : nullptr, l);
         }
         l.referenceSpotY = l.rows.centre;
         l.displacedSpotY = l.rows.centre + l.displacement;
-        lenslets.push_back(l);
+        lenslets.push_back(std::move(l));
     }
     return lenslets;
 }
@@ -52,7 +84,8 @@ bool sameLoop(FrameRequest a, const FrameRequest& b) {
     return a.settings.lenslets == b.settings.lenslets && a.settings.noise == b.settings.noise &&
            a.settings.planeX == b.settings.planeX && a.settings.width == b.settings.width &&
            a.settings.height == b.settings.height && a.wavefront == b.wavefront &&
-           a.seed == b.seed && a.displacements == b.displacements && a.loop == b.loop;
+           a.seed == b.seed && a.displacements == b.displacements && a.loop == b.loop &&
+           a.detector == b.detector;
 }
 
 }  // namespace
@@ -61,8 +94,16 @@ bool loopCloses(const FrameRequest& request) {
     return request.loop.closed && modeRule(request.wavefront.mode).wavefront;
 }
 
+bool detectorReads(const FrameRequest& request) {
+    return request.detector.source == NoiseSource::Photons &&
+           modeRule(request.wavefront.mode).wavefront;
+}
+
 WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
     const WavefrontOptions& wavefront = request.wavefront;
+    if (wavefront.mode == WavefrontMode::Sinusoid) {
+        return sinusoidProfile(wavefront.amplitude, wavefront.period, request.settings.height);
+    }
     if (!isTurbulence(wavefront.mode)) {
         return polynomialProfile(wavefront.mode, wavefront.amplitude, request.settings.height);
     }
@@ -92,7 +133,7 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
         std::vector<double> measured;
         measured.reserve(lenslets.size());
         for (const LensletNumbers& l : lenslets) {
-            measured.push_back(l.displacement);
+            measured.push_back(l.measured());
         }
         run_->integrator.advance(reconstruct(measured, geometry.pitch, f));
         ++run_->request.frame;
@@ -130,6 +171,14 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     numbers.lenslets =
         measuredLenslets(request, numbers.geometry, &truth,
                          numbers.mirror ? numbers.mirror->actuators : std::vector<double>{});
+    for (const LensletNumbers& l : numbers.lenslets) {
+        numbers.outOfWindow += *l.inWindow ? 0 : 1;
+    }
+    if (detectorReads(request)) {
+        numbers.detector = request.detector;
+        numbers.photonsPerLenslet =
+            static_cast<double>(request.detector.photons) / static_cast<double>(settings.lenslets);
+    }
     addWavefrontCurves(numbers, truth);
     return numbers;
 }

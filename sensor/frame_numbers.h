@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "sensor/detector.h"
 #include "sensor/geometry.h"
 #include "sensor/loop.h"
 #include "sensor/settings.h"
@@ -16,7 +17,9 @@ namespace sensor {
 struct LensletNumbers {
     std::int32_t index = 0;  // 1-based, from the top
     LensletRows rows;
-    std::int32_t displacement = 0;  // d, positive downwards: what the light did plus the pick
+    // d, positive downwards: what the light did plus the pick; with a detector, the
+    // centroid rounded to the nearest row (where the spot is drawn).
+    std::int32_t displacement = 0;
     // The per-lenslet truncated step; only the random mode's chain is built from it.
     std::optional<WavefrontStep> step;
     std::int32_t referenceSpotY = 0;  // centre row of the reference spot
@@ -27,6 +30,14 @@ struct LensletNumbers {
     std::optional<double> wavefrontX;               // the true curve
     std::optional<std::int32_t> rebuiltX;           // the chain
     std::optional<double> mirrorX;                  // the mirror; closed loop only
+    // Wavefront modes: the light's spot centre less the reference row, unrounded, and
+    // whether that centre falls on the lenslet's own window of rows.
+    std::optional<double> trueDisplacement;
+    std::optional<bool> inWindow;
+    std::optional<Detection> detection;  // the detector's read-out, when it is the source
+
+    // What the software integrates: the centroid with a detector, else d.
+    double measured() const { return detection ? detection->centroid : displacement; }
 };
 
 // How far the rebuilt wavefront is from the truth, in radians over every sensed
@@ -56,11 +67,14 @@ struct FrameNumbers {
     std::optional<MirrorShape> mirror;        // the mirror during this frame
     std::vector<Point> mirrorCurve;           // one vertex per row 0 .. H
     std::vector<Point> actuatorMarks;         // where each actuator is drawn
+    std::optional<DetectorOptions> detector;  // when the detector is the noise source
+    std::optional<double> photonsPerLenslet;  // F / N, then
+    std::int32_t outOfWindow = 0;             // spots whose centre left its window
 };
 
-// Everything that fixes one frame. Frame K's picks are seeded with seed + K
-// (mod 2^32), or are the given displacements; the turbulence screen is seeded
-// with the seed alone and slid by K * wind rows. In a closed loop frame K is the
+// Everything that fixes one frame. Frame K's picks, or its detector's counts, are
+// seeded with seed + K (mod 2^32); picks may be given as displacements instead; the turbulence
+// screen is seeded with the seed alone and slid by K * wind rows. In a closed loop frame K is the
 // loop run from a flat mirror at frame 0 with these same settings.
 struct FrameRequest {
     Settings settings;
@@ -71,6 +85,8 @@ struct FrameRequest {
     std::optional<std::vector<std::int32_t>> displacements;
     std::optional<std::int32_t> exaggeration;  // absent: the mode's own
     LoopOptions loop;                          // applies to the wavefront modes only
+    DetectorOptions detector;                  // likewise; picks and displacements
+                                               // apply only to the uniform source
     friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };
 
@@ -99,5 +115,7 @@ private:
 
 // Whether a closed loop applies to the request (it does in every wavefront mode).
 bool loopCloses(const FrameRequest& request);
+// Whether the detector, not the uniform pick, makes the request's noise.
+bool detectorReads(const FrameRequest& request);
 
 }  // namespace sensor

@@ -25,4 +25,10 @@ std::int32_t slopeDisplacement(const Settings& settings, const FrameGeometry& ge
                                const LensletRows& rows, const WavefrontProfile& truth,
                                const std::vector<double>& actuators, std::int32_t lenslet);
 
+// The same move unrounded: where the light's spot centre falls, relative to the
+// reference spot, px. This is what the detector sees.
+double exactDisplacement(const Settings& settings, const FrameGeometry& geometry,
+                         const LensletRows& rows, const WavefrontProfile& truth,
+                         const std::vector<double>& actuators, std::int32_t lenslet);
+
 }  // namespace sensor

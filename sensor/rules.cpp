@@ -32,6 +32,7 @@ std::string jsonMode(const ModeRule& rule) {
            ", \"amplitude\": " + (rule.amplitude ? "true" : "false") +
            ", \"turbulence\": " + (rule.turbulence ? "true" : "false") +
            ", \"wavefront\": " + (rule.wavefront ? "true" : "false") +
+           ", \"period\": " + (rule.period ? "true" : "false") +
            ", \"exaggeration\": " + std::to_string(rule.exaggeration) + "}";
 }
 
@@ -42,7 +43,15 @@ std::string rulesJson() {
     for (std::size_t i = 0; i < kAllRanges.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonRange(kAllRanges[i]);
     }
-    json += "}, \"gainStep\": " + std::to_string(kGainStep) + ", \"modes\": [";
+    json += "}, \"gainStep\": " + std::to_string(kGainStep) + ", \"photonLadder\": [";
+    for (std::size_t i = 0; i < kPhotonLadder.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + std::to_string(kPhotonLadder[i]);
+    }
+    json += "], \"noiseSources\": [";
+    for (std::size_t i = 0; i < kNoiseSourceNames.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + jsonString(kNoiseSourceNames[i]);
+    }
+    json += "], \"modes\": [";
     for (std::size_t i = 0; i < kModeRules.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonMode(kModeRules[i]);
     }

@@ -10,14 +10,17 @@ namespace sensor {
 // Every setting's range and starting value, and the wavefront modes with the
 // settings each one uses: the one place the window, the exporter and the page
 // take them from. `key` is the setting's name in a link and, after "--", on the
-// exporter's command line. Invariant: low <= initial <= high.
+// exporter's command line, unless `option` names it there. Invariant: low <=
+// initial <= high.
 struct Range {
     std::string_view key;
     std::int64_t low;
     std::int64_t high;
     std::int64_t initial;
+    std::string_view option = {};
 
     constexpr bool contains(std::int64_t value) const { return value >= low && value <= high; }
+    constexpr std::string_view optionName() const { return option.empty() ? key : option; }
 };
 
 inline constexpr Range kLensletRange{"lenslets", 3, 64, 3};                // N
@@ -32,6 +35,25 @@ inline constexpr Range kAnimationRange{"frames", 1, 1000, 1};         // frames 
 inline constexpr Range kGainRange{"gain", 0, 250, 50};                // loop gain, hundredths
 inline constexpr Range kDelayRange{"delay", 1, 2, 1};                 // loop delay, frames
 inline constexpr Range kExaggerationRange{"exaggeration", 1, 10, 1};  // curves drawn x K
+inline constexpr Range kPeriodRange{"period", 8, 480, 96};            // T of the sinusoid, rows
+// The detector: photo-electrons per frame over the whole aperture (a 1-2-5 ladder),
+// read noise per pixel in electrons, and the spot's full width at half maximum.
+inline constexpr Range kPhotonRange{"photons", 10, 1000000, 10000};
+inline constexpr Range kReadNoiseRange{"read-noise", 0, 20, 0};
+inline constexpr Range kSpotWidthRange{"spot", 1, 8, 3, "spot-width"};
+
+// The photon counts a detector setting takes: 10, 20, 50, 100, ... 1,000,000.
+inline constexpr std::array<std::int64_t, 16> kPhotonLadder = {
+    10,   20,    50,    100,   200,    500,    1000,   2000,
+    5000, 10000, 20000, 50000, 100000, 200000, 500000, 1000000};
+constexpr bool onPhotonLadder(std::int64_t photons) {
+    for (const std::int64_t rung : kPhotonLadder) {
+        if (rung == photons) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The loop gain moves in steps of 0.05.
 inline constexpr std::int32_t kGainStep = 5;
@@ -39,15 +61,27 @@ inline constexpr std::int32_t kGainStep = 5;
 inline constexpr std::int32_t kStroke = 120;
 
 // Every range above, in the order a reader would list them.
-inline constexpr std::array kAllRanges = {kLensletRange,      kNoiseRange,     kSeedRange,
-                                          kDisplacementRange, kAmplitudeRange, kDOverR0Range,
-                                          kWindRange,         kFrameRange,     kAnimationRange,
-                                          kGainRange,         kDelayRange,     kExaggerationRange};
+inline constexpr std::array kAllRanges = {
+    kLensletRange,   kNoiseRange,   kSeedRange,      kDisplacementRange,
+    kAmplitudeRange, kDOverR0Range, kWindRange,      kFrameRange,
+    kAnimationRange, kGainRange,    kDelayRange,     kExaggerationRange,
+    kPeriodRange,    kPhotonRange,  kReadNoiseRange, kSpotWidthRange};
+
+// Where a spot's displacement noise comes from: the uniform pick of the random
+// mode, or a detector (photon and read noise, then a centroid). Its name in a link
+// ("source=") and on the command line ("--noise-source").
+enum class NoiseSource { Uniform, Photons };
+inline constexpr std::string_view kNoiseSourceKey = "source";
+inline constexpr std::string_view kNoiseSourceOption = "noise-source";
+inline constexpr std::array<std::string_view, 2> kNoiseSourceNames = {"uniform", "photons"};
+constexpr std::string_view noiseSourceName(NoiseSource source) {
+    return kNoiseSourceNames[static_cast<std::size_t>(source)];
+}
 
 // What the sensor looks at: random spot displacements, a known polynomial
 // wavefront, or a frozen-flow cut through Kolmogorov turbulence. The order is
 // the order every edition lists them in.
-enum class WavefrontMode { Random, Flat, Tilt, Defocus, Coma, Spherical, Turbulence };
+enum class WavefrontMode { Random, Flat, Tilt, Defocus, Coma, Spherical, Turbulence, Sinusoid };
 
 // One mode: its name in links and on the command line, the settings it uses, and
 // how much its curves are exaggerated unless the user says otherwise (so that
@@ -57,18 +91,21 @@ struct ModeRule {
     std::string_view name;
     bool amplitude;   // A shapes it (a flat wavefront is flat at any amplitude)
     bool turbulence;  // D / r0 and the wind shape it
-    bool wavefront;   // it has a wavefront: the curves, the loop and the exaggeration apply
+    bool wavefront;   // it has a wavefront: the curves, the loop, the exaggeration and
+                      // the detector apply
+    bool period;      // T shapes it
     std::int32_t exaggeration;
 };
 
 inline constexpr std::array kModeRules = {
-    ModeRule{WavefrontMode::Random, "random", false, false, false, 1},
-    ModeRule{WavefrontMode::Flat, "flat", false, false, true, 1},
-    ModeRule{WavefrontMode::Tilt, "tilt", true, false, true, 1},
-    ModeRule{WavefrontMode::Defocus, "defocus", true, false, true, 1},
-    ModeRule{WavefrontMode::Coma, "coma", true, false, true, 2},
-    ModeRule{WavefrontMode::Spherical, "spherical", true, false, true, 2},
-    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true, true, 3},
+    ModeRule{WavefrontMode::Random, "random", false, false, false, false, 1},
+    ModeRule{WavefrontMode::Flat, "flat", false, false, true, false, 1},
+    ModeRule{WavefrontMode::Tilt, "tilt", true, false, true, false, 1},
+    ModeRule{WavefrontMode::Defocus, "defocus", true, false, true, false, 1},
+    ModeRule{WavefrontMode::Coma, "coma", true, false, true, false, 2},
+    ModeRule{WavefrontMode::Spherical, "spherical", true, false, true, false, 2},
+    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true, true, false, 3},
+    ModeRule{WavefrontMode::Sinusoid, "sinusoid", true, false, true, true, 1},
 };
 
 constexpr const ModeRule& modeRule(WavefrontMode mode) {
@@ -77,7 +114,8 @@ constexpr const ModeRule& modeRule(WavefrontMode mode) {
 
 // The ranges and the modes (with their French labels and explanations) as one
 // JSON object, for the page: {"ranges": {"lenslets": {"low": 3, "high": 64,
-// "initial": 3}, ...}, "gainStep": 5, "modes": [{"name": "random", "label": "Aléatoire",
+// "initial": 3}, ...}, "gainStep": 5, "photonLadder": [10, 20, ...], "noiseSources":
+// ["uniform", "photons"], "modes": [{"name": "random", "label": "Aléatoire",
 // "explanation": "...", "amplitude": false, "turbulence": false}, ...]}.
 std::string rulesJson();
 

@@ -3,33 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "sensor/nice_scale.h"
+
 namespace sensor {
 
 namespace {
-
-// The smallest 1, 2 or 5 x 10^k at or above `value` (> 0), and the tick step that
-// splits it into a few parts; exact decimal steps by repeated multiplication.
-struct Scale {
-    double top;
-    double step;
-};
-
-Scale niceScale(double value) {
-    double decade = 1.0;
-    while (decade * 10 <= value) {
-        decade *= 10;
-    }
-    while (decade > value) {
-        decade /= 10;
-    }
-    for (const double factor : {1.0, 2.0, 5.0, 10.0}) {
-        if (decade * factor >= value) {
-            const double top = decade * factor;
-            return {top, factor == 2.0 ? top / 4 : top / 5};
-        }
-    }
-    return {decade * 10, decade * 2};
-}
 
 double largestValue(const StripChart& chart) {
     double largest = 0.0;

@@ -1,6 +1,9 @@
 #include "sensor/wavefront.h"
 
 #include <bit>
+#include <cmath>
+
+#include "sensor/elementary.h"
 
 namespace sensor {
 
@@ -67,6 +70,21 @@ WavefrontProfile polynomialProfile(WavefrontMode mode, std::int32_t amplitude,
     const std::int64_t top = scaledShape(mode, -h, h);
     for (std::int64_t y = 0; y <= h; ++y) {
         profile.numerator.push_back(amplitude * (scaledShape(mode, 2 * y - h, h) - top));
+    }
+    return profile;
+}
+
+WavefrontProfile sinusoidProfile(std::int32_t amplitude, std::int32_t period, std::int32_t height) {
+    constexpr double kTwoPi = 6.28318530717958647693;
+    // 2^40: |A| <= 60 keeps A 2^40 and f times a rise within 64 bits.
+    constexpr std::int64_t kOne = std::int64_t{1} << 40;
+    WavefrontProfile profile;
+    profile.denominator = kOne;
+    profile.numerator.reserve(static_cast<std::size_t>(height) + 1);
+    for (std::int32_t y = 0; y <= height; ++y) {
+        const double phase = kTwoPi * static_cast<double>(y % period) / period;
+        const double value = amplitude * sineCosine(phase).sine;
+        profile.numerator.push_back(static_cast<std::int64_t>(std::round(value * kOne)));
     }
     return profile;
 }

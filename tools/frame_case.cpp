@@ -40,6 +40,26 @@ bool applyOption(sensor::FrameRequest& request, const std::string& key, const st
             request.wavefront.wind = std::stoi(value);
         } else if (key == "frame") {
             request.frame = std::stoll(value);
+        } else if (key == "loop") {
+            request.loop.closed = value == "closed";
+            return request.loop.closed;
+        } else if (key == "gain") {
+            request.loop.gain = std::stoi(value);
+        } else if (key == "delay") {
+            request.loop.delay = std::stoi(value);
+        } else if (key == "period") {
+            request.wavefront.period = std::stoi(value);
+        } else if (key == sensor::kNoiseSourceKey) {
+            if (value != sensor::noiseSourceName(sensor::NoiseSource::Photons)) {
+                return false;
+            }
+            request.detector.source = sensor::NoiseSource::Photons;
+        } else if (key == "photons") {
+            request.detector.photons = std::stoi(value);
+        } else if (key == "read-noise") {
+            request.detector.readNoise = std::stoi(value);
+        } else if (key == "spot") {
+            request.detector.spotWidth = std::stoi(value);
         } else {
             return false;
         }

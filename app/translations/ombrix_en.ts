@@ -42,6 +42,22 @@
         <source>, courbes exagérées %1 fois</source>
         <translation>, curves exaggerated %1 times</translation>
     </message>
+    <message>
+        <source>, bruit de photons, %1 photons par microlentille</source>
+        <translation>, photon noise, %1 photons per lenslet</translation>
+    </message>
+    <message>
+        <source>, bruit uniforme</source>
+        <translation>, uniform noise</translation>
+    </message>
+    <message>
+        <source>, %1 taches hors fenêtre</source>
+        <translation>, %1 spots out of their windows</translation>
+    </message>
+    <message>
+        <source>, %1 tache hors fenêtre</source>
+        <translation>, %1 spot out of its window</translation>
+    </message>
 </context>
 <context>
     <name>ImageFile</name>
@@ -384,6 +400,14 @@
     <message>
         <source>Les taches bougent au hasard d&apos;une microlentille à l&apos;autre et dérivent d&apos;image en image : l&apos;air turbulent plisse le front d&apos;onde et le vent fait défiler ces plis devant le capteur.</source>
         <translation>The spots move at random from one lenslet to the next and drift from frame to frame: turbulent air wrinkles the wavefront and the wind carries the wrinkles past the sensor.</translation>
+    </message>
+    <message>
+        <source>Sinusoïde</source>
+        <translation>Sinusoid</translation>
+    </message>
+    <message>
+        <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
+        <translation>A regular ripple: when its period equals the lenslet pitch, each lenslet sees a mean slope of zero and the sensor does not see it; a little longer, it comes back as a slow ripple (aliasing).</translation>
     </message>
 </context>
 </TS>

@@ -42,6 +42,22 @@
         <source>, courbes exagérées %1 fois</source>
         <translation>, curvas exageradas %1 veces</translation>
     </message>
+    <message>
+        <source>, bruit de photons, %1 photons par microlentille</source>
+        <translation>, ruido de fotones, %1 fotones por microlente</translation>
+    </message>
+    <message>
+        <source>, bruit uniforme</source>
+        <translation>, ruido uniforme</translation>
+    </message>
+    <message>
+        <source>, %1 taches hors fenêtre</source>
+        <translation>, %1 manchas fuera de su ventana</translation>
+    </message>
+    <message>
+        <source>, %1 tache hors fenêtre</source>
+        <translation>, %1 mancha fuera de su ventana</translation>
+    </message>
 </context>
 <context>
     <name>ImageFile</name>
@@ -384,6 +400,14 @@
     <message>
         <source>Les taches bougent au hasard d&apos;une microlentille à l&apos;autre et dérivent d&apos;image en image : l&apos;air turbulent plisse le front d&apos;onde et le vent fait défiler ces plis devant le capteur.</source>
         <translation>Las manchas se mueven al azar de una microlente a otra y derivan de imagen en imagen: el aire turbulento arruga el frente de onda y el viento hace desfilar esas arrugas ante el sensor.</translation>
+    </message>
+    <message>
+        <source>Sinusoïde</source>
+        <translation>Sinusoide</translation>
+    </message>
+    <message>
+        <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
+        <translation>Una ondulación regular: cuando su periodo es igual al paso de las microlentes, cada una ve una pendiente media nula y el sensor no la ve; un poco más larga, vuelve como una ondulación lenta (aliasing).</translation>
     </message>
 </context>
 </TS>

@@ -66,6 +66,10 @@ TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
     cases.back().frame = 40;
     cases.push_back(request(WavefrontMode::Coma));
     cases.back().loop = {true, 0, 1};
+    cases.push_back(request(WavefrontMode::Sinusoid));
+    cases.back().wavefront.period = 8;
+    cases.back().detector = {sensor::NoiseSource::Photons, 20, 20, 8};
+    cases.back().settings.noise = sensor::kNoiseRange.initial;  // not the photons' noise
     for (const sensor::FrameRequest& original : cases) {
         const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
         EXPECT_EQ(parsedBack(arguments), original) << exporter::shellLine(arguments);
@@ -86,10 +90,14 @@ TEST(FrameCommand, SettingsThatDoNotApplyAreLeftOut) {
     sensor::FrameRequest turbulence = request(sensor::WavefrontMode::Turbulence);
     turbulence.wavefront.amplitude = -20;
     turbulence.loop = {false, 200, 2};
+    sensor::FrameRequest photons = request(sensor::WavefrontMode::Flat);
+    photons.detector = {sensor::NoiseSource::Photons, 100, 3, 2};
+    photons.settings.noise = 31;
     for (const auto& [original, leftOut] :
          {std::pair{given, "--seed"}, std::pair{random, "--amplitude"},
           std::pair{random, "--exaggeration"}, std::pair{random, "--gain"},
-          std::pair{turbulence, "--amplitude"}, std::pair{turbulence, "--delay"}}) {
+          std::pair{turbulence, "--amplitude"}, std::pair{turbulence, "--delay"},
+          std::pair{photons, "--noise"}}) {
         const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
         EXPECT_EQ(std::count(arguments.begin(), arguments.end(), leftOut), 0) << leftOut;
         EXPECT_TRUE(sameRaster(frameOf(parsedBack(arguments)), frameOf(original)))

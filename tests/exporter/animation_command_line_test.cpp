@@ -7,7 +7,10 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "gif_frames.h"
 #include "run_exporter.h"
@@ -22,6 +25,28 @@ std::vector<raster::Raster> gifPictures(const QString& path) {
         pictures.push_back(std::move(frame.picture));
     }
     return pictures;
+}
+
+// {left, top, width, height} of the pixels that differ between two pictures of one
+// size; one pixel at the corner when none does, as a GIF frame must hold one.
+std::vector<int> changedBox(const raster::Raster& before, const raster::Raster& after) {
+    int left = after.width(), top = after.height(), right = -1, bottom = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? std::vector<int>{0, 0, 1, 1}
+                     : std::vector<int>{left, top, right - left + 1, bottom - top + 1};
+}
+
+std::vector<int> storedBox(const GifFrame& frame) {
+    return {frame.left, frame.top, frame.width, frame.height};
 }
 
 // A picture the exporter wrote, in the raster's 0x00BBGGRR colours.
@@ -88,8 +113,13 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
             runExporter(c.args + QStringList{"--frame", QString::number(c.first), "--frames",
                                              QString::number(c.count), "--output", gif});
         ASSERT_EQ(run.exitCode, 0) << c.name << ": " << run.err.toStdString();
-        const std::vector<raster::Raster> frames = gifPictures(gif);
-        ASSERT_EQ(frames.size(), static_cast<std::size_t>(c.count)) << c.name;
+        const DecodedGif decoded = decodeGif(gif.toStdString());
+        ASSERT_EQ(decoded.frames.size(), static_cast<std::size_t>(c.count)) << c.name;
+        std::vector<raster::Raster> frames;
+        for (const GifFrame& frame : decoded.frames) {
+            frames.push_back(frame.picture);
+        }
+        std::optional<raster::Raster> before;
         for (int i = 0; i < c.count; ++i) {
             const QString png = path("alone.png");
             ASSERT_EQ(runExporter(c.args + QStringList{"--frame", QString::number(c.first + i),
@@ -101,6 +131,11 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
             ASSERT_EQ(alone.height(), 480);
             EXPECT_EQ(differingPixels(frames[static_cast<std::size_t>(i)], alone), 0)
                 << c.name << ": frame " << c.first + i;
+            // The first frame whole, each later one as what changed since the one before.
+            EXPECT_EQ(storedBox(decoded.frames[static_cast<std::size_t>(i)]),
+                      (before ? changedBox(*before, alone) : std::vector<int>{0, 0, 480, 480}))
+                << c.name << ": frame " << c.first + i;
+            before = alone;
         }
         if (c.count > 1) {
             EXPECT_GT(differingPixels(frames[0], frames[1]), 0)
@@ -115,6 +150,26 @@ TEST_F(ExporterAnimation, EveryFrameIsTheSeparateRunOfItsNumber) {
     const std::vector<raster::Raster> wrapped = gifPictures(path("randomseedwrapping.gif"));
     ASSERT_EQ(wrapped.size(), 2u);
     EXPECT_EQ(differingPixels(wrapped[1], pictureFile(path("zero.png"))), 0);
+}
+
+// Without noise a flat wavefront gives the same picture every frame: each frame
+// after the first stores one unchanged pixel.
+TEST_F(ExporterAnimation, AStillAnimationStoresOnePixelPerLaterFrame) {
+    const QStringList args = {"--lenslets", "64", "--noise",     "0",
+                              "--seed",     "8",  "--wavefront", "flat"};
+    ASSERT_EQ(
+        runExporter(args + QStringList{"--frames", "3", "--output", path("still.gif")}).exitCode,
+        0);
+    ASSERT_EQ(runExporter(args + QStringList{"--output", path("still.png")}).exitCode, 0);
+    const raster::Raster alone = pictureFile(path("still.png"));
+    const DecodedGif decoded = decodeGif(path("still.gif").toStdString());
+    ASSERT_EQ(decoded.frames.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(differingPixels(decoded.frames[i].picture, alone), 0) << "frame " << i;
+        EXPECT_EQ(storedBox(decoded.frames[i]),
+                  (i == 0 ? std::vector<int>{0, 0, 480, 480} : std::vector<int>{0, 0, 1, 1}))
+            << "frame " << i;
+    }
 }
 
 // Known wavefronts end the success line with the rebuilt chain's RMS error in

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <gif_lib.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <utility>
+#include <vector>
 
 #include "gif_frames.h"
 #include "raster/color.h"
@@ -53,6 +56,53 @@ TEST(GifFile, FramesDecodeToTheExactColoursWithDelayAndLoop) {
             << "frame " << frame;
     }
     EXPECT_TRUE(decoded.loopsForever) << "no NETSCAPE2.0 loop-for-ever block";
+}
+
+// After the first frame each is stored as the smallest rectangle around what
+// changed, drawn over the frame before; a still frame keeps one pixel.
+TEST(GifFile, LaterFramesStoreTheRectangleThatChanged) {
+    struct Step {
+        std::vector<std::pair<int, int>> changed;  // pixels given another colour
+        int shift;                                 // -1: the frame before, else stripes(shift)
+        int left, top, width, height;              // the rectangle it must store
+    };
+    const Step steps[] = {
+        {{}, 0, 0, 0, 20, 7},
+        {{{5, 3}, {9, 4}}, -1, 5, 3, 5, 2},
+        {{}, -1, 0, 0, 1, 1},
+        {{{0, 0}, {19, 6}}, -1, 0, 0, 20, 7},
+        {{}, 3, 0, 0, 20, 7},
+        {{{19, 0}}, -1, 19, 0, 1, 1},
+        {{{2, 6}, {17, 6}}, -1, 2, 6, 16, 1},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath("steps.gif");
+    std::vector<raster::Raster> given;
+    {
+        GifFile gif(path.toStdString(), 20, 7);
+        for (const Step& step : steps) {
+            raster::Raster frame = step.shift < 0 ? given.back() : stripes(step.shift);
+            for (const auto& [x, y] : step.changed) {
+                frame.setPixel(x, y,
+                               frame.pixel(x, y) == raster::clRed ? raster::clBlue : raster::clRed);
+            }
+            ASSERT_EQ(gif.addFrame(frame), "");
+            given.push_back(frame);
+        }
+        ASSERT_EQ(gif.commit(), "");
+    }
+    const DecodedGif decoded = decodeGif(path.toStdString());
+    ASSERT_TRUE(decoded.read);
+    ASSERT_EQ(decoded.frames.size(), std::size(steps));
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const GifFrame& got = decoded.frames[i];
+        const Step& step = steps[i];
+        EXPECT_EQ(tools::difference(given[i], got.picture).pixels, 0) << "frame " << i;
+        EXPECT_EQ(got.disposal, DISPOSE_DO_NOT) << "frame " << i;
+        EXPECT_EQ(std::vector<int>({got.left, got.top, got.width, got.height}),
+                  std::vector<int>({step.left, step.top, step.width, step.height}))
+            << "frame " << i;
+    }
 }
 
 TEST(GifFile, AForeignColourOrNoCommitLeavesTheTargetAlone) {

@@ -6,11 +6,14 @@
 #include "raster/raster.h"
 
 // An animated GIF read back with giflib's own decoder, for the tests that check
-// what the exporter wrote.
+// what the exporter wrote: each frame as a viewer shows it, its stored rectangle
+// drawn over what the frame before left on the logical screen.
 struct GifFrame {
-    raster::Raster picture;     // 0x00BBGGRR colours, through the frame's palette
+    raster::Raster picture;     // the whole screen, 0x00BBGGRR colours through the palette
     int delayHundredths = -1;   // -1 without a graphics control block
     int transparentIndex = -1;  // -1 when no colour is transparent
+    int disposal = -1;          // the block's disposal mode; -1 without one
+    int left = 0, top = 0, width = 0, height = 0;  // the rectangle stored
 };
 
 struct DecodedGif {

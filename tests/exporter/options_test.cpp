@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include <array>
 #include <cstdio>
 #include <map>
@@ -186,6 +188,16 @@ TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
     }
 }
 
+// "--noise-source photons" as two arguments; nothing for an empty text.
+Args words(const std::string& text) {
+    Args out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) {
+        out.push_back(word);
+    }
+    return out;
+}
+
 // A value as its option spells it: the gain, held in hundredths, as a decimal
 // ("%.2f" in the tests' C locale), any other as a whole number.
 std::string spelled(const sensor::Range& range, std::int64_t value) {
@@ -204,8 +216,13 @@ std::string spelled(const sensor::Range& range, std::int64_t value) {
 TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
     // A value each one accepts; an option added to the table needs one here.
     const std::map<std::string, std::string> samples = {
-        {"--amplitude", "-60"}, {"--d-over-r0", "30"}, {"--wind", "40"}, {"--exaggeration", "10"},
-        {"--loop", ""},         {"--gain", "2.5"},     {"--delay", "2"}, {"--series", "s.csv"}};
+        {"--amplitude", "-60"},   {"--d-over-r0", "30"},
+        {"--wind", "40"},         {"--exaggeration", "10"},
+        {"--loop", ""},           {"--gain", "2.5"},
+        {"--delay", "2"},         {"--series", "s.csv"},
+        {"--period", "8"},        {"--noise-source", "photons"},
+        {"--photons", "1000000"}, {"--read-noise", "20"},
+        {"--spot-width", "8"}};
     for (const OptionSpec& option : optionTable()) {
         if (!option.onlyFor) {
             continue;
@@ -216,9 +233,8 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
             if (option.takesValue()) {
                 args.push_back(samples.at(option.name));
             }
-            if (!option.needs.empty()) {
-                args.push_back(option.needs);
-            }
+            const Args needed = words(option.needs);
+            args.insert(args.end(), needed.begin(), needed.end());
             args.insert(args.end(), {"--output", "a.png"});
             const ParseResult result = parseOptions(args);
             EXPECT_EQ(result.options.has_value(), rule.*option.onlyFor)
@@ -229,7 +245,7 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
                     return result.error.rfind("option " + name + " applies only to --wavefront ",
                                               0) == 0;
                 };
-                EXPECT_TRUE(names(option.name) || (!option.needs.empty() && names(option.needs)))
+                EXPECT_TRUE(names(option.name) || (!needed.empty() && names(needed.front())))
                     << result.error;
             }
         }
@@ -240,7 +256,7 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
 // past either end is refused with the range in the error line.
 TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
     for (const sensor::Range& range : sensor::kAllRanges) {
-        const std::string option = "--" + std::string(range.key);
+        const std::string option = "--" + std::string(range.optionName());
         const OptionSpec* spec = findOption(option);
         if (!spec) {
             continue;
@@ -254,9 +270,8 @@ TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
                 }
             }
         }
-        if (!spec->needs.empty()) {
-            context.push_back(spec->needs);
-        }
+        const Args needed = words(spec->needs);
+        context.insert(context.end(), needed.begin(), needed.end());
         const auto parse = [&](std::int64_t value) {
             std::string text = spelled(range, value);
             if (range.key == sensor::kDisplacementRange.key) {  // one value per lenslet
@@ -281,6 +296,53 @@ TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
             EXPECT_NE(result.error.find(span), std::string::npos) << line << ": " << result.error;
         }
     }
+}
+
+// The detector's settings need the photons, the uniform picks' settings need the
+// uniform source, and the photon count is a rung of the 1-2-5 ladder; each refusal
+// names the option.
+TEST(ExporterOptions, DetectorSettingsOnlyWhereTheyApply) {
+    struct Case {
+        Args args;
+        std::string error;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{"--wavefront", "flat", "--noise-source", "photons", "--photons", "500", "--read-noise",
+          "3", "--spot-width", "1"},
+         ""},
+        {{"--wavefront", "sinusoid", "--period", "480", "--noise-source", "uniform", "--noise",
+          "3"},
+         ""},
+        {{"--wavefront", "flat", "--photons", "500"}, "option --photons applies only with"},
+        {{"--wavefront", "flat", "--noise-source", "uniform", "--read-noise", "2"},
+         "option --read-noise applies only with --noise-source photons"},
+        {{"--wavefront", "flat", "--noise-source", "photons", "--noise", "3"},
+         "option --noise cannot be used with --noise-source photons"},
+        {{"--wavefront", "tilt", "--noise-source", "photons", "--displacements", "1,2,3"},
+         "option --displacements cannot be used"},
+        {{"--wavefront", "flat", "--noise-source", "photons", "--photons", "300"},
+         "option --photons needs one of"},
+        {{"--noise-source", "photons"}, "option --noise-source applies only to --wavefront"},
+        {{"--wavefront", "flat", "--noise-source", "light"}, "option --noise-source needs"},
+        {{"--wavefront", "tilt", "--period", "20"}, "option --period applies only to"},
+    };
+    for (const Case& c : cases) {
+        Args args = c.args;
+        args.insert(args.end(), {"--output", "a.png"});
+        const ParseResult result = parseOptions(args);
+        if (c.error.empty()) {
+            EXPECT_TRUE(result.options) << joined(args) << ": " << result.error;
+        } else {
+            EXPECT_FALSE(result.options) << joined(args);
+            EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << joined(args) << ": " << result.error;
+        }
+    }
+    const ParseResult photons =
+        parseOptions({"--wavefront", "defocus", "--noise-source", "photons", "--photons", "200",
+                      "--read-noise", "7", "--spot-width", "5", "--output", "a.png"});
+    ASSERT_TRUE(photons.options) << photons.error;
+    EXPECT_EQ(photons.options->detector,
+              (sensor::DetectorOptions{sensor::NoiseSource::Photons, 200, 7, 5}));
 }
 
 // The gain is typed as a decimal in steps of 0.05 and held in hundredths.

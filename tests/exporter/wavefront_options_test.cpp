@@ -50,10 +50,11 @@ TEST(ExporterWavefrontTable, KnownModeRows) {
     EXPECT_EQ(frameTable(maker.make(request).lenslets),
               "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
-              "slope_displacement,wavefront_x,rebuilt_x,mirror_x\n"
-              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62,\n"
-              "2,160,320,240,0,,,240,240,62,160,62,320,0,58.94,62,\n"
-              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26,\n");
+              "slope_displacement,wavefront_x,rebuilt_x,mirror_x,true_displacement,centroid,"
+              "in_window,photons\n"
+              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62,,-42.22,,1,\n"
+              "2,160,320,240,0,,,240,240,62,160,62,320,0,58.94,62,,0.00,,1,\n"
+              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26,,42.22,,1,\n");
 }
 
 // The closed loop's frame 1, by hand: tilt A = 48, N = 3, no noise, g = 0.5, L = 1.
@@ -75,10 +76,11 @@ TEST(ExporterWavefrontTable, ClosedLoopRowsGainTheMirror) {
     EXPECT_EQ(frameTable(maker.make(request).lenslets),
               "lenslet,y1,y2,yc,d,v,g,reference_spot_y,displaced_spot_y,"
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
-              "slope_displacement,wavefront_x,rebuilt_x,mirror_x\n"
-              "1,0,160,80,38,,,80,118,98,0,66,160,38,82.00,66,66.00\n"
-              "2,160,320,240,38,,,240,278,66,160,34,320,38,18.00,34,34.00\n"
-              "3,320,480,400,38,,,400,438,34,320,2,480,38,-46.00,2,2.00\n");
+              "slope_displacement,wavefront_x,rebuilt_x,mirror_x,true_displacement,centroid,"
+              "in_window,photons\n"
+              "1,0,160,80,38,,,80,118,98,0,66,160,38,82.00,66,66.00,38.00,,1,\n"
+              "2,160,320,240,38,,,240,278,66,160,34,320,38,18.00,34,34.00,38.00,,1,\n"
+              "3,320,480,400,38,,,400,438,34,320,2,480,38,-46.00,2,2.00,38.00,,1,\n");
 }
 
 TEST(ExporterWavefrontTable, TwoDecimalsWithAPointWhateverTheValue) {

@@ -27,13 +27,17 @@ TEST(FrameDescription, NamesCountModeEveryDisplacementAndTheError) {
     figures.strehl = 0.4249;
     EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Defocus, {3, -2, 5}, figures)),
               "3 microlentilles, front d'onde défocalisation, déplacements des taches : 3, -2, "
-              "5, erreur RMS 1,67 rad, rapport de Strehl 0,42.");
+              "5, bruit uniforme, erreur RMS 1,67 rad, rapport de Strehl 0,42.");
     FrameNumbers loop = handMadeFrame(WavefrontMode::Turbulence, {0, 1}, figures);
     loop.loop = LoopOptions{true, 35, 2};
     loop.figures->residualRms = 0.5;
     loop.exaggeration = 4;
+    loop.detector = DetectorOptions{.source = NoiseSource::Photons};
+    loop.photonsPerLenslet = 5000.0;
+    loop.outOfWindow = 1;
     EXPECT_EQ(describeFrame(loop),
               "2 microlentilles, front d'onde turbulence, déplacements des taches : 0, 1, "
+              "bruit de photons, 5000 photons par microlentille, 1 tache hors fenêtre, "
               "erreur RMS 1,67 rad, boucle fermée, gain 0,35, retard 2 images, résidu RMS "
               "0,50 rad, rapport de Strehl 0,42, courbes exagérées 4 fois.");
 }
@@ -59,7 +63,7 @@ TEST(FrameDescription, KnownFrameFromTheMaker) {
     request.wavefront.mode = WavefrontMode::Tilt;
     EXPECT_EQ(describeFrame(FrameMaker().make(request)),
               "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
-              "erreur RMS 0,12 rad, rapport de Strehl 0,00.");
+              "bruit uniforme, erreur RMS 0,12 rad, rapport de Strehl 0,00.");
 }
 
 TEST(FrameDescription, FrenchDecimalsUseACommaAndRound) {

@@ -110,7 +110,9 @@ TEST(Wavefront, NoiseFreeChainMeetsTheTruthAtTheLensletEdges) {
              {kAmplitudeRange.initial, kAmplitudeRange.high, kAmplitudeRange.low}) {
             for (std::int32_t n = 3; n <= 64; ++n) {
                 const FrameNumbers frame = noiseFree(rule.mode, n, amplitude);
-                const WavefrontProfile truth = polynomialProfile(rule.mode, amplitude, 480);
+                const WavefrontProfile truth =
+                    rule.period ? sinusoidProfile(amplitude, kPeriodRange.initial, 480)
+                                : polynomialProfile(rule.mode, amplitude, 480);
                 const std::vector<double> vertices = chainVertices(frame);
                 const double pitch = frame.geometry.pitch;
                 for (std::size_t j = 0; j < vertices.size(); ++j) {

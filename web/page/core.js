@@ -24,8 +24,10 @@ export function rulesOf(exports) {
 export const CHART = { keep: 0, add: 1, restart: 2 };
 
 // The one-file page carries the module as base64 in a data block; the site serves it.
+export const embeddedModule = () => document.getElementById('ombrix-wasm');
+
 async function wasmBytes() {
-  const embedded = document.getElementById('ombrix-wasm');
+  const embedded = embeddedModule();
   if (embedded) {
     return decodeBase64(embedded.textContent.trim());
   }
@@ -116,4 +118,15 @@ class Core {
       clamped: wasm.ombrix_clamped(),
     };
   }
+}
+
+// The module is built with WebAssembly SIMD: a browser without it (before Chrome 91,
+// Firefox 89, Safari 16.4) refuses the whole module, which this smallest function
+// returning a v128 (i32.const 0, i8x16.splat) tells apart from a damaged one.
+const SIMD_PROBE = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00,
+  0x01, 0x05, 0x01, 0x60, 0x00, 0x01, 0x7b, 0x03, 0x02, 0x01, 0x00,
+  0x0a, 0x08, 0x01, 0x06, 0x00, 0x41, 0x00, 0xfd, 0x0f, 0x0b]);
+
+export function hasSimd() {
+  return WebAssembly.validate(SIMD_PROBE);
 }

@@ -2,7 +2,7 @@
 // checked against the core's rules (the JSON of ombrix_rules: ranges by key, the
 // modes in order); whatever fails is reported and left at its starting value.
 
-const LANGUAGES = ['fr', 'en'];
+import { LANGUAGES } from './texts.js';
 
 // The settings a link carries, by their key in the link (and in the rules'
 // ranges) and their field in a frame request.
@@ -77,6 +77,42 @@ function entries(hash) {
     found.set(key, value);
   }
   return { found, repeated };
+}
+
+// Ignored keys as the notice shows them: the first few, each cut short, with
+// every character that is unprintable or turns the text's direction (U+202E)
+// written as its escape, so that a link can neither break the notice's line nor
+// reorder what it says; a backslash is doubled to keep the escapes unambiguous.
+const SHOWN_KEYS = 5;
+const KEY_LENGTH = 24;
+const HIDDEN = /^[\p{Cc}\p{Cf}\p{Zl}\p{Zp}\p{Co}\p{Cs}\p{Cn}]$/u;
+
+function shownCharacter(character) {
+  if (character === '\\') {
+    return '\\\\';
+  }
+  if (!HIDDEN.test(character)) {
+    return character;
+  }
+  const code = character.codePointAt(0);
+  return code > 0xffff ? `\\u{${code.toString(16)}}` : `\\u${code.toString(16).padStart(4, '0')}`;
+}
+
+export function shownKey(key) {
+  let shown = '';
+  for (const character of key) {
+    const next = shownCharacter(character);
+    if (shown.length + next.length > KEY_LENGTH) {
+      return `${shown}…`;
+    }
+    shown += next;
+  }
+  return shown;
+}
+
+export function shownKeys(keys) {
+  const shown = keys.slice(0, SHOWN_KEYS).map(shownKey);
+  return keys.length > SHOWN_KEYS ? [...shown, '…'] : shown;
 }
 
 // Returns {settings, seed (or null), displacements (or null), lang (or null),

@@ -1,12 +1,16 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
-import { CHART, loadCore } from './core.js';
-import { linkFor, linkLanguage, modeRule, parseLink } from './link.js';
+import { showActivities } from './activities_view.js';
+import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
+import { tickText, whole } from './format.js';
+import { linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
 import { showPicture, watchDensity, savePicture } from './picture.js';
 import { stepLikeDesktop, drawTicks } from './slider.js';
-import { TEXTS, tickText } from './texts.js';
+import { LANGUAGES, TEXTS, spotsText } from './texts.js';
 
 const ANIMATION_MS = 250;
+// Long enough to be read, short enough that the notice never tells of a past copy.
+const COPIED_MS = 4000;
 const byId = (id) => document.getElementById(id);
 const ui = {
   image: byId('Image1'), button1: byId('Button1'), button2: byId('Button2'),
@@ -31,10 +35,14 @@ let current = null;  // the request of the frame on screen
 let timer = null;
 let ignoredKeys = [];
 let message = null;  // what else the notice says: (texts) => text
+let noCore = null;  // why there is no core: one of the messages below
+let copiedTimer = null;
 
 const text = () => TEXTS[lang];
 const NO_CORE = (t) => t.noCore;
+const NO_SIMD = (t) => t.noSimd;
 const DRAW_FAILED = (t) => t.drawFailed;
+const COPIED = (t) => t.copied;
 
 // The link's ignored keys, then the latest message, on one line.
 function showNotice() {
@@ -52,11 +60,12 @@ function say(newMessage) {
 }
 
 // A control that needs the core says why nothing happens when there is none.
-const needingCore = (action) => () => (core ? action() : say(NO_CORE));
+const needingCore = (action) => () => (core ? action() : say(noCore));
 
 // The French label and explanation are the core's; other languages translate them.
 function modeLabel(name) {
-  return text().modes?.[name] ?? modeRule(core.rules, name).label;
+  const t = text();
+  return t.modes?.[name] ?? modeRule(core.rules, name).label;
 }
 
 function freshSeed() {
@@ -120,8 +129,23 @@ function showChart() {
   }));
   // The newest frame is at the right edge, one frame per step.
   const first = current.frame - (length - 1);
-  ui.chartFirst.textContent = first >= 0 ? String(first) : '';
-  ui.chartLast.textContent = String(current.frame);
+  ui.chartFirst.textContent = first >= 0 ? whole(lang, first) : '';
+  ui.chartLast.textContent = whole(lang, current.frame);
+}
+
+// No frame on screen: the white picture, an empty chart, nothing to save or copy,
+// as when the page opens.
+function clearPicture() {
+  current = null;
+  const context = ui.image.getContext('2d');
+  context.fillStyle = '#fff';
+  context.fillRect(0, 0, ui.image.width, ui.image.height);
+  ui.chart.getContext('2d').clearRect(0, 0, ui.chart.width, ui.chart.height);
+  for (const element of [ui.chartTicks, ui.chartFirst, ui.chartLast]) {
+    element.replaceChildren();
+  }
+  ui.save.disabled = true;
+  ui.copy.disabled = true;
 }
 
 // Outside turbulence and the closed loop every frame has fresh picks; in them the
@@ -154,18 +178,18 @@ function describe() {
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
   ui.strehl.textContent = t.strehl(numbers?.strehl ?? null, numbers?.strehlMarechal ?? null);
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
-  ui.description.textContent = current
-    ? t.describe({ ...current, ...numbers, label: modeLabel(current.mode) }) : t.noFrame;
+  ui.description.textContent = current ? t.describe({ ...current, ...numbers,
+    label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) }) : t.noFrame;
 }
 
 function showLabels() {
   const t = text();
-  ui.label1.textContent = t.label1(ui.trackBar1.value);
-  ui.label2.textContent = t.label2(ui.trackBar2.value);
-  ui.amplitudeLabel.textContent = t.amplitude(ui.amplitude.value);
-  ui.dOverR0Label.textContent = t.dOverR0(ui.dOverR0.value);
-  ui.windLabel.textContent = t.wind(ui.wind.value);
-  ui.exaggerationLabel.textContent = t.exaggeration(ui.exaggeration.value);
+  ui.label1.textContent = t.label1(Number(ui.trackBar1.value));
+  ui.label2.textContent = t.label2(Number(ui.trackBar2.value));
+  ui.amplitudeLabel.textContent = t.amplitude(Number(ui.amplitude.value));
+  ui.dOverR0Label.textContent = t.dOverR0(Number(ui.dOverR0.value));
+  ui.windLabel.textContent = t.wind(Number(ui.wind.value));
+  ui.exaggerationLabel.textContent = t.exaggeration(Number(ui.exaggeration.value));
   ui.gainLabel.textContent = t.gain(Number(ui.gain.value));
   ui.delayLabel.textContent = t.delay(Number(ui.delay.value));
 }
@@ -177,7 +201,8 @@ function showPanel() {
   ui.amplitude.disabled = !rule?.amplitude;
   ui.dOverR0.disabled = !rule?.turbulence;
   ui.wind.disabled = !rule?.turbulence;
-  ui.explanation.textContent = rule ? (text().explanations?.[rule.name] ?? rule.explanation) : '';
+  const t = text();
+  ui.explanation.textContent = rule ? (t.explanations?.[rule.name] ?? rule.explanation) : '';
   ui.exaggeration.disabled = !rule?.wavefront;
   ui.loop.disabled = !rule?.wavefront;
   ui.newScreen.disabled = !rule?.wavefront;
@@ -198,10 +223,9 @@ function showTexts() {
   for (const option of ui.mode.options) {
     option.textContent = modeLabel(option.value);
   }
-  ui.language.textContent = t.language;
-  ui.language.lang = lang === 'fr' ? 'en' : 'fr';
-  ui.language.setAttribute('aria-label', t.languageName);
+  ui.language.value = lang;
   ui.chart.setAttribute('aria-label', t.chart);
+  showFromDisk();
   showNotice();
   showLabels();
   showPanel();
@@ -231,6 +255,18 @@ function tick() {
   draw(...nextRequest());
 }
 
+// Opened from disk as a folder whose module the browser would not fetch: the note
+// in index.html says to open the one-file page instead, in the page's language.
+function showFromDisk() {
+  const fromDisk = !core && location.protocol === 'file:' && !embeddedModule();
+  document.querySelector('.from-disk').hidden = !fromDisk;
+  for (const note of document.querySelectorAll('.from-disk [lang]')) {
+    note.hidden = !(fromDisk && note.lang === lang);
+  }
+}
+
+// Whatever the link, the controls, the picture and its description end up
+// agreeing: a link with a frame draws it, a link without one clears the picture.
 function applyLink(hash) {
   if (!core) {
     lang = linkLanguage(hash) ?? lang;
@@ -238,7 +274,7 @@ function applyLink(hash) {
     return;
   }
   const link = parseLink(hash, core.rules);
-  ignoredKeys = link.ignored.map((key) => key.slice(0, 24));
+  ignoredKeys = shownKeys(link.ignored);
   message = null;
   lang = link.lang ?? lang;
   const { settings } = link;
@@ -252,8 +288,8 @@ function applyLink(hash) {
   ui.loop.checked = settings.loop;
   ui.gain.value = settings.gain;
   ui.delay.value = settings.delay;
+  clearPicture();
   if (link.hasFrame) {
-    current = null;
     // The loop applies only where the mode has a wavefront, as the check box does.
     draw({ ...settings, ...wavefront(), seed: link.seed ?? freshSeed(),
       displacements: link.displacements }, CHART.restart);
@@ -268,7 +304,9 @@ async function copyLink() {
   ignoredKeys = [];
   try {
     await navigator.clipboard.writeText(location.href);
-    say((t) => t.copied);
+    say(COPIED);
+    clearTimeout(copiedTimer);
+    copiedTimer = setTimeout(() => message === COPIED && say(null), COPIED_MS);
   } catch {
     const { href } = location;
     say((t) => t.copyFailed(href));
@@ -298,13 +336,19 @@ function connect() {
   CHART.restart));
   ui.newScreen.addEventListener('click', () => draw({ ...controls(), seed: freshSeed(), frame: 0,
     displacements: null }, CHART.restart));
-  ui.save.addEventListener('click', () => savePicture(ui.image, `ombrix-${current.lenslets}-${current.seed}.png`));
+  ui.save.addEventListener('click', () => savePicture(ui.image, fileName(current)));
   ui.copy.addEventListener('click', copyLink);
-  ui.language.addEventListener('click', () => {
-    lang = lang === 'fr' ? 'en' : 'fr';
+  ui.language.addEventListener('input', () => {
+    lang = ui.language.value;
     showTexts();
   });
   window.addEventListener('hashchange', () => applyLink(location.hash));
+}
+
+// Lenslets, seed and frame number: the frames of one animation each get their own
+// name, in the order they were drawn.
+function fileName({ lenslets, seed, frame }) {
+  return `ombrix-${lenslets}-${seed}-${String(frame).padStart(6, '0')}.png`;
 }
 
 // The panel changes the frame on screen: same picks, same frame number; under a
@@ -346,24 +390,36 @@ function setUpControls(rules) {
   ui.mode.append(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
 }
 
+// Each language by its own name, spoken in that language.
+function setUpLanguages() {
+  ui.language.append(...LANGUAGES.map((code) => {
+    const t = TEXTS[code];
+    const option = new Option(t.languageName, code);
+    option.lang = code;
+    return option;
+  }));
+}
+
 // Without the core the page still switches language and moves its sliders, and
 // the notice says why no frame comes.
 async function start() {
   const loading = loadCore();
+  setUpLanguages();
   watchDensity(ui.image);
-  ui.image.getContext('2d').fillStyle = '#fff';
-  ui.image.getContext('2d').fillRect(0, 0, ui.image.width, ui.image.height);
+  clearPicture();
   try {
     core = await loading;
     setUpControls(core.rules);
   } catch (error) {
     console.warn('ombrix: no core', error);
     core = null;
-    message = NO_CORE;
+    noCore = hasSimd() ? NO_CORE : NO_SIMD;
+    message = noCore;
     ui.mode.disabled = true;
   }
   connect();
   applyLink(location.hash);
+  showActivities(byId('activities'), applyLink);
   ui.button1.focus();
   document.body.dataset.ready = 'true';
 }

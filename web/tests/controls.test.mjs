@@ -1,6 +1,6 @@
 // The window's behaviour: keys and Tab order, sliders that only rewrite their
-// labels, the animation's timing, the wavefront panel, the language switch, the
-// spoken description, and touch.
+// labels, the animation's timing, the wavefront panel, the spoken description,
+// and touch.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -36,12 +36,12 @@ test('slider keys step like the desktop and only rewrite the label', async () =>
     ['TrackBar1', 'ArrowDown', 3, 'Matrice 3 x 3'],
     ['TrackBar1', 'End', 64, 'Matrice 64 x 64'],
     ['TrackBar1', 'PageUp', 64, 'Matrice 64 x 64'],
-    ['TrackBar2', 'PageDown', 68, 'Bruit: 68'],
-    ['TrackBar2', 'End', 150, 'Bruit: 150'],
-    ['TrackBar2', 'ArrowRight', 150, 'Bruit: 150'],
-    ['TrackBar2', 'Home', 0, 'Bruit: 0'],
-    ['TrackBar2', 'PageDown', 0, 'Bruit: 0'],
-    ['TrackBar2', 'PageUp', 2, 'Bruit: 2'],
+    ['TrackBar2', 'PageDown', 68, 'Bruit : 68'],
+    ['TrackBar2', 'End', 150, 'Bruit : 150'],
+    ['TrackBar2', 'ArrowRight', 150, 'Bruit : 150'],
+    ['TrackBar2', 'Home', 0, 'Bruit : 0'],
+    ['TrackBar2', 'PageDown', 0, 'Bruit : 0'],
+    ['TrackBar2', 'PageUp', 2, 'Bruit : 2'],
   ];
   for (const [slider, key, expected, label] of steps) {
     await page.focus(`#${slider}`);
@@ -147,50 +147,19 @@ test('the description speaks each frame; the RMS error agrees with it', async ()
   const rms = (await page.textContent('#rms')).match(/(\d+,\d\d) rad/)[1];
   assert.match(description, /mode Basculement : déplacements des taches -?\d+, -?\d+ et -?\d+ px, erreur RMS/);
   assert.ok(description.endsWith(`erreur RMS ${rms} rad.`), description);
-  await page.click('#language');
+  await page.selectOption('#language', 'en');
   assert.match(await page.textContent('#description'),
     new RegExp(`^Frame of 3 x 3 lenslets, noise 70, Tilt mode: .*, RMS error ${rms.replace(',', '.')} rad\\.$`));
   await context.close();
-});
-
-test('the language switch and lang=en change every text, and back', async () => {
-  const texts = (page) => page.evaluate(() => [document.documentElement.lang,
-    ...['Button1', 'Button2', 'Label1', 'Label2', 'save', 'copy', 'language',
-      'exaggeration-label', 'gain-label', 'delay-label', 'flat-mirror', 'new-screen']
-      .map((id) => document.getElementById(id).textContent),
-    document.getElementById('loop').labels[0].textContent.trim(),
-    document.getElementById('chart').getAttribute('aria-label'),
-    document.querySelector('#mode option[value="defocus"]').textContent]);
-  const french = ['fr', 'Lancer Image', 'Lancer Animation', 'Matrice 3 x 3', 'Bruit: 70',
-    'Enregistrer l\'image', 'Copier le lien', 'English', 'Exagération : x1', 'Gain : 0,50',
-    'Retard : 1 image', 'Miroir à plat', 'Nouvel écran', 'Boucle fermée',
-    'Courbe des erreurs RMS des dernières images', 'Défocalisation'];
-  const english = ['en', 'Draw Frame', 'Run Animation', 'Matrix 3 x 3', 'Noise: 70',
-    'Save the picture', 'Copy the link', 'Français', 'Exaggeration: x1', 'Gain: 0.50',
-    'Delay: 1 frame', 'Flat mirror', 'New screen', 'Closed loop', 'RMS errors of the last frames',
-    'Defocus'];
-  const { page, context } = await openPage(web.browser, web.site.url);
-  assert.deepEqual(await texts(page), french);
-  await page.click('#language');
-  assert.deepEqual(await texts(page), english);
-  await page.click('#language');
-  assert.deepEqual(await texts(page), french);
-  await context.close();
-
-  const linked = await openPage(web.browser, web.site.url, { hash: '#lang=en' });
-  assert.deepEqual(await texts(linked.page), english);
-  // A link with only the language draws no frame.
-  assert.equal(await linked.page.isDisabled('#save'), true);
-  await linked.context.close();
 });
 
 test('every control has a name for screen readers', async () => {
   const { page, context } = await openPage(web.browser, web.site.url);
   const names = [
     ['button', 'Lancer Image'], ['button', 'Lancer Animation'], ['slider', 'Matrice 3 x 3'],
-    ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
+    ['slider', 'Bruit : 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
     ['slider', 'D/r0 : 8'], ['slider', 'Vent : 4 px/image'], ['button', 'Enregistrer l\'image'],
-    ['button', 'Copier le lien'], ['button', 'Switch the page to English'],
+    ['button', 'Copier le lien'], ['combobox', 'Langue'],
     ['img', 'Image du capteur'], ['slider', 'Exagération : x1'], ['checkbox', 'Boucle fermée'],
     ['slider', 'Gain : 0,50'], ['slider', 'Retard : 1 image'], ['button', 'Miroir à plat'],
     ['button', 'Nouvel écran'], ['img', 'Courbe des erreurs RMS des dernières images'],

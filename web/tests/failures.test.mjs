@@ -1,6 +1,7 @@
-// When the module is missing or broken, or the core refuses a frame, the page
-// says so in its language and stays usable: no exception, a white canvas, the
-// buttons repeat why, the sliders and the language switch still work.
+// When the module is missing or broken, the browser lacks WebAssembly SIMD, or the
+// core refuses a frame, the page says so in its language and stays usable: no
+// exception, a white canvas, the buttons repeat why, the sliders and the language
+// menu still work. The folder's page opened from disk says to open the one file.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -15,7 +16,18 @@ const web = sharedBrowserAndSite();
 const NO_CORE = {
   fr: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
   en: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
+  es: 'El módulo de cálculo (ombrix.wasm) falta o está dañado: no se puede dibujar ninguna imagen.',
 };
+const NO_SIMD = {
+  fr: 'Ce navigateur ne peut pas exécuter le module de calcul : il faut WebAssembly SIMD, soit '
+    + 'Chrome 91, Firefox 89, Safari 16.4 ou plus récent.',
+  en: 'This browser cannot run the computing module: it needs WebAssembly SIMD, that is '
+    + 'Chrome 91, Firefox 89, Safari 16.4 or later.',
+  es: 'Este navegador no puede ejecutar el módulo de cálculo: necesita WebAssembly SIMD, es decir '
+    + 'Chrome 91, Firefox 89, Safari 16.4 o posterior.',
+};
+const LABEL2 = { fr: 'Bruit : ', en: 'Noise: ', es: 'Ruido: ' };
+const BUTTON1 = { fr: 'Lancer Image', en: 'Draw Frame', es: 'Dibujar imagen' };
 const REFUSED = {
   fr: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
   en: 'This frame could not be drawn: the computing module refused its settings.',
@@ -29,6 +41,7 @@ const BROKEN = [
   // [what, how the module is answered, link, language of the page]
   ['missing', (route) => route.fulfill({ status: 404, body: 'not found' }), '', 'fr'],
   ['missing, on an English page', (route) => route.fulfill({ status: 404 }), '#lang=en&seed=3', 'en'],
+  ['missing, on a Spanish page', (route) => route.fulfill({ status: 404 }), '#lang=es', 'es'],
   // An error status counts whatever comes with it, even the module's own bytes.
   ['refused by the server', (route) => route.fulfill({ status: 503, contentType: 'application/wasm',
     body: wasm }), '#seed=3', 'fr'],
@@ -59,12 +72,12 @@ for (const [what, answer, hash, lang] of BROKEN) {
     await page.keyboard.press('PageUp');
     const noise = await page.$eval('#TrackBar2', (slider) => slider.value);
     const label = await page.textContent('#Label2');
-    assert.equal(label, lang === 'fr' ? `Bruit: ${noise}` : `Noise: ${noise}`);
+    assert.equal(label, `${LABEL2[lang]}${noise}`);
 
-    await page.click('#language');
+    await page.selectOption('#language', other);
     assert.equal(await page.evaluate(() => document.documentElement.lang), other);
     assert.equal(await notice(page), NO_CORE[other]);
-    assert.equal(await page.textContent('#Button1'), other === 'fr' ? 'Lancer Image' : 'Draw Frame');
+    assert.equal(await page.textContent('#Button1'), BUTTON1[other]);
     assert.deepEqual(pageErrors, []);
     await context.close();
   });
@@ -88,6 +101,74 @@ test('the one file with its module damaged: the same notice', async () => {
   }
 });
 
+// A browser before WebAssembly SIMD: it refuses any module with an instruction of
+// the SIMD prefix (0xfd; a byte that the module's data may hold too, which only
+// makes this browser stricter), however the page hands the module over.
+const withoutSimd = () => {
+  const bytesOf = (source) => (ArrayBuffer.isView(source)
+    ? new Uint8Array(source.buffer, source.byteOffset, source.byteLength) : new Uint8Array(source));
+  const refused = (source) => !(source instanceof WebAssembly.Module) && bytesOf(source).includes(0xfd);
+  const { validate, compile, instantiate } = WebAssembly;
+  const refusal = () => new WebAssembly.CompileError('unknown opcode 0xfd');
+  WebAssembly.validate = (source) => !refused(source) && validate(source);
+  WebAssembly.compile = async (source) => {
+    if (refused(source)) {
+      throw refusal();
+    }
+    return compile(source);
+  };
+  WebAssembly.instantiate = async (source, imports) => {
+    if (refused(source)) {
+      throw refusal();
+    }
+    return instantiate(source, imports);
+  };
+  WebAssembly.compileStreaming = async (response) => WebAssembly.compile(
+    await (await response).arrayBuffer());
+  WebAssembly.instantiateStreaming = async (response, imports) => WebAssembly.instantiate(
+    await (await response).arrayBuffer(), imports);
+};
+
+for (const [where, url, hash, lang] of [['served folder', () => web.site.url, '', 'fr'],
+  ['served folder', () => web.site.url, '#lang=es&seed=3', 'es'],
+  ['one file', oneFileUrl, '#lang=en', 'en']]) {
+  test(`no WebAssembly SIMD (${where}, ${lang}): the notice names the browsers needed`, async () => {
+    const { page, context, pageErrors } = await openPage(web.browser, url(),
+      { hash, prepare: (c) => c.addInitScript(withoutSimd) });
+    assert.equal(await notice(page), NO_SIMD[lang]);
+    await page.click('#Button1');
+    assert.equal(await notice(page), NO_SIMD[lang]);
+    assert.ok(allWhite(await canvasPixels(page)));
+    const other = lang === 'en' ? 'fr' : 'en';
+    await page.selectOption('#language', other);
+    assert.equal(await notice(page), NO_SIMD[other]);
+    assert.deepEqual(pageErrors, []);
+    await context.close();
+  });
+}
+
+// The notes of index.html that are showing, by language, and the page's language.
+const fromDiskNotes = (page) => page.evaluate(() => [document.documentElement.lang,
+  [...document.querySelectorAll('.from-disk [lang]')].filter((note) => note.checkVisibility())
+    .map((note) => [note.lang, note.textContent.includes('ombrix.html')])]);
+
+test('the folder\'s page opened from disk says to open ombrix.html, in the link\'s language', async () => {
+  const context = await web.browser.newContext();
+  const page = await context.newPage();
+  const site = pathToFileURL(join(webBuild, 'site', 'index.html')).href;
+  for (const [hash, lang] of [['', 'fr'], ['#lang=es', 'es'], ['#seed=3&lang=en', 'en'],
+    ['#lang=de', 'fr']]) {
+    await page.goto(`${site}${hash}`, { waitUntil: 'load' });
+    assert.deepEqual(await fromDiskNotes(page), [lang, [[lang, true]]], hash);
+    await page.goto('about:blank');
+  }
+  // The one file opens from disk by design: no such note.
+  await page.goto(`${oneFileUrl()}#lang=es`);
+  await page.waitForSelector('body[data-ready="true"]');
+  assert.deepEqual(await fromDiskNotes(page), ['es', []]);
+  await context.close();
+});
+
 // The module's draw refuses any frame of 7 x 7 lenslets; every other it draws.
 const refusingSeven = () => {
   const instantiate = WebAssembly.instantiate;
@@ -108,7 +189,7 @@ test('a frame the core refuses: a notice in the page\'s language, cleared by the
   assert.equal(await page.isDisabled('#save'), true);
   assert.match(await page.textContent('#description'), /^Aucune image/);
 
-  await page.click('#language');
+  await page.selectOption('#language', 'en');
   assert.match(await notice(page), new RegExp(`; default used\\. ${REFUSED.en}$`));
   await page.click('#Button1');
   assert.match(await notice(page), new RegExp(`${REFUSED.en}$`));

@@ -87,9 +87,22 @@ test('the saved PNG holds the frame\'s exact pixels', async () => {
   const frame = FRAMES[12];
   const { page, context } = await openPage(web.browser, web.site.url, { hash: hashOf(frame) });
   const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
-  assert.match(download.suggestedFilename(), /^ombrix-58-13\.png$/);
+  assert.equal(download.suggestedFilename(), 'ombrix-58-13-000000.png');
   const png = decodePng(await readFile(await download.path()));
   assert.deepEqual([png.width, png.height], [480, 480]);
   assert.equal(differingPixels(png.rgb, nativePixels(frame)), 0);
+  await context.close();
+});
+
+test('the frames of one animation save under names that differ by the frame number', async () => {
+  const { page, context } = await openPage(web.browser, web.site.url,
+    { hash: '#lenslets=9&noise=50&seed=99&wavefront=turbulence&frame=3' });
+  const names = [];
+  for (let i = 0; i < 2; ++i) {
+    const [download] = await Promise.all([page.waitForEvent('download'), page.click('#save')]);
+    names.push(download.suggestedFilename());
+    await page.click('#Button1');
+  }
+  assert.deepEqual(names, ['ombrix-9-99-000003.png', 'ombrix-9-99-000004.png']);
   await context.close();
 });

@@ -3,7 +3,8 @@
 
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { initialSettings, linkFor, linkLanguage, modeRule, parseLink } from '../page/link.js';
+import { initialSettings, linkFor, linkLanguage, modeRule, parseLink, shownKeys }
+  from '../page/link.js';
 import { loadModule, moduleRules } from './rules.mjs';
 
 let rules;
@@ -123,6 +124,8 @@ test('the language alone draws no frame; an unknown key alone neither', () => {
   const cases = [
     // [hash, lang, hasFrame, ignored]
     ['#lang=en', 'en', false, []],
+    ['#lang=es', 'es', false, []],
+    ['#lang=ES', null, false, ['lang']],
     ['#lang=de', null, false, ['lang']],
     ['#lang=en&lang=fr', null, false, ['lang']],
     ['#colour=red', null, false, ['colour']],
@@ -192,5 +195,23 @@ test('every mode\'s link reads back as its frame, the unused settings at their s
       assert.deepEqual(link, { settings: expected, seed, displacements, lang: 'en',
         hasFrame: true, ignored: [] }, `${name} ${displacements}`);
     }
+  }
+});
+
+test('ignored keys as the notice shows them: escaped, cut short, the first five', () => {
+  const cases = [
+    // [keys, shown]
+    [['noise'], ['noise']],
+    // Direction changes and unprintable characters as their escapes, a backslash doubled.
+    [['a\u202eb', 'x\ny\u0000', '\u2066k\u2069', 'z\u200bw', '\\u202e'],
+      ['a\\u202eb', 'x\\u000ay\\u0000', '\\u2066k\\u2069', 'z\\u200bw', '\\\\u202e']],
+    [['\u{e0041}', '\ud800', 'é😀'], ['\\u{e0041}', '\\ud800', 'é😀']],
+    // At most 24 characters of a key, escapes whole.
+    [['k'.repeat(24), 'k'.repeat(25)], ['k'.repeat(24), `${'k'.repeat(24)}…`]],
+    [[`${'k'.repeat(20)}\u202e`], [`${'k'.repeat(20)}…`]],
+    [['a', 'b', 'c', 'd', 'e', 'f', 'g'], ['a', 'b', 'c', 'd', 'e', '…']],
+  ];
+  for (const [keys, shown] of cases) {
+    assert.deepEqual(shownKeys(keys), shown, JSON.stringify(keys));
   }
 });

@@ -25,7 +25,7 @@ test('a link opens its frame at once, and copying gives the same link back', asy
   const { page, context } = await openPage(web.browser, web.site.url, { hash, permissions: CLIPBOARD });
   assert.deepEqual(await page.evaluate(() => ['TrackBar1', 'TrackBar2', 'Label1', 'Label2']
     .map((id) => document.getElementById(id)[id.startsWith('Label') ? 'textContent' : 'value'])),
-  ['12', '120', 'Matrice 12 x 12', 'Bruit: 120']);
+  ['12', '120', 'Matrice 12 x 12', 'Bruit : 120']);
   const frame = { mode: 'random', lenslets: 12, noise: 120, seed: 2024 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   assert.equal(await copiedLink(page), hash);
@@ -45,7 +45,7 @@ test('every frame drawn by "Lancer Image" has a link that opens it again', async
       await page.focus('#amplitude');
       await page.keyboard.press('Home');
     }, /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60$/],
-    [async () => page.click('#language'), /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60&lang=en$/],
+    [async () => page.selectOption('#language', 'en'), /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60&lang=en$/],
   ];
   for (const [setup, pattern] of cases) {
     await setup();
@@ -122,4 +122,107 @@ test('hostile links: defaults, a one-line notice, no markup, no script', async (
     assert.deepEqual([refused, errors, dialogs], [[], [], []], label);
     await context.close();
   }
+});
+
+// What the page shows after a link: the controls, whether a frame is on screen,
+// its description and what can be saved.
+const shownState = () => {
+  const byId = (id) => document.getElementById(id);
+  return {
+    controls: ['TrackBar1', 'TrackBar2', 'mode', 'amplitude'].map((id) => byId(id).value),
+    labels: ['Label1', 'Label2'].map((id) => byId(id).textContent),
+    description: byId('description').textContent,
+    saved: !byId('save').disabled,
+    chartAxis: byId('chart-ticks').children.length > 0,
+  };
+};
+
+// Sets the hash of the page already open and waits for the page to read it.
+async function followHash(page, hash) {
+  await page.evaluate((next) => {
+    document.getElementById('description').textContent = 'waiting';
+    location.hash = next;
+  }, hash);
+  await page.waitForFunction(() => document.getElementById('description').textContent !== 'waiting');
+}
+
+test('after any hash change the controls, the picture and the description agree', async () => {
+  const { page, context, errors } = await openPage(web.browser, web.site.url,
+    { hash: '#lenslets=12&noise=120&seed=2024&wavefront=defocus&amplitude=25' });
+  const white = Buffer.alloc(480 * 480 * 3, 255);
+  const steps = [
+    // [hash, frame drawn or null for none, controls, description]
+    ['#lang=en', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
+    ['#lenslets=5&seed=3&wavefront=tilt&lang=en', { mode: 'tilt', lenslets: 5, noise: 70, seed: 3 },
+      ['5', '70', 'tilt', '10'], /^Frame of 5 x 5 lenslets, noise 70, Tilt mode: /],
+    ['#colour=red', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
+    ['#lenslets=7&noise=999&seed=3&wavefront=coma&amplitude=-20',
+      { mode: 'coma', lenslets: 7, noise: 70, seed: 3, amplitude: -20 },
+      ['7', '70', 'coma', '-20'], /^Frame of 7 x 7 lenslets, noise 70, Coma mode: /],
+    ['', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
+  ];
+  for (const [hash, frame, controls, description] of steps) {
+    await followHash(page, hash);
+    const state = await page.evaluate(shownState);
+    assert.deepEqual(state.controls, controls, hash);
+    assert.deepEqual(state.labels, [`Matrix ${controls[0]} x ${controls[0]}`, `Noise: ${controls[1]}`]);
+    assert.match(state.description, description instanceof RegExp ? description
+      : new RegExp(`^${description}$`), hash);
+    assert.deepEqual([state.saved, state.chartAxis], [frame !== null, frame !== null], hash);
+    const expected = frame ? nativePixels(frame) : white;
+    assert.equal(differingPixels(rgbOf(await canvasPixels(page)), expected), 0, hash);
+  }
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test('ignored keys: one line in the notice, cut short, hidden characters escaped', async () => {
+  const keys = ['a%E2%80%AEb', 'x%0Ay', '%E2%81%A6k%E2%81%A9', encodeURIComponent('<b id=bold>b</b>'),
+    'k'.repeat(40), 'e', 'f'];
+  const { page, context } = await openPage(web.browser, web.site.url,
+    { hash: `#seed=3&${keys.map((key) => `${key}=1`).join('&')}` });
+  const notice = await page.textContent('#notice');
+  assert.equal(notice, 'Lien : a\\u202eb, x\\u000ay, \\u2066k\\u2069, <b id=bold>b</b>, '
+    + `${'k'.repeat(24)}…, … ignorés (valeur mal formée ou hors limites) ; valeur par défaut utilisée.`);
+  assert.deepEqual(await page.evaluate(() => [document.getElementById('notice').children.length,
+    document.getElementById('bold')]), [0, null]);
+  await context.close();
+});
+
+test('"Lien copié" clears after a few seconds; the link shown instead of a copy stays, wrapped', async () => {
+  const { page, context } = await openPage(web.browser, web.site.url, {
+    hash: '#lenslets=9&noise=20&seed=77&wavefront=turbulence&d-over-r0=12&wind=6&loop=1&gain=0.50&delay=2&frame=3',
+    permissions: CLIPBOARD,
+  });
+  // The page's time stands still but for the steps below.
+  await page.clock.install();
+  await page.clock.pauseAt(Date.now() + 1000);
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+  assert.equal(await page.textContent('#notice'), 'Lien copié dans le presse-papiers.');
+  await page.clock.runFor(3999);
+  assert.equal(await page.textContent('#notice'), 'Lien copié dans le presse-papiers.');
+  await page.clock.runFor(1);
+  assert.equal(await page.textContent('#notice'), '');
+
+  // As on a plain-http school server, where the browser gives no clipboard.
+  await page.evaluate(() => {
+    navigator.clipboard.writeText = () => Promise.reject(new DOMException('denied', 'NotAllowedError'));
+  });
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+  await page.clock.runFor(60000);
+  // The text's own extent, not its box's: a line too long overflows the box.
+  const { text, lines, right, panel } = await page.evaluate(() => {
+    const notice = document.getElementById('notice');
+    const range = document.createRange();
+    range.selectNodeContents(notice);
+    const rects = [...range.getClientRects()];
+    return { text: notice.textContent, lines: new Set(rects.map((r) => r.top)).size,
+      right: Math.max(...rects.map((r) => r.right)),
+      panel: document.querySelector('.panel').getBoundingClientRect().right };
+  });
+  assert.equal(text, `Copie impossible ; voici le lien : ${await page.evaluate(() => location.href)}`);
+  assert.ok(right <= panel && lines > 1, JSON.stringify({ right, panel, lines }));
+  await context.close();
 });

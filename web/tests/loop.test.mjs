@@ -176,7 +176,7 @@ test('the loop\'s settings go into the link and come back from it', async () => 
     ...['gain-label', 'delay-label', 'exaggeration-label']
       .map((id) => document.getElementById(id).textContent)]);
   assert.deepEqual(controls, [true, 'Gain : 0,65', 'Retard : 2 images', 'Exagération : x4']);
-  await again.page.click('#language');
+  await again.page.selectOption('#language', 'en');
   assert.equal(await again.page.textContent('#gain-label'), 'Gain: 0.65');
   await again.context.close();
   await context.close();

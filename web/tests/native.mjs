@@ -112,3 +112,18 @@ export function exporterStatus(args) {
     rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// The exporter's success line for `args` with an --output of its own; null when
+// the build has no exporter.
+export function exporterLine(args) {
+  if (!exporter) {
+    return null;
+  }
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-line-'));
+  try {
+    const output = join(folder, 'frame.ppm');
+    return execFileSync(exporter, [...args.map(String), '--output', output], { encoding: 'utf8' });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}

@@ -62,6 +62,8 @@ page = replaceOnce(page, /content="default-src[^"]*"/, `content="${policy}"`);
 page = replaceOnce(page, /<link rel="stylesheet" href="style.css">/, `<style>${style}</style>`);
 // Everything preloaded is inline now; from disk a preload would only be refused.
 page = replaceOnce(page, /\n<link rel="(module)?preload"[^>]*>/g, '');
+// The one file opens from disk by design: the folder's note on that has no place.
+page = replaceOnce(page, /\n<script src="from-disk.js" defer><\/script>/, '');
 page = replaceOnce(page, /<script type="module" src="main.js"><\/script>/,
   `<script type="module">${script}</script>`);
 page = replaceOnce(page, /<\/body>/,

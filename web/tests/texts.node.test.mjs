@@ -1,0 +1,140 @@
+// The page's catalogs under node: every language has every key the page's code
+// uses and no other, each text can be made in every language, French puts a
+// space before its colons and the others do not, and the core's modes are each
+// translated. Run with node --test.
+
+import { before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { LANGUAGES, TEXTS } from '../page/texts.js';
+import { moduleRules } from './rules.mjs';
+
+const page = new URL('../page/', import.meta.url).pathname;
+const read = (name) => readFileSync(join(page, name), 'utf8');
+
+// The French labels and explanations of the modes are the core's own.
+const TRANSLATED_MODES = ['modes', 'explanations'];
+
+let rules;
+before(async () => {
+  rules = await moduleRules();
+});
+
+// Every key the code reads: `t.key` in the page's scripts (the catalogs aside) and
+// data-text="key" in its HTML.
+function keysTheCodeUses() {
+  const used = new Set();
+  const scripts = readdirSync(page).filter((name) => name.endsWith('.js') && !name.startsWith('texts-'));
+  for (const name of scripts) {
+    for (const [, key] of read(name).matchAll(/\bt\.(\w+)/g)) {
+      used.add(key);
+    }
+  }
+  for (const [, key] of read('index.html').matchAll(/data-text="(\w+)"/g)) {
+    used.add(key);
+  }
+  return used;
+}
+
+// Arguments each text that takes any is made with, one list per call.
+const SAMPLES = {
+  label1: [[12]],
+  label2: [[70]],
+  amplitude: [[-10]],
+  dOverR0: [[8]],
+  wind: [[4]],
+  exaggeration: [[3]],
+  rms: [[1.234], [null]],
+  gain: [[50]],
+  delay: [[1], [2]],
+  residual: [[0.5], [null]],
+  incoming: [[2.5], [null]],
+  strehl: [[0.9, 0.88], [null, null]],
+  clamped: [[1], [2]],
+  copyFailed: [['ombrix.html#seed=1']],
+  ignored: [[['noise']], [['noise', 'seed']]],
+  spotList: [['1, 2 + 3']],
+  spotRange: [[-3, 4]],
+  describe: [[{ lenslets: 12, noise: 70, label: 'Tilt', spots: 'S', rmsError: null,
+    residualRms: null }], [{ lenslets: 12, noise: 70, label: 'Tilt', spots: 'S', rmsError: 0.5,
+    residualRms: 0.25, frame: 3, gain: 50, delay: 2 }]],
+};
+
+// Every text of a catalog, those with arguments made from their samples.
+function allTexts(catalog) {
+  return Object.entries(catalog).flatMap(([key, entry]) => {
+    if (typeof entry === 'string') {
+      return [[key, entry]];
+    }
+    if (typeof entry === 'function') {
+      assert.ok(SAMPLES[key], `${key}: no sample arguments in this test`);
+      return SAMPLES[key].map((args) => [key, entry(...args)]);
+    }
+    return Object.entries(entry).map(([name, value]) => [`${key}.${name}`, value]);
+  });
+}
+
+test('every language has the keys the code uses, and only those', () => {
+  const used = keysTheCodeUses();
+  assert.deepEqual(LANGUAGES, ['fr', 'en', 'es']);
+  for (const lang of LANGUAGES) {
+    const own = Object.keys(TEXTS[lang]).filter((key) => !TRANSLATED_MODES.includes(key));
+    assert.deepEqual(own.toSorted(), [...used].filter((key) => !TRANSLATED_MODES.includes(key))
+      .toSorted(), lang);
+    for (const key of own) {
+      assert.equal(typeof TEXTS[lang][key], typeof TEXTS.fr[key], `${lang}.${key}`);
+    }
+  }
+  // The code reads the translations of the core's texts.
+  for (const key of TRANSLATED_MODES) {
+    assert.ok(used.has(key), key);
+  }
+});
+
+test('the core\'s modes have a label and an explanation in every language but French', () => {
+  const names = rules.modes.map((mode) => mode.name).toSorted();
+  for (const lang of LANGUAGES) {
+    for (const key of TRANSLATED_MODES) {
+      const translated = TEXTS[lang][key];
+      assert.deepEqual(translated && Object.keys(translated).toSorted(),
+        lang === 'fr' ? undefined : names, `${lang}.${key}`);
+    }
+  }
+});
+
+test('every text can be made, with French typography only in French', () => {
+  for (const lang of LANGUAGES) {
+    for (const [key, text] of allTexts(TEXTS[lang])) {
+      assert.equal(typeof text, 'string', `${lang}.${key}`);
+      assert.ok(text.trim() !== '', `${lang}.${key}`);
+      assert.doesNotMatch(text, /undefined|NaN|null|\[object/, `${lang}.${key}: ${text}`);
+      // "Bruit : 70" and "Copie impossible ; voici" in French; "Noise: 70" elsewhere.
+      assert.doesNotMatch(text, lang === 'fr' ? /\S[:;]/ : /\s[:;]/, `${lang}.${key}: ${text}`);
+    }
+  }
+});
+
+test('numbers as each language writes them', () => {
+  const cases = [
+    // [key, arguments, French, English, Spanish]
+    ['gain', [125], 'Gain : 1,25', 'Gain: 1.25', 'Ganancia: 1,25'],
+    ['rms', [0.005], 'Erreur RMS : 0,01 rad', 'RMS error: 0.01 rad', 'Error RMS: 0,01 rad'],
+    ['strehl', [0.5, 0.25], 'Rapport de Strehl : 0,50 (Maréchal : 0,25)',
+      'Strehl ratio: 0.50 (Maréchal: 0.25)', 'Razón de Strehl: 0,50 (Maréchal: 0,25)'],
+    ['spotRange', [-12000, 240], 'déplacements des taches de -12\u202f000 à 240 px',
+      'spot displacements from -12,000 to 240 px',
+      'desplazamientos de las manchas de -12.000 a 240 px'],
+  ];
+  for (const [key, args, ...expected] of cases) {
+    assert.deepEqual(LANGUAGES.map((lang) => TEXTS[lang][key](...args)), expected, key);
+  }
+});
+
+test('the note for a folder opened from disk is in index.html once per language', () => {
+  const html = read('index.html');
+  const start = html.indexOf('<div class="from-disk" hidden>');
+  const block = html.slice(start, html.indexOf('</div>', start));
+  assert.deepEqual([...block.matchAll(/<p lang="(\w+)" hidden>[^<]*ombrix\.html[^<]*<\/p>/g)]
+    .map(([, lang]) => lang), LANGUAGES);
+});
