@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -12,6 +13,7 @@
 
 #include "app/picture.h"
 #include "sensor/description.h"
+#include "sensor/detector_plot.h"
 #include "sensor/rules.h"
 
 namespace app {
@@ -28,6 +30,10 @@ constexpr int kChartHeight = 120;
 constexpr int kTickWidth = 40;  // tick labels, right-aligned, then a small gap
 constexpr int kTitleHeight = 16;
 constexpr int kChartTop = kTitleHeight + 6;  // room for the top tick's label under the title
+
+// The detector plot: one lenslet's window, its reading and the legend beside it.
+constexpr int kPlotWidth = 200;
+constexpr int kPlotHeight = 160;
 
 // The units, in short under the figures and in full in their tooltips.
 const QString kUnitsShort = QStringLiteral(
@@ -67,6 +73,19 @@ int tickDecimals(const sensor::ChartAxis& axis) {
     return decimals;
 }
 
+int photonRung(std::int64_t photons) {
+    int rung = 0;
+    while (sensor::kPhotonLadder[static_cast<std::size_t>(rung)] < photons) {
+        ++rung;
+    }
+    return rung;
+}
+
+// Thousands grouped as in French, the way a teacher reads 10 000 photons.
+QString frenchCount(std::int64_t count) {
+    return QLocale(QLocale::French, QLocale::France).toString(static_cast<qint64>(count));
+}
+
 }  // namespace
 
 WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
@@ -92,6 +111,38 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
         slider("Amplitude", QStringLiteral("Amplitude"), sensor::kAmplitudeRange, AmplitudeLabel);
     DOverR0 = slider("DOverR0", QStringLiteral("D/r0"), sensor::kDOverR0Range, DOverR0Label);
     Wind = slider("Wind", QStringLiteral("Vent"), sensor::kWindRange, WindLabel);
+    Period = slider("Period", tr("Période"), sensor::kPeriodRange, PeriodLabel);
+
+    auto* sourceRow = new QHBoxLayout;
+    SourceLabel = new QLabel(tr("Source du bruit :"), this);
+    SourceLabel->setObjectName(QStringLiteral("SourceLabel"));
+    Source = new QComboBox(this);
+    Source->setObjectName(QStringLiteral("Source"));
+    Source->setAccessibleName(tr("Source du bruit"));
+    Source->addItem(tr("uniforme"), static_cast<int>(sensor::NoiseSource::Uniform));
+    Source->addItem(tr("photons"), static_cast<int>(sensor::NoiseSource::Photons));
+    Source->setToolTip(
+        tr("uniforme : chaque tache bouge d'un tirage au hasard, réglé par « Bruit ». photons : "
+           "un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de "
+           "lecture, et le capteur en prend le centroïde ; « Bruit » ne s'applique plus."));
+    SourceLabel->setBuddy(Source);
+    sourceRow->addWidget(SourceLabel);
+    sourceRow->addWidget(Source, 1);
+    layout->addLayout(sourceRow);
+    // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
+    Photons = addSlider("Photons", tr("Photons par image"), 0,
+                        static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
+                        photonRung(sensor::kPhotonRange.initial), PhotonsLabel);
+    Photons->setPageStep(3);  // one decade
+    ReadNoise =
+        slider("ReadNoise", tr("Bruit de lecture"), sensor::kReadNoiseRange, ReadNoiseLabel);
+    SpotWidth =
+        slider("SpotWidth", tr("Taille de la tache"), sensor::kSpotWidthRange, SpotWidthLabel);
+    Photons->setToolTip(
+        tr("Les photons que toute la pupille reçoit par image, partagés "
+           "également entre les microlentilles."));
+    ReadNoise->setToolTip(tr("L'écart type du bruit ajouté à chaque pixel à la lecture."));
+    SpotWidth->setToolTip(tr("La largeur à mi-hauteur de la tache sur le détecteur."));
     Exaggeration = slider("Exaggeration", QStringLiteral("Exagération"), sensor::kExaggerationRange,
                           ExaggerationLabel);
     Exaggeration->setValue(sensor::modeRule(options().mode).exaggeration);
@@ -171,7 +222,12 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
         QStringLiteral("Les actionneurs que la dernière commande a poussés au-delà de leur "
                        "course (%1 px) : ils restent au bout.")
             .arg(sensor::kStroke));
+    OutOfWindowLabel = addFigure("OutOfWindowLabel",
+                                 tr("Les taches dont le centre est sorti des lignes de leur "
+                                    "microlentille (cerclées de rouge) : leur centroïde est tiré "
+                                    "vers le milieu de la fenêtre."));
     layout->addWidget(makeChart());
+    layout->addWidget(makeDetectorPlot());
 
     Explanation = new QLabel(this);
     Explanation->setObjectName(QStringLiteral("Explanation"));
@@ -184,9 +240,12 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(units);
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
-    for (QSlider* s : {Amplitude, DOverR0, Wind, Exaggeration, Gain}) {
+    for (QSlider* s :
+         {Amplitude, DOverR0, Wind, Period, Photons, ReadNoise, SpotWidth, Exaggeration, Gain}) {
         connect(s, &QSlider::valueChanged, this, &WavefrontWindow::SettingChange);
     }
+    connect(Source, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
+    connect(DetectorLenslet, &QSlider::valueChanged, this, &WavefrontWindow::DetectorLensletChange);
     connect(Loop, &QCheckBox::toggled, this, &WavefrontWindow::SettingChange);
     connect(Delay, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     connect(FlatMirror, &QPushButton::clicked, this, &WavefrontWindow::flatMirror);
@@ -286,9 +345,78 @@ QWidget* WavefrontWindow::makeChart() {
     return ChartArea;
 }
 
+QWidget* WavefrontWindow::makeDetectorPlot() {
+    DetectorArea = new QWidget(this);
+    DetectorArea->setObjectName(QStringLiteral("DetectorArea"));
+    auto* column = new QVBoxLayout(DetectorArea);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(2);
+
+    DetectorLensletLabel = new QLabel(DetectorArea);
+    DetectorLensletLabel->setObjectName(QStringLiteral("DetectorLensletLabel"));
+    DetectorLenslet = new QSlider(Qt::Horizontal, DetectorArea);
+    DetectorLenslet->setObjectName(QStringLiteral("DetectorLenslet"));
+    DetectorLenslet->setAccessibleName(tr("Microlentille du détecteur"));
+    const auto lenslets = static_cast<int>(sensor::kLensletRange.initial);
+    DetectorLenslet->setRange(1, lenslets);
+    DetectorLenslet->setValue(sensor::middleLenslet(lenslets));
+    DetectorLensletLabel->setBuddy(DetectorLenslet);
+    column->addWidget(DetectorLensletLabel);
+    column->addWidget(DetectorLenslet);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    DetectorPlot = new Picture(DetectorArea);
+    DetectorPlot->setObjectName(QStringLiteral("DetectorPlot"));
+    DetectorPlot->setAccessibleName(tr("Fenêtre du détecteur"));
+    DetectorPlot->setToolTip(
+        tr("Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la "
+           "barre de ce qu'elle a compté (électrons) : la ligne de référence, le vrai centre "
+           "de la tache et le centroïde mesuré."));
+    DetectorPlot->setFixedSize(kPlotWidth, kPlotHeight);
+    row->addWidget(DetectorPlot, 0, Qt::AlignTop);
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(0);
+    DetectorReadingLabel = new QLabel(DetectorArea);
+    DetectorReadingLabel->setObjectName(QStringLiteral("DetectorReading"));
+    DetectorReadingLabel->setWordWrap(true);
+    side->addWidget(DetectorReadingLabel);
+    side->addStretch();
+    // The legend on the plot's own black, where its colours read as on the plot.
+    const struct {
+        const char* name;
+        QString text;
+        raster::Color colour;
+    } entries[] = {
+        {"CountsLegend", tr("comptes"), sensor::kDetectorBars},
+        {"ReferenceLegend", tr("référence"), sensor::kReferenceMark},
+        {"TrueCentreLegend", tr("vrai centre"), sensor::kTrueCentreMark},
+        {"CentroidLegend", tr("centroïde"), sensor::kCentroidMark},
+    };
+    for (const auto& entry : entries) {
+        auto* label = new QLabel(QStringLiteral("— ") + entry.text, DetectorArea);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background: black; color: %1; padding: 1px 4px; }")
+                .arg(cssColour(entry.colour)));
+        side->addWidget(label);
+    }
+    row->addLayout(side, 1);
+    column->addLayout(row);
+    return DetectorArea;
+}
+
 sensor::WavefrontOptions WavefrontWindow::options() const {
     return {static_cast<sensor::WavefrontMode>(Mode->currentData().toInt()), Amplitude->value(),
-            DOverR0->value(), Wind->value()};
+            DOverR0->value(), Wind->value(), Period->value()};
+}
+
+sensor::DetectorOptions WavefrontWindow::detector() const {
+    return {static_cast<sensor::NoiseSource>(Source->currentData().toInt()),
+            static_cast<std::int32_t>(
+                sensor::kPhotonLadder[static_cast<std::size_t>(Photons->value())]),
+            ReadNoise->value(), SpotWidth->value()};
 }
 
 std::int32_t WavefrontWindow::exaggeration() const {
@@ -322,7 +450,42 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
     const std::int32_t clamped = known && frame->mirror ? frame->mirror->clamped : 0;
     ClampedLabel->setText(clamped > 0 ? QStringLiteral("Actionneurs en butée : %1").arg(clamped)
                                       : QString());
+    OutOfWindowLabel->setText(known ? tr("Taches hors fenêtre : %1").arg(frame->outOfWindow)
+                                    : tr("Taches hors fenêtre : —"));
     showChart(chart);
+
+    if (frame != nullptr && !frame->lenslets.empty()) {
+        const QSignalBlocker blocker(DetectorLenslet);  // the frame moves it, not the user
+        const auto lenslets = static_cast<int>(frame->lenslets.size());
+        DetectorLenslet->setMaximum(lenslets);  // a chosen lenslet past N becomes the last
+        if (!lensletChosen_) {
+            DetectorLenslet->setValue(sensor::middleLenslet(lenslets));
+        }
+    }
+    detectorFrame_.reset();
+    if (frame != nullptr && frame->detector) {
+        detectorFrame_ = *frame;
+    }
+    showDetectorPlot();
+}
+
+void WavefrontWindow::showDetectorPlot() {
+    const std::int32_t lenslet = DetectorLenslet->value();
+    DetectorLensletLabel->setText(tr("Microlentille : %1").arg(lenslet));
+    // Without a detector the plot is its empty black field.
+    static const sensor::FrameNumbers kNoFrame;
+    const std::optional<sensor::DetectorReading> reading = sensor::drawDetectorPlot(
+        DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : kNoFrame, lenslet, kPlotWidth,
+        kPlotHeight);
+    DetectorReadingLabel->setText(
+        reading ? tr("Photons : %1\nErreur du centroïde : %2 px")
+                      .arg(frenchCount(reading->photons), french(reading->error(), 2))
+                : tr("Photons : —\nErreur du centroïde : —"));
+}
+
+void WavefrontWindow::DetectorLensletChange() {
+    lensletChosen_ = true;
+    showDetectorPlot();
 }
 
 void WavefrontWindow::showChart(const sensor::StripChart& chart) {
@@ -378,6 +541,7 @@ void WavefrontWindow::showValues() {
     const bool turbulence = sensor::isTurbulence(mode);
     const bool wavefront = sensor::modeRule(mode).wavefront;
     const bool closed = wavefront && Loop->isChecked();
+    const bool photons = wavefront && detector().source == sensor::NoiseSource::Photons;
     const auto enable = [](std::initializer_list<QWidget*> widgets, bool on) {
         for (QWidget* widget : widgets) {
             widget->setEnabled(on);
@@ -385,11 +549,22 @@ void WavefrontWindow::showValues() {
     };
     enable({Amplitude, AmplitudeLabel}, amplitude);
     enable({DOverR0, DOverR0Label, Wind, WindLabel}, turbulence);
-    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen}, wavefront);
+    enable({Period, PeriodLabel}, sensor::modeRule(mode).period);
+    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen, Source, SourceLabel}, wavefront);
+    for (QWidget* widget :
+         std::initializer_list<QWidget*>{PhotonsLabel, Photons, ReadNoiseLabel, ReadNoise,
+                                         SpotWidthLabel, SpotWidth, DetectorArea}) {
+        widget->setVisible(photons);
+    }
     enable({Gain, GainLabel, Delay, DelayLabel, FlatMirror}, closed);
     AmplitudeLabel->setText(QStringLiteral("Amplitude : %1 px").arg(Amplitude->value()));
     DOverR0Label->setText(QStringLiteral("D/r0 : %1").arg(DOverR0->value()));
     WindLabel->setText(QStringLiteral("Vent : %1 px par image").arg(Wind->value()));
+    PeriodLabel->setText(tr("Période : %1 px").arg(Period->value()));
+    const sensor::DetectorOptions chosen = detector();
+    PhotonsLabel->setText(tr("Photons par image : %1").arg(frenchCount(chosen.photons)));
+    ReadNoiseLabel->setText(tr("Bruit de lecture : %1 e-").arg(chosen.readNoise));
+    SpotWidthLabel->setText(tr("Taille de la tache : %1 px").arg(chosen.spotWidth));
     ExaggerationLabel->setText(QStringLiteral("Exagération : x%1").arg(Exaggeration->value()));
     GainLabel->setText(QStringLiteral("Gain : ") + french(loop().gain / 100.0, 2));
     // In the loop the blue chain stands for something else: say so where it applies.
