@@ -2,7 +2,6 @@
 // settings, the out-of-window count and the plot of one lenslet's window.
 #include <gtest/gtest.h>
 
-#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
 
@@ -115,9 +114,7 @@ TEST(DetectorControls, RangesStartingValuesLabelsAndNames) {
                  {"DetectorLenslet", "Microlentille du détecteur"},
                  {"DetectorPlot", "Fenêtre du détecteur"}};
     for (const auto& n : names) {
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(part<QWidget>(w.tool, n.name))
-                      ->text(QAccessible::Name),
-                  QString::fromUtf8(n.accessible));
+        EXPECT_EQ(part<QWidget>(w.tool, n.name)->accessibleName(), QString::fromUtf8(n.accessible));
     }
 }
 
