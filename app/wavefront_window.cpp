@@ -21,6 +21,10 @@ namespace app {
 namespace {
 
 constexpr int kWidth = 320;
+// With photons the detector's column opens at the right, so that the window keeps
+// its height on a small screen.
+constexpr int kDetectorWidth = 340;
+constexpr int kColumnGap = 12;
 constexpr int kGap = 8;  // between the main window's frame and this one
 
 // The strip chart: one column per frame of the chart's length, tick labels at its
@@ -92,8 +96,19 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("WavefrontWindow"));
     setWindowTitle(QStringLiteral("Front d'onde"));
     setFixedWidth(kWidth);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(kColumnGap);
+    auto* layout = new QVBoxLayout;
     layout->setSpacing(3);
+    panel_ = layout;
+    outer->addLayout(layout);
+    DetectorArea = new QWidget(this);
+    DetectorArea->setObjectName(QStringLiteral("DetectorArea"));
+    DetectorArea->setFixedWidth(kDetectorWidth);
+    auto* detectorColumn = new QVBoxLayout(DetectorArea);
+    detectorColumn->setContentsMargins(0, 0, 0, 0);
+    detectorColumn->setSpacing(3);
+    outer->addWidget(DetectorArea, 0, Qt::AlignTop);
 
     Mode = new QComboBox(this);
     Mode->setObjectName(QStringLiteral("Mode"));
@@ -103,9 +118,10 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     }
     layout->addWidget(Mode);
 
-    const auto slider = [this](const char* name, const QString& accessibleName,
-                               const sensor::Range& range, QLabel*& label) {
-        return addSlider(name, accessibleName, range.low, range.high, range.initial, label);
+    QBoxLayout* into = layout;  // the column the next sliders go to
+    const auto slider = [this, &into](const char* name, const QString& accessibleName,
+                                      const sensor::Range& range, QLabel*& label) {
+        return addSlider(into, name, accessibleName, range.low, range.high, range.initial, label);
     };
     Amplitude =
         slider("Amplitude", QStringLiteral("Amplitude"), sensor::kAmplitudeRange, AmplitudeLabel);
@@ -130,7 +146,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     sourceRow->addWidget(Source, 1);
     layout->addLayout(sourceRow);
     // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
-    Photons = addSlider("Photons", tr("Photons par image"), 0,
+    into = detectorColumn;
+    Photons = addSlider(into, "Photons", tr("Photons par image"), 0,
                         static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
                         photonRung(sensor::kPhotonRange.initial), PhotonsLabel);
     Photons->setPageStep(3);  // one decade
@@ -138,6 +155,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
         slider("ReadNoise", tr("Bruit de lecture"), sensor::kReadNoiseRange, ReadNoiseLabel);
     SpotWidth =
         slider("SpotWidth", tr("Taille de la tache"), sensor::kSpotWidthRange, SpotWidthLabel);
+    into = layout;
     Photons->setToolTip(
         tr("Les photons que toute la pupille reçoit par image, partagés "
            "également entre les microlentilles."));
@@ -160,7 +178,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
                        "capteur vient de mesurer."));
     layout->addWidget(Loop);
     // The slider counts steps of kGainStep hundredths: 0,00 to 2,50 by 0,05.
-    Gain = addSlider("Gain", QStringLiteral("Gain"), sensor::kGainRange.low / sensor::kGainStep,
+    Gain = addSlider(layout, "Gain", QStringLiteral("Gain"),
+                     sensor::kGainRange.low / sensor::kGainStep,
                      sensor::kGainRange.high / sensor::kGainStep,
                      sensor::kGainRange.initial / sensor::kGainStep, GainLabel);
 
@@ -227,7 +246,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
                                     "microlentille (cerclées de rouge) : leur centroïde est tiré "
                                     "vers le milieu de la fenêtre."));
     layout->addWidget(makeChart());
-    layout->addWidget(makeDetectorPlot());
+    addDetectorPlot(detectorColumn);
 
     Explanation = new QLabel(this);
     Explanation->setObjectName(QStringLiteral("Explanation"));
@@ -254,9 +273,9 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     showFrame(nullptr, std::nullopt, sensor::StripChart());
 }
 
-QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleName,
-                                    std::int64_t low, std::int64_t high, std::int64_t initial,
-                                    QLabel*& label) {
+QSlider* WavefrontWindow::addSlider(QBoxLayout* into, const char* name,
+                                    const QString& accessibleName, std::int64_t low,
+                                    std::int64_t high, std::int64_t initial, QLabel*& label) {
     label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     auto* slider = new QSlider(Qt::Horizontal, this);
@@ -265,8 +284,8 @@ QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleN
     slider->setRange(static_cast<int>(low), static_cast<int>(high));
     slider->setValue(static_cast<int>(initial));
     label->setBuddy(slider);
-    layout()->addWidget(label);
-    layout()->addWidget(slider);
+    into->addWidget(label);
+    into->addWidget(slider);
     return slider;
 }
 
@@ -276,7 +295,7 @@ QLabel* WavefrontWindow::addFigure(const char* name, const QString& meaning) {
     label->setToolTip(meaning + QStringLiteral("\n\n") + kUnits);
     // A line even when empty, so that the window keeps its height from frame to frame.
     label->setMinimumHeight(label->fontMetrics().height());
-    layout()->addWidget(label);
+    panel_->addWidget(label);
     return label;
 }
 
@@ -345,13 +364,8 @@ QWidget* WavefrontWindow::makeChart() {
     return ChartArea;
 }
 
-QWidget* WavefrontWindow::makeDetectorPlot() {
-    DetectorArea = new QWidget(this);
-    DetectorArea->setObjectName(QStringLiteral("DetectorArea"));
-    auto* column = new QVBoxLayout(DetectorArea);
-    column->setContentsMargins(0, 4, 0, 0);
-    column->setSpacing(2);
-
+void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
+    column->addSpacing(4);
     DetectorLensletLabel = new QLabel(DetectorArea);
     DetectorLensletLabel->setObjectName(QStringLiteral("DetectorLensletLabel"));
     DetectorLenslet = new QSlider(Qt::Horizontal, DetectorArea);
@@ -404,7 +418,7 @@ QWidget* WavefrontWindow::makeDetectorPlot() {
     }
     row->addLayout(side, 1);
     column->addLayout(row);
-    return DetectorArea;
+    column->addStretch();
 }
 
 sensor::WavefrontOptions WavefrontWindow::options() const {
@@ -575,7 +589,9 @@ void WavefrontWindow::showValues() {
                                                   "résidu mesuré.")
                                  : QString()));
     // The explanation's length varies: the height follows it at the fixed width.
-    setFixedHeight(layout()->totalHeightForWidth(kWidth));
+    const int width = photons ? kWidth + kColumnGap + kDetectorWidth : kWidth;
+    setFixedWidth(width);
+    setFixedHeight(layout()->totalHeightForWidth(width));
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "sensor/strip_chart.h"
 #include "sensor/wavefront.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -59,15 +60,16 @@ private slots:
     void DetectorLensletChange();
 
 private:
-    QSlider* addSlider(const char* name, const QString& accessibleName, std::int64_t low,
-                       std::int64_t high, std::int64_t initial, QLabel*& label);
+    QSlider* addSlider(QBoxLayout* into, const char* name, const QString& accessibleName,
+                       std::int64_t low, std::int64_t high, std::int64_t initial, QLabel*& label);
     QLabel* addFigure(const char* name, const QString& meaning);  // tooltip: meaning, units
     QWidget* makeChart();
-    QWidget* makeDetectorPlot();
+    void addDetectorPlot(QBoxLayout* column);  // under the detector's sliders
     void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
 
+    QBoxLayout* panel_;  // the column of the settings and figures, at the left
     QComboBox* Mode;
     QSlider* Amplitude;
     QSlider* DOverR0;
