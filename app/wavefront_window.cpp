@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/picture.h"
@@ -77,12 +78,10 @@ int tickDecimals(const sensor::ChartAxis& axis) {
     return decimals;
 }
 
+// The slider's index of a count on the photon ladder.
 int photonRung(std::int64_t photons) {
-    int rung = 0;
-    while (sensor::kPhotonLadder[static_cast<std::size_t>(rung)] < photons) {
-        ++rung;
-    }
-    return rung;
+    return static_cast<int>(std::ranges::find(sensor::kPhotonLadder, photons) -
+                            sensor::kPhotonLadder.begin());
 }
 
 // Thousands grouped as in French, the way a teacher reads 10 000 photons.
@@ -145,8 +144,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     sourceRow->addWidget(SourceLabel);
     sourceRow->addWidget(Source, 1);
     layout->addLayout(sourceRow);
-    // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
     into = detectorColumn;
+    // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
     Photons = addSlider(into, "Photons", tr("Photons par image"), 0,
                         static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
                         photonRung(sensor::kPhotonRange.initial), PhotonsLabel);
@@ -565,11 +564,7 @@ void WavefrontWindow::showValues() {
     enable({DOverR0, DOverR0Label, Wind, WindLabel}, turbulence);
     enable({Period, PeriodLabel}, sensor::modeRule(mode).period);
     enable({Exaggeration, ExaggerationLabel, Loop, NewScreen, Source, SourceLabel}, wavefront);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{PhotonsLabel, Photons, ReadNoiseLabel, ReadNoise,
-                                         SpotWidthLabel, SpotWidth, DetectorArea}) {
-        widget->setVisible(photons);
-    }
+    DetectorArea->setVisible(photons);  // the detector's sliders and its plot
     enable({Gain, GainLabel, Delay, DelayLabel, FlatMirror}, closed);
     AmplitudeLabel->setText(QStringLiteral("Amplitude : %1 px").arg(Amplitude->value()));
     DOverR0Label->setText(QStringLiteral("D/r0 : %1").arg(DOverR0->value()));
