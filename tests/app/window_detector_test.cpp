@@ -199,10 +199,11 @@ void expectPlotOf(DetectorWindow& w, std::int32_t lenslet) {
     QString photons = lines[0];
     EXPECT_TRUE(photons.startsWith("Photons : "));
     EXPECT_EQ(photons.remove("Photons : ").remove(QChar(0x202f)).toLongLong(), reading->photons);
+    const QString prefix = QString::fromUtf8("Erreur du centroïde : ");
     QString error = lines[1];
-    EXPECT_TRUE(error.startsWith(QString::fromUtf8("Erreur du centroïde : ")));
+    EXPECT_TRUE(error.startsWith(prefix));
     EXPECT_TRUE(error.endsWith(" px"));
-    error = error.mid(22).chopped(3).replace(',', '.');
+    error = error.mid(prefix.size()).chopped(3).replace(',', '.');
     EXPECT_NEAR(error.toDouble(), reading->error(), 0.005 + 1e-9) << error.toStdString();
 }
 
