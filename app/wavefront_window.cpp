@@ -4,14 +4,17 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/picture.h"
 #include "sensor/description.h"
+#include "sensor/detector_plot.h"
 #include "sensor/rules.h"
 
 namespace app {
@@ -19,6 +22,10 @@ namespace app {
 namespace {
 
 constexpr int kWidth = 320;
+// With photons the detector's column opens at the right, so that the window keeps
+// its height on a small screen.
+constexpr int kDetectorWidth = 340;
+constexpr int kColumnGap = 12;
 constexpr int kGap = 8;  // between the main window's frame and this one
 
 // The strip chart: one column per frame of the chart's length, tick labels at its
@@ -28,6 +35,10 @@ constexpr int kChartHeight = 120;
 constexpr int kTickWidth = 40;  // tick labels, right-aligned, then a small gap
 constexpr int kTitleHeight = 16;
 constexpr int kChartTop = kTitleHeight + 6;  // room for the top tick's label under the title
+
+// The detector plot: one lenslet's window, its reading and the legend beside it.
+constexpr int kPlotWidth = 200;
+constexpr int kPlotHeight = 160;
 
 // The units, in short under the figures and in full in their tooltips.
 const QString kUnitsShort = QStringLiteral(
@@ -67,14 +78,36 @@ int tickDecimals(const sensor::ChartAxis& axis) {
     return decimals;
 }
 
+// The slider's index of a count on the photon ladder.
+int photonRung(std::int64_t photons) {
+    return static_cast<int>(std::ranges::find(sensor::kPhotonLadder, photons) -
+                            sensor::kPhotonLadder.begin());
+}
+
+// Thousands grouped as in French, the way a teacher reads 10 000 photons.
+QString frenchCount(std::int64_t count) {
+    return QLocale(QLocale::French, QLocale::France).toString(static_cast<qint64>(count));
+}
+
 }  // namespace
 
 WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("WavefrontWindow"));
     setWindowTitle(QStringLiteral("Front d'onde"));
     setFixedWidth(kWidth);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(kColumnGap);
+    auto* layout = new QVBoxLayout;
     layout->setSpacing(3);
+    panel_ = layout;
+    outer->addLayout(layout);
+    DetectorArea = new QWidget(this);
+    DetectorArea->setObjectName(QStringLiteral("DetectorArea"));
+    DetectorArea->setFixedWidth(kDetectorWidth);
+    auto* detectorColumn = new QVBoxLayout(DetectorArea);
+    detectorColumn->setContentsMargins(0, 0, 0, 0);
+    detectorColumn->setSpacing(3);
+    outer->addWidget(DetectorArea, 0, Qt::AlignTop);
 
     Mode = new QComboBox(this);
     Mode->setObjectName(QStringLiteral("Mode"));
@@ -84,14 +117,49 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     }
     layout->addWidget(Mode);
 
-    const auto slider = [this](const char* name, const QString& accessibleName,
-                               const sensor::Range& range, QLabel*& label) {
-        return addSlider(name, accessibleName, range.low, range.high, range.initial, label);
+    QBoxLayout* into = layout;  // the column the next sliders go to
+    const auto slider = [this, &into](const char* name, const QString& accessibleName,
+                                      const sensor::Range& range, QLabel*& label) {
+        return addSlider(into, name, accessibleName, range.low, range.high, range.initial, label);
     };
     Amplitude =
         slider("Amplitude", QStringLiteral("Amplitude"), sensor::kAmplitudeRange, AmplitudeLabel);
     DOverR0 = slider("DOverR0", QStringLiteral("D/r0"), sensor::kDOverR0Range, DOverR0Label);
     Wind = slider("Wind", QStringLiteral("Vent"), sensor::kWindRange, WindLabel);
+    Period = slider("Period", tr("Période"), sensor::kPeriodRange, PeriodLabel);
+
+    auto* sourceRow = new QHBoxLayout;
+    SourceLabel = new QLabel(tr("Source du bruit :"), this);
+    SourceLabel->setObjectName(QStringLiteral("SourceLabel"));
+    Source = new QComboBox(this);
+    Source->setObjectName(QStringLiteral("Source"));
+    Source->setAccessibleName(tr("Source du bruit"));
+    Source->addItem(tr("uniforme"), static_cast<int>(sensor::NoiseSource::Uniform));
+    Source->addItem(tr("photons"), static_cast<int>(sensor::NoiseSource::Photons));
+    Source->setToolTip(
+        tr("uniforme : chaque tache bouge d'un tirage au hasard, réglé par « Bruit ». photons : "
+           "un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de "
+           "lecture, et le capteur en prend le centroïde ; « Bruit » ne s'applique plus."));
+    SourceLabel->setBuddy(Source);
+    sourceRow->addWidget(SourceLabel);
+    sourceRow->addWidget(Source, 1);
+    layout->addLayout(sourceRow);
+    into = detectorColumn;
+    // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
+    Photons = addSlider(into, "Photons", tr("Photons par image"), 0,
+                        static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
+                        photonRung(sensor::kPhotonRange.initial), PhotonsLabel);
+    Photons->setPageStep(3);  // one decade
+    ReadNoise =
+        slider("ReadNoise", tr("Bruit de lecture"), sensor::kReadNoiseRange, ReadNoiseLabel);
+    SpotWidth =
+        slider("SpotWidth", tr("Taille de la tache"), sensor::kSpotWidthRange, SpotWidthLabel);
+    into = layout;
+    Photons->setToolTip(
+        tr("Les photons que toute la pupille reçoit par image, partagés "
+           "également entre les microlentilles."));
+    ReadNoise->setToolTip(tr("L'écart type du bruit ajouté à chaque pixel à la lecture."));
+    SpotWidth->setToolTip(tr("La largeur à mi-hauteur de la tache sur le détecteur."));
     Exaggeration = slider("Exaggeration", QStringLiteral("Exagération"), sensor::kExaggerationRange,
                           ExaggerationLabel);
     Exaggeration->setValue(sensor::modeRule(options().mode).exaggeration);
@@ -109,7 +177,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
                        "capteur vient de mesurer."));
     layout->addWidget(Loop);
     // The slider counts steps of kGainStep hundredths: 0,00 to 2,50 by 0,05.
-    Gain = addSlider("Gain", QStringLiteral("Gain"), sensor::kGainRange.low / sensor::kGainStep,
+    Gain = addSlider(layout, "Gain", QStringLiteral("Gain"),
+                     sensor::kGainRange.low / sensor::kGainStep,
                      sensor::kGainRange.high / sensor::kGainStep,
                      sensor::kGainRange.initial / sensor::kGainStep, GainLabel);
 
@@ -171,7 +240,12 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
         QStringLiteral("Les actionneurs que la dernière commande a poussés au-delà de leur "
                        "course (%1 px) : ils restent au bout.")
             .arg(sensor::kStroke));
+    OutOfWindowLabel = addFigure("OutOfWindowLabel",
+                                 tr("Les taches dont le centre est sorti des lignes de leur "
+                                    "microlentille (cerclées de rouge) : leur centroïde est tiré "
+                                    "vers le milieu de la fenêtre."));
     layout->addWidget(makeChart());
+    addDetectorPlot(detectorColumn);
 
     Explanation = new QLabel(this);
     Explanation->setObjectName(QStringLiteral("Explanation"));
@@ -184,9 +258,12 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(units);
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
-    for (QSlider* s : {Amplitude, DOverR0, Wind, Exaggeration, Gain}) {
+    for (QSlider* s :
+         {Amplitude, DOverR0, Wind, Period, Photons, ReadNoise, SpotWidth, Exaggeration, Gain}) {
         connect(s, &QSlider::valueChanged, this, &WavefrontWindow::SettingChange);
     }
+    connect(Source, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
+    connect(DetectorLenslet, &QSlider::valueChanged, this, &WavefrontWindow::DetectorLensletChange);
     connect(Loop, &QCheckBox::toggled, this, &WavefrontWindow::SettingChange);
     connect(Delay, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     connect(FlatMirror, &QPushButton::clicked, this, &WavefrontWindow::flatMirror);
@@ -195,9 +272,9 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     showFrame(nullptr, std::nullopt, sensor::StripChart());
 }
 
-QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleName,
-                                    std::int64_t low, std::int64_t high, std::int64_t initial,
-                                    QLabel*& label) {
+QSlider* WavefrontWindow::addSlider(QBoxLayout* into, const char* name,
+                                    const QString& accessibleName, std::int64_t low,
+                                    std::int64_t high, std::int64_t initial, QLabel*& label) {
     label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     auto* slider = new QSlider(Qt::Horizontal, this);
@@ -206,8 +283,8 @@ QSlider* WavefrontWindow::addSlider(const char* name, const QString& accessibleN
     slider->setRange(static_cast<int>(low), static_cast<int>(high));
     slider->setValue(static_cast<int>(initial));
     label->setBuddy(slider);
-    layout()->addWidget(label);
-    layout()->addWidget(slider);
+    into->addWidget(label);
+    into->addWidget(slider);
     return slider;
 }
 
@@ -217,7 +294,7 @@ QLabel* WavefrontWindow::addFigure(const char* name, const QString& meaning) {
     label->setToolTip(meaning + QStringLiteral("\n\n") + kUnits);
     // A line even when empty, so that the window keeps its height from frame to frame.
     label->setMinimumHeight(label->fontMetrics().height());
-    layout()->addWidget(label);
+    panel_->addWidget(label);
     return label;
 }
 
@@ -286,9 +363,73 @@ QWidget* WavefrontWindow::makeChart() {
     return ChartArea;
 }
 
+void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
+    column->addSpacing(4);
+    DetectorLensletLabel = new QLabel(DetectorArea);
+    DetectorLensletLabel->setObjectName(QStringLiteral("DetectorLensletLabel"));
+    DetectorLenslet = new QSlider(Qt::Horizontal, DetectorArea);
+    DetectorLenslet->setObjectName(QStringLiteral("DetectorLenslet"));
+    DetectorLenslet->setAccessibleName(tr("Microlentille du détecteur"));
+    const auto lenslets = static_cast<int>(sensor::kLensletRange.initial);
+    DetectorLenslet->setRange(1, lenslets);
+    DetectorLenslet->setValue(sensor::middleLenslet(lenslets));
+    DetectorLensletLabel->setBuddy(DetectorLenslet);
+    column->addWidget(DetectorLensletLabel);
+    column->addWidget(DetectorLenslet);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    DetectorPlot = new Picture(DetectorArea);
+    DetectorPlot->setObjectName(QStringLiteral("DetectorPlot"));
+    DetectorPlot->setAccessibleName(tr("Fenêtre du détecteur"));
+    DetectorPlot->setToolTip(
+        tr("Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la "
+           "barre de ce qu'elle a compté (électrons) : la ligne de référence, le vrai centre "
+           "de la tache et le centroïde mesuré."));
+    DetectorPlot->setFixedSize(kPlotWidth, kPlotHeight);
+    row->addWidget(DetectorPlot, 0, Qt::AlignTop);
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(0);
+    DetectorReadingLabel = new QLabel(DetectorArea);
+    DetectorReadingLabel->setObjectName(QStringLiteral("DetectorReading"));
+    DetectorReadingLabel->setWordWrap(true);
+    side->addWidget(DetectorReadingLabel);
+    side->addStretch();
+    // The legend on the plot's own black, where its colours read as on the plot.
+    const struct {
+        const char* name;
+        QString text;
+        raster::Color colour;
+    } entries[] = {
+        {"CountsLegend", tr("comptes"), sensor::kDetectorBars},
+        {"ReferenceLegend", tr("référence"), sensor::kReferenceMark},
+        {"TrueCentreLegend", tr("vrai centre"), sensor::kTrueCentreMark},
+        {"CentroidLegend", tr("centroïde"), sensor::kCentroidMark},
+    };
+    for (const auto& entry : entries) {
+        auto* label = new QLabel(QStringLiteral("— ") + entry.text, DetectorArea);
+        label->setObjectName(QString::fromLatin1(entry.name));
+        label->setStyleSheet(
+            QStringLiteral("QLabel { background: black; color: %1; padding: 1px 4px; }")
+                .arg(cssColour(entry.colour)));
+        side->addWidget(label);
+    }
+    row->addLayout(side, 1);
+    column->addLayout(row);
+    column->addStretch();
+}
+
 sensor::WavefrontOptions WavefrontWindow::options() const {
     return {static_cast<sensor::WavefrontMode>(Mode->currentData().toInt()), Amplitude->value(),
-            DOverR0->value(), Wind->value()};
+            DOverR0->value(), Wind->value(), Period->value()};
+}
+
+sensor::DetectorOptions WavefrontWindow::detector() const {
+    return {static_cast<sensor::NoiseSource>(Source->currentData().toInt()),
+            static_cast<std::int32_t>(
+                sensor::kPhotonLadder[static_cast<std::size_t>(Photons->value())]),
+            ReadNoise->value(), SpotWidth->value()};
 }
 
 std::int32_t WavefrontWindow::exaggeration() const {
@@ -322,7 +463,42 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
     const std::int32_t clamped = known && frame->mirror ? frame->mirror->clamped : 0;
     ClampedLabel->setText(clamped > 0 ? QStringLiteral("Actionneurs en butée : %1").arg(clamped)
                                       : QString());
+    OutOfWindowLabel->setText(known ? tr("Taches hors fenêtre : %1").arg(frame->outOfWindow)
+                                    : tr("Taches hors fenêtre : —"));
     showChart(chart);
+
+    if (frame != nullptr && !frame->lenslets.empty()) {
+        const QSignalBlocker blocker(DetectorLenslet);  // the frame moves it, not the user
+        const auto lenslets = static_cast<int>(frame->lenslets.size());
+        DetectorLenslet->setMaximum(lenslets);  // a chosen lenslet past N becomes the last
+        if (!lensletChosen_) {
+            DetectorLenslet->setValue(sensor::middleLenslet(lenslets));
+        }
+    }
+    detectorFrame_.reset();
+    if (frame != nullptr && frame->detector) {
+        detectorFrame_ = *frame;
+    }
+    showDetectorPlot();
+}
+
+void WavefrontWindow::showDetectorPlot() {
+    const std::int32_t lenslet = DetectorLenslet->value();
+    DetectorLensletLabel->setText(tr("Microlentille : %1").arg(lenslet));
+    // Without a detector the plot is its empty black field.
+    static const sensor::FrameNumbers kNoFrame;
+    const std::optional<sensor::DetectorReading> reading = sensor::drawDetectorPlot(
+        DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : kNoFrame, lenslet, kPlotWidth,
+        kPlotHeight);
+    DetectorReadingLabel->setText(
+        reading ? tr("Photons : %1\nErreur du centroïde : %2 px")
+                      .arg(frenchCount(reading->photons), french(reading->error(), 2))
+                : tr("Photons : —\nErreur du centroïde : —"));
+}
+
+void WavefrontWindow::DetectorLensletChange() {
+    lensletChosen_ = true;
+    showDetectorPlot();
 }
 
 void WavefrontWindow::showChart(const sensor::StripChart& chart) {
@@ -378,6 +554,7 @@ void WavefrontWindow::showValues() {
     const bool turbulence = sensor::isTurbulence(mode);
     const bool wavefront = sensor::modeRule(mode).wavefront;
     const bool closed = wavefront && Loop->isChecked();
+    const bool photons = wavefront && detector().source == sensor::NoiseSource::Photons;
     const auto enable = [](std::initializer_list<QWidget*> widgets, bool on) {
         for (QWidget* widget : widgets) {
             widget->setEnabled(on);
@@ -385,11 +562,18 @@ void WavefrontWindow::showValues() {
     };
     enable({Amplitude, AmplitudeLabel}, amplitude);
     enable({DOverR0, DOverR0Label, Wind, WindLabel}, turbulence);
-    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen}, wavefront);
+    enable({Period, PeriodLabel}, sensor::modeRule(mode).period);
+    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen, Source, SourceLabel}, wavefront);
+    DetectorArea->setVisible(photons);  // the detector's sliders and its plot
     enable({Gain, GainLabel, Delay, DelayLabel, FlatMirror}, closed);
     AmplitudeLabel->setText(QStringLiteral("Amplitude : %1 px").arg(Amplitude->value()));
     DOverR0Label->setText(QStringLiteral("D/r0 : %1").arg(DOverR0->value()));
     WindLabel->setText(QStringLiteral("Vent : %1 px par image").arg(Wind->value()));
+    PeriodLabel->setText(tr("Période : %1 px").arg(Period->value()));
+    const sensor::DetectorOptions chosen = detector();
+    PhotonsLabel->setText(tr("Photons par image : %1").arg(frenchCount(chosen.photons)));
+    ReadNoiseLabel->setText(tr("Bruit de lecture : %1 e-").arg(chosen.readNoise));
+    SpotWidthLabel->setText(tr("Taille de la tache : %1 px").arg(chosen.spotWidth));
     ExaggerationLabel->setText(QStringLiteral("Exagération : x%1").arg(Exaggeration->value()));
     GainLabel->setText(QStringLiteral("Gain : ") + french(loop().gain / 100.0, 2));
     // In the loop the blue chain stands for something else: say so where it applies.
@@ -400,7 +584,9 @@ void WavefrontWindow::showValues() {
                                                   "résidu mesuré.")
                                  : QString()));
     // The explanation's length varies: the height follows it at the fixed width.
-    setFixedHeight(layout()->totalHeightForWidth(kWidth));
+    const int width = photons ? kWidth + kColumnGap + kDetectorWidth : kWidth;
+    setFixedWidth(width);
+    setFixedHeight(layout()->totalHeightForWidth(width));
 }
 
 }  // namespace app

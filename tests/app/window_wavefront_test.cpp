@@ -26,7 +26,7 @@ namespace {
 
 const QStringList kMenuItems = {"Front d'onde…", "Enregistrer l'image…", "Copier l'image"};
 const QStringList kModes = {"Aléatoire", "Plat",      "Basculement", "Défocalisation",
-                            "Coma",      "Sphérique", "Turbulence"};
+                            "Coma",      "Sphérique", "Turbulence",  "Sinusoïde"};
 
 // Right-clicks the picture through the window system, as a mouse would, and returns
 // the menu that opened (null if none did).
@@ -539,7 +539,7 @@ TEST(WindowAccessibility, EveryControlHasANameAndThePictureDescribesTheFrame) {
     part<QComboBox>(tool, "Mode")->setCurrentIndex(2);
     EXPECT_EQ(picture->accessibleDescription(),
               "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
-              "erreur RMS 0,12 rad, rapport de Strehl 0,00.");
+              "bruit uniforme, erreur RMS 0,12 rad, rapport de Strehl 0,00.");
 }
 
 }  // namespace
