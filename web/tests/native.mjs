@@ -133,3 +133,22 @@ export function exporterLine(args) {
     rmSync(folder, { recursive: true, force: true });
   }
 }
+
+// The exporter's table of the frame (ombrix-frame --table), one object per
+// lenslet keyed by the header's columns, every value a string; null when the build
+// has no exporter.
+export function exporterTable(frame) {
+  if (!exporter) {
+    return null;
+  }
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-table-'));
+  try {
+    const table = join(folder, 'frame.csv');
+    execFileSync(exporter, [...exporterArgs(frame, join(folder, 'frame.ppm')), '--table', table]);
+    const [header, ...rows] = readFileSync(table, 'utf8').trim().split('\n')
+      .map((line) => line.split(','));
+    return rows.map((row) => Object.fromEntries(header.map((column, i) => [column, row[i]])));
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
