@@ -314,12 +314,13 @@ void TForm1::WavefrontChange() {
         next.wavefront = wavefront_->options();
         next.exaggeration = wavefront_->exaggeration();
         next.loop = wavefront_->loop();
+        next.detector = wavefront_->detector();
         const bool closed = sensor::loopCloses(next);
         // The exaggeration only scales the drawing, and the gain and the delay of an
         // open loop change nothing: the frame on screen is redrawn as it is.
-        const bool sameNumbers = next.wavefront == request_.wavefront &&
-                                 closed == sensor::loopCloses(request_) &&
-                                 (!closed || next.loop == request_.loop);
+        const bool sameNumbers =
+            next.wavefront == request_.wavefront && next.detector == request_.detector &&
+            closed == sensor::loopCloses(request_) && (!closed || next.loop == request_.loop);
         if (!sameNumbers) {
             // A loop with other settings is another loop: it starts from a flat mirror.
             // An open loop keeps its frame: the same picks under the new wavefront.

@@ -112,4 +112,8 @@ QString decimalText(double value, int decimals) {
     return text.replace(QLatin1Char(','), QLocale(languageCode(currentLanguage())).decimalPoint());
 }
 
+QString countText(std::int64_t count) {
+    return QLocale(languageCode(currentLanguage())).toString(static_cast<qint64>(count));
+}
+
 }  // namespace app

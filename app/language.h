@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringView>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -42,5 +43,9 @@ Language currentLanguage();
 // separator ("1,70" in French and Spanish, "1.70" in English) whatever the locale
 // of the process.
 QString decimalText(double value, int decimals);
+
+// `count` with the current language's grouping of thousands: "10 000" (a narrow
+// space) in French, "10,000" in English, "10.000" in Spanish.
+QString countText(std::int64_t count);
 
 }  // namespace app

@@ -11,11 +11,13 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "app/frame_description.h"
 #include "app/language.h"
 #include "app/picture.h"
+#include "sensor/detector_plot.h"
 #include "sensor/rules.h"
 
 namespace app {
@@ -23,6 +25,10 @@ namespace app {
 namespace {
 
 constexpr int kWidth = 320;
+// With photons the detector's column opens at the right, so that the window keeps
+// its height on a small screen.
+constexpr int kDetectorWidth = 340;
+constexpr int kColumnGap = 12;
 constexpr int kGap = 8;  // between the main window's frame and this one
 
 // The strip chart: one column per frame of the chart's length, tick labels at its
@@ -32,6 +38,10 @@ constexpr int kChartHeight = 120;
 constexpr int kTickWidth = 40;  // tick labels, right-aligned, then a small gap
 constexpr int kTitleHeight = 16;
 constexpr int kChartTop = kTitleHeight + 6;  // room for the top tick's label under the title
+
+// The detector plot: one lenslet's window, its reading and the legend beside it.
+constexpr int kPlotWidth = 200;
+constexpr int kPlotHeight = 160;
 
 QString cssColour(raster::Color c) {
     return QStringLiteral("#%1%2%3")
@@ -53,13 +63,30 @@ int tickDecimals(const sensor::ChartAxis& axis) {
     return decimals;
 }
 
+// The slider's index of a count on the photon ladder.
+int photonRung(std::int64_t photons) {
+    return static_cast<int>(std::ranges::find(sensor::kPhotonLadder, photons) -
+                            sensor::kPhotonLadder.begin());
+}
+
 }  // namespace
 
 WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("WavefrontWindow"));
     setFixedWidth(kWidth);
-    auto* layout = new QVBoxLayout(this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setSpacing(kColumnGap);
+    auto* layout = new QVBoxLayout;
     layout->setSpacing(3);
+    panel_ = layout;
+    outer->addLayout(layout);
+    DetectorArea = new QWidget(this);
+    DetectorArea->setObjectName(QStringLiteral("DetectorArea"));
+    DetectorArea->setFixedWidth(kDetectorWidth);
+    auto* detectorColumn = new QVBoxLayout(DetectorArea);
+    detectorColumn->setContentsMargins(0, 0, 0, 0);
+    detectorColumn->setSpacing(3);
+    outer->addWidget(DetectorArea, 0, Qt::AlignTop);
 
     auto* modeRow = new QHBoxLayout;
     ModeLabel = new QLabel(this);
@@ -74,12 +101,38 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     modeRow->addWidget(Mode, 1);
     layout->addLayout(modeRow);
 
-    const auto slider = [this](const char* name, const sensor::Range& range, QLabel*& label) {
-        return addSlider(name, range.low, range.high, range.initial, label);
+    QBoxLayout* into = layout;  // the column the next sliders go to
+    const auto slider = [this, &into](const char* name, const sensor::Range& range,
+                                      QLabel*& label) {
+        return addSlider(into, name, range.low, range.high, range.initial, label);
     };
     Amplitude = slider("Amplitude", sensor::kAmplitudeRange, AmplitudeLabel);
     DOverR0 = slider("DOverR0", sensor::kDOverR0Range, DOverR0Label);
     Wind = slider("Wind", sensor::kWindRange, WindLabel);
+    Period = slider("Period", sensor::kPeriodRange, PeriodLabel);
+
+    auto* sourceRow = new QHBoxLayout;
+    SourceLabel = new QLabel(this);
+    SourceLabel->setObjectName(QStringLiteral("SourceLabel"));
+    Source = new QComboBox(this);
+    Source->setObjectName(QStringLiteral("Source"));
+    for (const sensor::NoiseSource source :
+         {sensor::NoiseSource::Uniform, sensor::NoiseSource::Photons}) {
+        Source->addItem(QString(), static_cast<int>(source));
+    }
+    SourceLabel->setBuddy(Source);
+    sourceRow->addWidget(SourceLabel);
+    sourceRow->addWidget(Source, 1);
+    layout->addLayout(sourceRow);
+    into = detectorColumn;
+    // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
+    Photons =
+        addSlider(into, "Photons", 0, static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
+                  photonRung(sensor::kPhotonRange.initial), PhotonsLabel);
+    Photons->setPageStep(3);  // one decade
+    ReadNoise = slider("ReadNoise", sensor::kReadNoiseRange, ReadNoiseLabel);
+    SpotWidth = slider("SpotWidth", sensor::kSpotWidthRange, SpotWidthLabel);
+    into = layout;
     Exaggeration = slider("Exaggeration", sensor::kExaggerationRange, ExaggerationLabel);
     Exaggeration->setValue(sensor::modeRule(options().mode).exaggeration);
 
@@ -87,7 +140,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Loop->setObjectName(QStringLiteral("Loop"));
     layout->addWidget(Loop);
     // The slider counts steps of kGainStep hundredths: 0,00 to 2,50 by 0,05.
-    Gain = addSlider("Gain", sensor::kGainRange.low / sensor::kGainStep,
+    Gain = addSlider(layout, "Gain", sensor::kGainRange.low / sensor::kGainStep,
                      sensor::kGainRange.high / sensor::kGainStep,
                      sensor::kGainRange.initial / sensor::kGainStep, GainLabel);
 
@@ -123,7 +176,9 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     ResidualLabel = addFigure("ResidualLabel");
     StrehlLabel = addFigure("StrehlLabel");
     ClampedLabel = addFigure("ClampedLabel");
+    OutOfWindowLabel = addFigure("OutOfWindowLabel");
     layout->addWidget(makeChart());
+    addDetectorPlot(detectorColumn);
 
     Explanation = new QLabel(this);
     Explanation->setObjectName(QStringLiteral("Explanation"));
@@ -135,9 +190,12 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(Units);
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
-    for (QSlider* s : {Amplitude, DOverR0, Wind, Exaggeration, Gain}) {
+    for (QSlider* s :
+         {Amplitude, DOverR0, Wind, Period, Photons, ReadNoise, SpotWidth, Exaggeration, Gain}) {
         connect(s, &QSlider::valueChanged, this, &WavefrontWindow::SettingChange);
     }
+    connect(Source, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
+    connect(DetectorLenslet, &QSlider::valueChanged, this, &WavefrontWindow::DetectorLensletChange);
     connect(Loop, &QCheckBox::toggled, this, &WavefrontWindow::SettingChange);
     connect(Delay, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     connect(FlatMirror, &QPushButton::clicked, this, &WavefrontWindow::flatMirror);
@@ -182,6 +240,26 @@ void WavefrontWindow::retranslate() {
     Amplitude->setAccessibleName(tr("Amplitude"));
     DOverR0->setAccessibleName(tr("D/r0"));
     Wind->setAccessibleName(tr("Vent"));
+    Period->setAccessibleName(tr("Période"));
+    SourceLabel->setText(tr("Source du bruit :"));
+    Source->setAccessibleName(tr("Source du bruit"));
+    for (int i = 0; i < Source->count(); ++i) {
+        const bool photons =
+            Source->itemData(i).toInt() == static_cast<int>(sensor::NoiseSource::Photons);
+        Source->setItemText(i, photons ? tr("photons") : tr("uniforme"));
+    }
+    Source->setToolTip(
+        tr("uniforme : chaque tache bouge d'un tirage au hasard, réglé par « Bruit ». photons : "
+           "un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de "
+           "lecture, et le capteur en prend le centroïde ; « Bruit » ne s'applique plus."));
+    Photons->setAccessibleName(tr("Photons par image"));
+    Photons->setToolTip(
+        tr("Les photons que toute la pupille reçoit par image, partagés "
+           "également entre les microlentilles."));
+    ReadNoise->setAccessibleName(tr("Bruit de lecture"));
+    ReadNoise->setToolTip(tr("L'écart type du bruit ajouté à chaque pixel à la lecture."));
+    SpotWidth->setAccessibleName(tr("Taille de la tache"));
+    SpotWidth->setToolTip(tr("La largeur à mi-hauteur de la tache sur le détecteur."));
     Exaggeration->setAccessibleName(tr("Exagération"));
     Exaggeration->setToolTip(
         tr("Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, "
@@ -226,6 +304,9 @@ void WavefrontWindow::retranslate() {
     figure(ClampedLabel, tr("Les actionneurs que la dernière commande a poussés au-delà de leur "
                             "course (%1 px) : ils restent au bout.")
                              .arg(sensor::kStroke));
+    figure(OutOfWindowLabel, tr("Les taches dont le centre est sorti des lignes de leur "
+                                "microlentille (cerclées de rouge) : leur centroïde est tiré vers "
+                                "le milieu de la fenêtre."));
     ChartArea->setToolTip(
         tr("Erreur RMS de chaque image, une colonne par image, la plus récente à droite : en "
            "jaune le front d'onde qui arrive, en magenta le résidu que laisse le miroir "
@@ -240,11 +321,21 @@ void WavefrontWindow::retranslate() {
         tr("Unités : W est un chemin optique en pixels de l'image ; 1 rad de phase "
            "= 0,5 px, d'où une longueur d'onde implicite de π px."));
     Units->setToolTip(units);
+    DetectorLenslet->setAccessibleName(tr("Microlentille du détecteur"));
+    DetectorPlot->setAccessibleName(tr("Fenêtre du détecteur"));
+    DetectorPlot->setToolTip(
+        tr("Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la "
+           "barre de ce qu'elle a compté (électrons) : la ligne de référence, le vrai centre "
+           "de la tache et le centroïde mesuré."));
+    CountsLegend->setText(QStringLiteral("— ") + tr("comptes"));
+    ReferenceLegend->setText(QStringLiteral("— ") + tr("référence"));
+    TrueCentreLegend->setText(QStringLiteral("— ") + tr("vrai centre"));
+    CentroidLegend->setText(QStringLiteral("— ") + tr("centroïde"));
     showValues();
 }
 
-QSlider* WavefrontWindow::addSlider(const char* name, std::int64_t low, std::int64_t high,
-                                    std::int64_t initial, QLabel*& label) {
+QSlider* WavefrontWindow::addSlider(QBoxLayout* into, const char* name, std::int64_t low,
+                                    std::int64_t high, std::int64_t initial, QLabel*& label) {
     label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
     auto* slider = new QSlider(Qt::Horizontal, this);
@@ -252,8 +343,8 @@ QSlider* WavefrontWindow::addSlider(const char* name, std::int64_t low, std::int
     slider->setRange(static_cast<int>(low), static_cast<int>(high));
     slider->setValue(static_cast<int>(initial));
     label->setBuddy(slider);
-    layout()->addWidget(label);
-    layout()->addWidget(slider);
+    into->addWidget(label);
+    into->addWidget(slider);
     return slider;
 }
 
@@ -262,7 +353,7 @@ QLabel* WavefrontWindow::addFigure(const char* name) {
     label->setObjectName(QString::fromLatin1(name));
     // A line even when empty, so that the window keeps its height from frame to frame.
     label->setMinimumHeight(label->fontMetrics().height());
-    layout()->addWidget(label);
+    panel_->addWidget(label);
     return label;
 }
 
@@ -326,9 +417,67 @@ QWidget* WavefrontWindow::makeChart() {
     return ChartArea;
 }
 
+void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
+    column->addSpacing(4);
+    DetectorLensletLabel = new QLabel(DetectorArea);
+    DetectorLensletLabel->setObjectName(QStringLiteral("DetectorLensletLabel"));
+    DetectorLenslet = new QSlider(Qt::Horizontal, DetectorArea);
+    DetectorLenslet->setObjectName(QStringLiteral("DetectorLenslet"));
+    const auto lenslets = static_cast<int>(sensor::kLensletRange.initial);
+    DetectorLenslet->setRange(1, lenslets);
+    DetectorLenslet->setValue(sensor::middleLenslet(lenslets));
+    DetectorLensletLabel->setBuddy(DetectorLenslet);
+    column->addWidget(DetectorLensletLabel);
+    column->addWidget(DetectorLenslet);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(6);
+    DetectorPlot = new Picture(DetectorArea);
+    DetectorPlot->setObjectName(QStringLiteral("DetectorPlot"));
+    DetectorPlot->setFixedSize(kPlotWidth, kPlotHeight);
+    row->addWidget(DetectorPlot, 0, Qt::AlignTop);
+
+    auto* side = new QVBoxLayout;
+    side->setSpacing(0);
+    DetectorReadingLabel = new QLabel(DetectorArea);
+    DetectorReadingLabel->setObjectName(QStringLiteral("DetectorReading"));
+    DetectorReadingLabel->setWordWrap(true);
+    side->addWidget(DetectorReadingLabel);
+    side->addStretch();
+    // The legend on the plot's own black, where its colours read as on the plot.
+    const struct {
+        const char* name;
+        QLabel*& label;
+        raster::Color colour;
+    } entries[] = {
+        {"CountsLegend", CountsLegend, sensor::kDetectorBars},
+        {"ReferenceLegend", ReferenceLegend, sensor::kReferenceMark},
+        {"TrueCentreLegend", TrueCentreLegend, sensor::kTrueCentreMark},
+        {"CentroidLegend", CentroidLegend, sensor::kCentroidMark},
+    };
+    for (const auto& entry : entries) {
+        entry.label = new QLabel(DetectorArea);
+        entry.label->setObjectName(QString::fromLatin1(entry.name));
+        entry.label->setStyleSheet(
+            QStringLiteral("QLabel { background: black; color: %1; padding: 1px 4px; }")
+                .arg(cssColour(entry.colour)));
+        side->addWidget(entry.label);
+    }
+    row->addLayout(side, 1);
+    column->addLayout(row);
+    column->addStretch();
+}
+
 sensor::WavefrontOptions WavefrontWindow::options() const {
     return {static_cast<sensor::WavefrontMode>(Mode->currentData().toInt()), Amplitude->value(),
-            DOverR0->value(), Wind->value()};
+            DOverR0->value(), Wind->value(), Period->value()};
+}
+
+sensor::DetectorOptions WavefrontWindow::detector() const {
+    return {static_cast<sensor::NoiseSource>(Source->currentData().toInt()),
+            static_cast<std::int32_t>(
+                sensor::kPhotonLadder[static_cast<std::size_t>(Photons->value())]),
+            ReadNoise->value(), SpotWidth->value()};
 }
 
 std::int32_t WavefrontWindow::exaggeration() const {
@@ -362,7 +511,42 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
                 : tr("Rapport de Strehl : %1").arg(none));
     const std::int32_t clamped = known && frame->mirror ? frame->mirror->clamped : 0;
     ClampedLabel->setText(clamped > 0 ? tr("Actionneurs en butée : %1").arg(clamped) : QString());
+    OutOfWindowLabel->setText(
+        tr("Taches hors fenêtre : %1").arg(known ? QString::number(frame->outOfWindow) : none));
     showChart(chart);
+
+    if (frame != nullptr && !frame->lenslets.empty()) {
+        const QSignalBlocker blocker(DetectorLenslet);  // the frame moves it, not the user
+        const auto lenslets = static_cast<int>(frame->lenslets.size());
+        DetectorLenslet->setMaximum(lenslets);  // a chosen lenslet past N becomes the last
+        if (!lensletChosen_) {
+            DetectorLenslet->setValue(sensor::middleLenslet(lenslets));
+        }
+    }
+    detectorFrame_.reset();
+    if (frame != nullptr && frame->detector) {
+        detectorFrame_ = *frame;
+    }
+    showDetectorPlot();
+}
+
+void WavefrontWindow::showDetectorPlot() {
+    const std::int32_t lenslet = DetectorLenslet->value();
+    DetectorLensletLabel->setText(tr("Microlentille : %1").arg(lenslet));
+    // Without a detector the plot is its empty black field.
+    static const sensor::FrameNumbers kNoFrame;
+    const std::optional<sensor::DetectorReading> reading = sensor::drawDetectorPlot(
+        DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : kNoFrame, lenslet, kPlotWidth,
+        kPlotHeight);
+    DetectorReadingLabel->setText(
+        reading ? tr("Photons : %1\nErreur du centroïde : %2 px")
+                      .arg(countText(reading->photons), decimalText(reading->error(), 2))
+                : tr("Photons : —\nErreur du centroïde : —"));
+}
+
+void WavefrontWindow::DetectorLensletChange() {
+    lensletChosen_ = true;
+    showDetectorPlot();
 }
 
 void WavefrontWindow::showChart(const sensor::StripChart& chart) {
@@ -418,6 +602,7 @@ void WavefrontWindow::showValues() {
     const bool turbulence = sensor::isTurbulence(mode);
     const bool wavefront = sensor::modeRule(mode).wavefront;
     const bool closed = wavefront && Loop->isChecked();
+    const bool photons = wavefront && detector().source == sensor::NoiseSource::Photons;
     const auto enable = [](std::initializer_list<QWidget*> widgets, bool on) {
         for (QWidget* widget : widgets) {
             widget->setEnabled(on);
@@ -425,11 +610,18 @@ void WavefrontWindow::showValues() {
     };
     enable({Amplitude, AmplitudeLabel}, amplitude);
     enable({DOverR0, DOverR0Label, Wind, WindLabel}, turbulence);
-    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen}, wavefront);
+    enable({Period, PeriodLabel}, sensor::modeRule(mode).period);
+    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen, Source, SourceLabel}, wavefront);
+    DetectorArea->setVisible(photons);  // the detector's sliders and its plot
     enable({Gain, GainLabel, Delay, DelayLabel, FlatMirror}, closed);
     AmplitudeLabel->setText(tr("Amplitude : %1 px").arg(Amplitude->value()));
     DOverR0Label->setText(tr("D/r0 : %1").arg(DOverR0->value()));
     WindLabel->setText(tr("Vent : %1 px par image").arg(Wind->value()));
+    PeriodLabel->setText(tr("Période : %1 px").arg(Period->value()));
+    const sensor::DetectorOptions chosen = detector();
+    PhotonsLabel->setText(tr("Photons par image : %1").arg(countText(chosen.photons)));
+    ReadNoiseLabel->setText(tr("Bruit de lecture : %1 e-").arg(chosen.readNoise));
+    SpotWidthLabel->setText(tr("Taille de la tache : %1 px").arg(chosen.spotWidth));
     ExaggerationLabel->setText(tr("Exagération : x%1").arg(Exaggeration->value()));
     GainLabel->setText(tr("Gain : %1").arg(decimalText(loop().gain / 100.0, 2)));
     // In the loop the blue chain stands for something else: say so where it applies.
@@ -440,7 +632,9 @@ void WavefrontWindow::showValues() {
                                         "bleue montre ce qu'il en reste, le résidu mesuré.")
                 : QString()));
     // The explanation's length varies: the height follows it at the fixed width.
-    setFixedHeight(layout()->totalHeightForWidth(kWidth));
+    const int width = photons ? kWidth + kColumnGap + kDetectorWidth : kWidth;
+    setFixedWidth(width);
+    setFixedHeight(layout()->totalHeightForWidth(width));
 }
 
 }  // namespace app

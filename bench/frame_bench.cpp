@@ -106,6 +106,23 @@ void BM_LoopFrame(benchmark::State& state) {
     }
 }
 
+// The next frame of the drifting screen read by the detector (10,000 photons, 3 e-
+// read noise): the spot images, the photon and read-noise draws and the centroids
+// on top of the turbulence frame's work.
+void BM_PhotonFrame(benchmark::State& state) {
+    sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
+    request.detector = {sensor::NoiseSource::Photons, 10000, 3, 3};
+    sensor::FrameMaker maker;
+    raster::Raster raster(kFieldSize, kFieldSize);
+    raster::RasterCanvas canvas(raster);
+    for (auto _ : state) {
+        request.frame = request.frame < sensor::kFrameRange.high ? request.frame + 1 : 0;
+        sensor::drawFrame(canvas, maker.make(request));
+        benchmark::DoNotOptimize(raster.words());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The random mode's numbers alone.
 void BM_Geometry(benchmark::State& state) {
     const sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Random);
@@ -138,6 +155,7 @@ FRAME_BENCHMARK(BM_Frame)->Apply(everyLensletCount);
 FRAME_BENCHMARK(BM_QPainterFrame)->Apply(everyLensletCount);
 FRAME_BENCHMARK(BM_TurbulenceFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_LoopFrame)->Apply(bothEnds);
+FRAME_BENCHMARK(BM_PhotonFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_Geometry)->Arg(sensor::kLensletRange.high);
 
 // Whether Google Benchmark was given this flag ("--benchmark_x") on the command

@@ -41,7 +41,7 @@ struct Goal {
     std::string denominator;
 };
 
-std::array<Goal, 7> goals() {
+std::array<Goal, 9> goals() {
     const std::int64_t low = sensor::kLensletRange.low;
     const std::int64_t high = sensor::kLensletRange.high;
     return {{
@@ -52,6 +52,8 @@ std::array<Goal, 7> goals() {
         {at("BM_TurbulenceFrame", high), 1.3, at("BM_Frame", high)},
         {at("BM_LoopFrame", low), 1.3, at("BM_TurbulenceFrame", low)},
         {at("BM_LoopFrame", high), 1.3, at("BM_TurbulenceFrame", high)},
+        {at("BM_PhotonFrame", low), 1.5, at("BM_TurbulenceFrame", low)},
+        {at("BM_PhotonFrame", high), 1.5, at("BM_TurbulenceFrame", high)},
     }};
 }
 

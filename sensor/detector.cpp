@@ -1,22 +1,36 @@
 #include "sensor/detector.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sensor/elementary.h"
 
 namespace sensor {
 
+std::uint64_t DetectorDraws::bits(int count) {
+    if (left_ < count) {
+        word_ = generator_();
+        left_ = 64;
+    }
+    const std::uint64_t out = word_ & ((std::uint64_t{1} << count) - 1);
+    word_ >>= count;
+    left_ -= count;
+    return out;
+}
+
 double DetectorDraws::uniform() {
-    // (k + 1/2) / 2^32: exact in a double, strictly inside (0, 1).
-    return (static_cast<double>(generator_()) + 0.5) * 0x1p-32;
+    return (static_cast<double>(bits(32)) + 0.5) * 0x1p-32;
 }
 
 double DetectorDraws::gaussian() {
-    double sum = 0.0;
-    for (int i = 0; i < 12; ++i) {
-        sum += uniform();
+    // Twelve 16-bit uniforms (k + 1/2) / 2^16 from three fresh words: their sum is
+    // (K + 6) / 2^16 with K the sum of the twelve k, an integer, exact in a double.
+    std::uint64_t total = 6;
+    for (int i = 0; i < 3; ++i) {
+        const std::uint64_t word = generator_();
+        total += (word & 0xFFFF) + ((word >> 16) & 0xFFFF) + ((word >> 32) & 0xFFFF) + (word >> 48);
     }
-    return sum - 6.0;
+    return static_cast<double>(total) * 0x1p-16 - 6.0;
 }
 
 std::int64_t DetectorDraws::poisson(double mean) {
@@ -71,7 +85,14 @@ Detection readWindow(const LensletRows& rows, double centre, double photons,
         moment +=
             count * static_cast<double>(rows.top + static_cast<std::int32_t>(i) - rows.centre);
     }
-    d.centroid = weight > 0.0 ? moment / weight : 0.0;
+    if (weight <= 0.0) {
+        return d;
+    }
+    // Read noise can bring the sum near zero and the quotient anywhere; the sensor
+    // still reports a place on its own window.
+    const double first = rows.top - rows.centre - 0.5;
+    const double last = rows.bottom - rows.centre - 0.5;
+    d.centroid = std::clamp(moment / weight, first, last);
     return d;
 }
 

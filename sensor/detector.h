@@ -20,13 +20,15 @@ struct DetectorOptions {
     friend bool operator==(const DetectorOptions&, const DetectorOptions&) = default;
 };
 
-// Deviates from a 32-bit generator with +, -, x, / and sqrt only, in a fixed order,
-// so a seed gives the same counts on every processor and standard library.
+// Deviates from a 64-bit generator with +, -, x, / and sqrt only, in a fixed order,
+// so a seed gives the same counts on every processor and standard library. A
+// Gaussian sums twelve 16-bit uniforms from three fresh generator steps, because a
+// window needs up to two per pixel.
 class DetectorDraws {
 public:
     explicit DetectorDraws(std::uint32_t seed) : generator_(seed) {}
-    double uniform();   // in (0, 1), never either end
-    double gaussian();  // mean 0, variance 1: twelve uniforms less 6, so |z| <= 6
+    double uniform();   // in (0, 1), never either end: 32 bits
+    double gaussian();  // mean 0, variance 1, |z| <= 6
     // Poisson with this mean: Knuth's product of uniforms below kKnuthBelow, above it
     // the normal approximation with a continuity correction. A mean of 0 draws nothing.
     std::int64_t poisson(double mean);
@@ -34,7 +36,11 @@ public:
     static constexpr double kKnuthBelow = 12.0;
 
 private:
-    std::mt19937 generator_;
+    std::uint64_t bits(int count);  // the next `count` (16 or 32) bits
+
+    std::mt19937_64 generator_;
+    std::uint64_t word_ = 0;
+    int left_ = 0;  // bits of word_ not yet used, taken from the low end
 };
 
 // One lenslet's centroid window as read out. Invariant: the window is the
@@ -43,8 +49,9 @@ struct Detection {
     std::vector<double> expected;  // mean photo-electrons per pixel
     std::vector<double> counts;    // what was read: photons plus read noise, electrons
     std::int64_t photons = 0;      // photo-electrons detected in the window
-    // The counts' centre of gravity less the reference row, px; 0 when the window
-    // read nothing (or less than nothing), as a spot lost to the sensor.
+    // The counts' centre of gravity less the reference row, px, kept within the
+    // window's rows; 0 when the window read nothing (or less than nothing), as a
+    // spot lost to the sensor.
     double centroid = 0.0;
 };
 

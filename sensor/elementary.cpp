@@ -1,5 +1,6 @@
 #include "sensor/elementary.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -60,14 +61,24 @@ double exponentialSeries(double r) {
 
 // erf x = 2/sqrt(pi) e^(-x^2) (x + 2x^3/3 + 4x^5/15 + ...): every term positive,
 // so the sum cancels nothing, and it has converged to the last bit once a term
-// falls below 2^-60 of it (about 2x^2 + 40 terms for the |x| < 6.4 used here).
+// falls below 2^-60 of it (under 160 terms for the |x| < 6.4 used here).
+// 1 / (2n + 1), each rounded once: a product per term instead of a division.
+constexpr auto kOddReciprocals = [] {
+    std::array<double, 160> table{};
+    for (std::size_t n = 0; n < table.size(); ++n) {
+        table[n] = 1.0 / static_cast<double>(2 * n + 1);
+    }
+    return table;
+}();
+
 double errorFunctionSeries(double x) {
     constexpr double kTwoOverSqrtPi = 1.12837916709551257390e+00;
     const double twoX2 = 2.0 * x * x;
     double term = x;
     double sum = x;
-    for (int n = 1; n < 400 && std::fabs(term) > std::fabs(sum) * 0x1p-60; ++n) {
-        term = term * twoX2 / (2 * n + 1);
+    for (std::size_t n = 1;
+         n < kOddReciprocals.size() && std::fabs(term) > std::fabs(sum) * 0x1p-60; ++n) {
+        term = term * twoX2 * kOddReciprocals[n];
         sum += term;
     }
     return kTwoOverSqrtPi * exponential(-x * x) * sum;

@@ -75,15 +75,6 @@ double cubeRoot(double x) {
     return y;
 }
 
-double gaussian(std::mt19937& generator) {
-    double sum = 0.0;
-    for (int i = 0; i < 12; ++i) {
-        // Exactly representable uniforms in (0, 1).
-        sum += (static_cast<double>(generator()) + 0.5) * 0x1p-32;
-    }
-    return sum - 6.0;
-}
-
 TurbulenceScreen::TurbulenceScreen(std::uint32_t seed, std::int32_t height)
     : seed_(seed), height_(height) {
     restart();

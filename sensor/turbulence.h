@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <random>
+
 #include <vector>
+#include "sensor/deviates.h"
 
 #include "sensor/wavefront.h"
 
@@ -54,8 +56,5 @@ inline constexpr double kPixelsPerRadian = 0.5;
 
 // x^(1/3) for x >= 0 with basic operations only, identical on every processor.
 double cubeRoot(double x);
-
-// A standard normal deviate from a 32-bit generator: twelve uniforms minus six.
-double gaussian(std::mt19937& generator);
 
 }  // namespace sensor

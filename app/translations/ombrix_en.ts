@@ -342,6 +342,122 @@
         <source>Boucle fermée : le miroir (magenta, un carré par actionneur) suit le front d&apos;onde jaune et la chaîne bleue montre ce qu&apos;il en reste, le résidu mesuré.</source>
         <translation>Closed loop: the mirror (magenta, one square per actuator) follows the yellow wavefront and the blue chain shows what is left of it, the measured residual.</translation>
     </message>
+    <message>
+        <source>Période</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Source du bruit :</source>
+        <translation>Noise source:</translation>
+    </message>
+    <message>
+        <source>Source du bruit</source>
+        <translation>Noise source</translation>
+    </message>
+    <message>
+        <source>photons</source>
+        <translation>photons</translation>
+    </message>
+    <message>
+        <source>uniforme</source>
+        <translation>uniform</translation>
+    </message>
+    <message>
+        <source>uniforme : chaque tache bouge d&apos;un tirage au hasard, réglé par « Bruit ». photons : un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de lecture, et le capteur en prend le centroïde ; « Bruit » ne s&apos;applique plus.</source>
+        <translation>uniform: each spot moves by a random draw, set by “Noise”. photons: a detector counts each spot&apos;s photons, with their noise and the read noise, and the sensor takes their centroid; “Noise” no longer applies.</translation>
+    </message>
+    <message>
+        <source>Photons par image</source>
+        <translation>Photons per frame</translation>
+    </message>
+    <message>
+        <source>Les photons que toute la pupille reçoit par image, partagés également entre les microlentilles.</source>
+        <translation>The photons the whole pupil receives per frame, shared equally among the lenslets.</translation>
+    </message>
+    <message>
+        <source>Bruit de lecture</source>
+        <translation>Read noise</translation>
+    </message>
+    <message>
+        <source>L&apos;écart type du bruit ajouté à chaque pixel à la lecture.</source>
+        <translation>The standard deviation of the noise added to each pixel on readout.</translation>
+    </message>
+    <message>
+        <source>Taille de la tache</source>
+        <translation>Spot size</translation>
+    </message>
+    <message>
+        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
+        <translation>The full width at half maximum of the spot on the detector.</translation>
+    </message>
+    <message>
+        <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
+        <translation>The spots whose centre has left their lenslet&apos;s rows (circled in red): their centroid is pulled towards the middle of the window.</translation>
+    </message>
+    <message>
+        <source>Microlentille du détecteur</source>
+        <translation>Detector lenslet</translation>
+    </message>
+    <message>
+        <source>Fenêtre du détecteur</source>
+        <translation>Detector window</translation>
+    </message>
+    <message>
+        <source>Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la barre de ce qu&apos;elle a compté (électrons) : la ligne de référence, le vrai centre de la tache et le centroïde mesuré.</source>
+        <translation>The pixel rows of the chosen lenslet, from top to bottom, each with the bar of what it counted (electrons): the reference row, the spot&apos;s true centre and the measured centroid.</translation>
+    </message>
+    <message>
+        <source>comptes</source>
+        <translation>counts</translation>
+    </message>
+    <message>
+        <source>référence</source>
+        <translation>reference</translation>
+    </message>
+    <message>
+        <source>vrai centre</source>
+        <translation>true centre</translation>
+    </message>
+    <message>
+        <source>centroïde</source>
+        <translation>centroid</translation>
+    </message>
+    <message>
+        <source>Taches hors fenêtre : %1</source>
+        <translation>Spots out of their windows: %1</translation>
+    </message>
+    <message>
+        <source>Microlentille : %1</source>
+        <translation>Lenslet: %1</translation>
+    </message>
+    <message>
+        <source>Photons : %1
+Erreur du centroïde : %2 px</source>
+        <translation>Photons: %1
+Centroid error: %2 px</translation>
+    </message>
+    <message>
+        <source>Photons : —
+Erreur du centroïde : —</source>
+        <translation>Photons: —
+Centroid error: —</translation>
+    </message>
+    <message>
+        <source>Période : %1 px</source>
+        <translation>Period: %1 px</translation>
+    </message>
+    <message>
+        <source>Photons par image : %1</source>
+        <translation>Photons per frame: %1</translation>
+    </message>
+    <message>
+        <source>Bruit de lecture : %1 e-</source>
+        <translation>Read noise: %1 e-</translation>
+    </message>
+    <message>
+        <source>Taille de la tache : %1 px</source>
+        <translation>Spot size: %1 px</translation>
+    </message>
 </context>
 <context>
     <name>sensor</name>

@@ -342,6 +342,122 @@
         <source>Boucle fermée : le miroir (magenta, un carré par actionneur) suit le front d&apos;onde jaune et la chaîne bleue montre ce qu&apos;il en reste, le résidu mesuré.</source>
         <translation>Lazo cerrado: el espejo (magenta, un cuadrado por actuador) sigue el frente de onda amarillo y la cadena azul muestra lo que queda de él, el residuo medido.</translation>
     </message>
+    <message>
+        <source>Période</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Source du bruit :</source>
+        <translation>Fuente del ruido:</translation>
+    </message>
+    <message>
+        <source>Source du bruit</source>
+        <translation>Fuente del ruido</translation>
+    </message>
+    <message>
+        <source>photons</source>
+        <translation>fotones</translation>
+    </message>
+    <message>
+        <source>uniforme</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>uniforme : chaque tache bouge d&apos;un tirage au hasard, réglé par « Bruit ». photons : un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de lecture, et le capteur en prend le centroïde ; « Bruit » ne s&apos;applique plus.</source>
+        <translation>uniforme: cada mancha se mueve según un sorteo al azar, ajustado por «Ruido». fotones: un detector cuenta los fotones de cada mancha, con su ruido y el ruido de lectura, y el sensor toma su centroide; «Ruido» deja de aplicarse.</translation>
+    </message>
+    <message>
+        <source>Photons par image</source>
+        <translation>Fotones por imagen</translation>
+    </message>
+    <message>
+        <source>Les photons que toute la pupille reçoit par image, partagés également entre les microlentilles.</source>
+        <translation>Los fotones que recibe toda la pupila por imagen, repartidos por igual entre las microlentes.</translation>
+    </message>
+    <message>
+        <source>Bruit de lecture</source>
+        <translation>Ruido de lectura</translation>
+    </message>
+    <message>
+        <source>L&apos;écart type du bruit ajouté à chaque pixel à la lecture.</source>
+        <translation>La desviación típica del ruido añadido a cada píxel en la lectura.</translation>
+    </message>
+    <message>
+        <source>Taille de la tache</source>
+        <translation>Tamaño de la mancha</translation>
+    </message>
+    <message>
+        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
+        <translation>La anchura a media altura de la mancha en el detector.</translation>
+    </message>
+    <message>
+        <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
+        <translation>Las manchas cuyo centro ha salido de las líneas de su microlente (rodeadas de rojo): su centroide se desplaza hacia el centro de la ventana.</translation>
+    </message>
+    <message>
+        <source>Microlentille du détecteur</source>
+        <translation>Microlente del detector</translation>
+    </message>
+    <message>
+        <source>Fenêtre du détecteur</source>
+        <translation>Ventana del detector</translation>
+    </message>
+    <message>
+        <source>Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la barre de ce qu&apos;elle a compté (électrons) : la ligne de référence, le vrai centre de la tache et le centroïde mesuré.</source>
+        <translation>Las líneas de píxeles de la microlente elegida, de arriba abajo, cada una con la barra de lo que ha contado (electrones): la línea de referencia, el centro verdadero de la mancha y el centroide medido.</translation>
+    </message>
+    <message>
+        <source>comptes</source>
+        <translation>cuentas</translation>
+    </message>
+    <message>
+        <source>référence</source>
+        <translation>referencia</translation>
+    </message>
+    <message>
+        <source>vrai centre</source>
+        <translation>centro verdadero</translation>
+    </message>
+    <message>
+        <source>centroïde</source>
+        <translation>centroide</translation>
+    </message>
+    <message>
+        <source>Taches hors fenêtre : %1</source>
+        <translation>Manchas fuera de su ventana: %1</translation>
+    </message>
+    <message>
+        <source>Microlentille : %1</source>
+        <translation>Microlente: %1</translation>
+    </message>
+    <message>
+        <source>Photons : %1
+Erreur du centroïde : %2 px</source>
+        <translation>Fotones: %1
+Error del centroide: %2 px</translation>
+    </message>
+    <message>
+        <source>Photons : —
+Erreur du centroïde : —</source>
+        <translation>Fotones: —
+Error del centroide: —</translation>
+    </message>
+    <message>
+        <source>Période : %1 px</source>
+        <translation>Periodo: %1 px</translation>
+    </message>
+    <message>
+        <source>Photons par image : %1</source>
+        <translation>Fotones por imagen: %1</translation>
+    </message>
+    <message>
+        <source>Bruit de lecture : %1 e-</source>
+        <translation>Ruido de lectura: %1 e-</translation>
+    </message>
+    <message>
+        <source>Taille de la tache : %1 px</source>
+        <translation>Tamaño de la mancha: %1 px</translation>
+    </message>
 </context>
 <context>
     <name>sensor</name>

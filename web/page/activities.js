@@ -217,7 +217,7 @@ export const ACTIVITIES = [
       steps: 'Appliquez le lien : un front d\'onde plat, le bruit venant du détecteur (10 000 photons par image pour toute la pupille, sans bruit de lecture, taches de 3 px de large). Appuyez plusieurs fois sur « Lancer Image ». Descendez le nombre de photons à 1 000, 100 puis 10 ; ajoutez ensuite un bruit de lecture de 5 électrons ; essayez des taches de 1 et de 8 px.',
       look: 'Les photons sont partagés entre les microlentilles : chacune en reçoit F / N. Moins il y en a, plus les taches s\'écartent de leur référence d\'une image à l\'autre ; une tache plus large s\'écarte davantage.',
       question: 'Si l\'on divise le nombre de photons par 100, comment varie l\'écart typique d\'une tache ? Et que change le bruit de lecture quand les photons sont rares ?',
-      answer: 'Avec le seul bruit de photons, l\'écart typique du centre d\'une tache vaut σ / √n, où σ = w / 2,355 est l\'écart type de la tache de largeur à mi-hauteur w et n = F / N ses photons : 100 fois moins de photons, un écart 10 fois plus grand. Le bruit de lecture s\'ajoute sur chaque pixel sans diminuer avec les photons : quand ils sont rares, c\'est lui qui domine.',
+      answer: 'Avec le seul bruit de photons, l\'écart typique du centre d\'une tache vaut √(σ² + 1/12) / √n, où σ = w / 2,355 est l\'écart type de la tache de largeur à mi-hauteur w et n = F / N ses photons : 100 fois moins de photons, un écart 10 fois plus grand. Le bruit de lecture s\'ajoute sur chaque pixel sans diminuer avec les photons : quand ils sont rares, c\'est lui qui domine.',
     },
     en: {
       title: 'Photons per spot',
@@ -225,7 +225,7 @@ export const ACTIVITIES = [
       steps: 'Apply the link: a flat wavefront, the noise coming from the detector (10,000 photons per frame for the whole pupil, no read noise, spots 3 px wide). Press "Draw Frame" several times. Lower the photons to 1,000, 100 and then 10; then add a read noise of 5 electrons; try spots 1 and 8 px wide.',
       look: 'The photons are shared between the lenslets: each gets F / N. The fewer there are, the further the spots stray from their references from frame to frame; a wider spot strays more.',
       question: 'If the photons are divided by 100, how does a spot\'s typical stray change? And what does the read noise change when photons are scarce?',
-      answer: 'With photon noise alone, a spot centre\'s typical stray is σ / √n, where σ = w / 2.355 is the standard deviation of a spot whose full width at half maximum is w, and n = F / N its photons: 100 times fewer photons, a stray 10 times larger. Read noise adds to every pixel and does not shrink with the photons: when they are scarce, it dominates.',
+      answer: 'With photon noise alone, a spot centre\'s typical stray is √(σ² + 1/12) / √n, where σ = w / 2.355 is the standard deviation of a spot whose full width at half maximum is w, and n = F / N its photons: 100 times fewer photons, a stray 10 times larger. Read noise adds to every pixel and does not shrink with the photons: when they are scarce, it dominates.',
     },
     es: {
       title: 'Los fotones por mancha',
@@ -233,7 +233,7 @@ export const ACTIVITIES = [
       steps: 'Aplique el enlace: un frente de onda plano, con el ruido procedente del detector (10.000 fotones por imagen para toda la pupila, sin ruido de lectura, manchas de 3 px de ancho). Pulse varias veces «Dibujar imagen». Baje los fotones a 1.000, 100 y luego 10; añada después un ruido de lectura de 5 electrones; pruebe manchas de 1 y de 8 px.',
       look: 'Los fotones se reparten entre las microlentes: cada una recibe F / N. Cuantos menos hay, más se alejan las manchas de su referencia de una imagen a otra; una mancha más ancha se aleja más.',
       question: 'Si el número de fotones se divide por 100, ¿cómo cambia el alejamiento típico de una mancha? ¿Y qué cambia el ruido de lectura cuando los fotones escasean?',
-      answer: 'Con el ruido de fotones solo, el alejamiento típico del centro de una mancha es σ / √n, donde σ = w / 2,355 es la desviación típica de una mancha de anchura a media altura w y n = F / N sus fotones: 100 veces menos fotones, un alejamiento 10 veces mayor. El ruido de lectura se suma en cada píxel y no disminuye con los fotones: cuando escasean, es el que domina.',
+      answer: 'Con el ruido de fotones solo, el alejamiento típico del centro de una mancha es √(σ² + 1/12) / √n, donde σ = w / 2,355 es la desviación típica de una mancha de anchura a media altura w y n = F / N sus fotones: 100 veces menos fotones, un alejamiento 10 veces mayor. El ruido de lectura se suma en cada píxel y no disminuye con los fotones: cuando escasean, es el que domina.',
     },
   },
   {

@@ -3,7 +3,7 @@
 import { showActivities } from './activities_view.js';
 import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
 import { tickText, whole } from './format.js';
-import { linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
+import { detectorReads, linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
 import { showPicture, watchDensity, savePicture } from './picture.js';
 import { stepLikeDesktop, drawTicks } from './slider.js';
 import { LANGUAGES, TEXTS, spotsText } from './texts.js';
@@ -27,6 +27,13 @@ const ui = {
   chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
   save: byId('save'), copy: byId('copy'), language: byId('language'),
   notice: byId('notice'), description: byId('description'),
+  period: byId('period'), periodLabel: byId('period-label'), source: byId('source'),
+  detectorSettings: byId('detector-settings'), photons: byId('photons'),
+  photonsLabel: byId('photons-label'), readNoise: byId('read-noise'),
+  readNoiseLabel: byId('read-noise-label'), spot: byId('spot'), spotLabel: byId('spot-label'),
+  outOfWindow: byId('out-of-window'), plotFigure: byId('plot-figure'), plot: byId('plot'),
+  plotLenslet: byId('plot-lenslet'), plotLensletLabel: byId('plot-lenslet-label'),
+  plotBottom: byId('plot-bottom'), plotTop: byId('plot-top'), plotReading: byId('plot-reading'),
 };
 
 let core = null;  // stays null when the module cannot be loaded
@@ -72,8 +79,11 @@ function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// The panel's settings: the wavefront, its exaggeration and the loop, closed only
-// where the mode has a wavefront.
+// The photon count the photons slider stands at: it moves along the rules' ladder.
+const photonCount = () => core.rules.photonLadder[Number(ui.photons.value)];
+
+// The panel's settings: the wavefront, its exaggeration, the loop, closed only
+// where the mode has a wavefront, and the noise source with the detector's settings.
 function wavefront() {
   const mode = ui.mode.value;
   return {
@@ -81,10 +91,15 @@ function wavefront() {
     amplitude: Number(ui.amplitude.value),
     dOverR0: Number(ui.dOverR0.value),
     wind: Number(ui.wind.value),
+    period: Number(ui.period.value),
     exaggeration: Number(ui.exaggeration.value),
     loop: ui.loop.checked && modeRule(core.rules, mode).wavefront,
     gain: Number(ui.gain.value),
     delay: Number(ui.delay.value),
+    source: ui.source.value,
+    photons: photonCount(),
+    readNoise: Number(ui.readNoise.value),
+    spotWidth: Number(ui.spot.value),
   };
 }
 
@@ -95,8 +110,8 @@ function controls() {
 
 // Everything a closed loop's frames depend on but the frame number: the
 // exaggeration only changes how a frame is drawn.
-const LOOP_KEYS = ['lenslets', 'noise', 'mode', 'amplitude', 'dOverR0', 'wind', 'loop', 'gain',
-  'delay', 'seed'];
+const LOOP_KEYS = ['lenslets', 'noise', 'mode', 'amplitude', 'dOverR0', 'wind', 'period', 'loop',
+  'gain', 'delay', 'seed', 'source', 'photons', 'readNoise', 'spotWidth'];
 const sameLoop = (a, b) => LOOP_KEYS.every((key) => a[key] === b[key]) &&
   String(a.displacements) === String(b.displacements);
 
@@ -114,7 +129,26 @@ function draw(request, chart = CHART.add) {
   ui.save.disabled = false;
   ui.copy.disabled = false;
   showChart();
+  showPlot();
   describe();
+}
+
+// The module's detector plot of the lenslet it shows (`lenslet` picks another),
+// with the count axis's ends, the slider over the frame's lenslets and the
+// reading; shown only when the frame on screen has a detector.
+function showPlot(lenslet) {
+  const { image, lenslet: shown, reading } = core.plot(lenslet);
+  ui.plotFigure.hidden = !reading;
+  showPicture(ui.plot, image);
+  ui.plotLenslet.max = current.lenslets;
+  if (shown > 0) {
+    ui.plotLenslet.value = shown;
+  }
+  const t = text();
+  ui.plotLensletLabel.textContent = t.plotLenslet(Number(ui.plotLenslet.value));
+  ui.plotBottom.textContent = reading ? tickText(lang, reading.countsBottom) : '';
+  ui.plotTop.textContent = reading ? tickText(lang, reading.countsTop) : '';
+  ui.plotReading.textContent = reading ? t.plotReading(reading) : '';
 }
 
 // The module's chart as it is, with its axis written beside it.
@@ -140,12 +174,16 @@ function clearPicture() {
   const context = ui.image.getContext('2d');
   context.fillStyle = '#fff';
   context.fillRect(0, 0, ui.image.width, ui.image.height);
-  ui.chart.getContext('2d').clearRect(0, 0, ui.chart.width, ui.chart.height);
-  for (const element of [ui.chartTicks, ui.chartFirst, ui.chartLast]) {
+  for (const canvas of [ui.chart, ui.plot]) {
+    canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+  }
+  for (const element of [ui.chartTicks, ui.chartFirst, ui.chartLast, ui.plotBottom, ui.plotTop,
+    ui.plotReading]) {
     element.replaceChildren();
   }
   ui.save.disabled = true;
   ui.copy.disabled = true;
+  ui.plotFigure.hidden = true;
 }
 
 // Outside turbulence and the closed loop every frame has fresh picks; in them the
@@ -178,6 +216,8 @@ function describe() {
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
   ui.strehl.textContent = t.strehl(numbers?.strehl ?? null, numbers?.strehlMarechal ?? null);
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
+  // Counted in every mode with a wavefront, whatever the noise source.
+  ui.outOfWindow.textContent = numbers?.rmsError != null ? t.outOfWindow(numbers.outOfWindow) : '';
   ui.description.textContent = current ? t.describe({ ...current, ...numbers,
     label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) }) : t.noFrame;
 }
@@ -190,6 +230,13 @@ function showLabels() {
   ui.dOverR0Label.textContent = t.dOverR0(Number(ui.dOverR0.value));
   ui.windLabel.textContent = t.wind(Number(ui.wind.value));
   ui.exaggerationLabel.textContent = t.exaggeration(Number(ui.exaggeration.value));
+  ui.periodLabel.textContent = t.period(Number(ui.period.value));
+  ui.photonsLabel.textContent = t.photons(core ? photonCount() : 0);
+  // Read out as the count, not the slider's rung.
+  ui.photons.setAttribute('aria-valuetext', ui.photonsLabel.textContent);
+  ui.readNoiseLabel.textContent = t.readNoise(Number(ui.readNoise.value));
+  ui.spotLabel.textContent = t.spotWidth(Number(ui.spot.value));
+  ui.plotLensletLabel.textContent = t.plotLenslet(Number(ui.plotLenslet.value));
   ui.gainLabel.textContent = t.gain(Number(ui.gain.value));
   ui.delayLabel.textContent = t.delay(Number(ui.delay.value));
 }
@@ -210,6 +257,14 @@ function showPanel() {
   for (const control of [ui.gain, ui.delay, ui.flatMirror]) {
     control.disabled = !closed;
   }
+  ui.period.disabled = !rule?.period;
+  ui.source.disabled = !rule?.wavefront;
+  // The detector replaces the uniform pick: its settings and plot show, the noise
+  // no longer applies.
+  const detector = Boolean(rule) && detectorReads({ mode: rule.name, source: ui.source.value },
+    core.rules);
+  ui.detectorSettings.hidden = !detector;
+  ui.trackBar2.disabled = detector;
 }
 
 function showTexts() {
@@ -223,6 +278,10 @@ function showTexts() {
   for (const option of ui.mode.options) {
     option.textContent = modeLabel(option.value);
   }
+  for (const option of ui.source.options) {
+    option.textContent = t.sources[option.value];
+  }
+  ui.plot.setAttribute('aria-label', t.plot);
   ui.language.value = lang;
   ui.chart.setAttribute('aria-label', t.chart);
   showFromDisk();
@@ -231,6 +290,7 @@ function showTexts() {
   showPanel();
   if (current) {
     showChart();  // the ticks' decimal separator
+    showPlot();
   }
   describe();
 }
@@ -288,6 +348,11 @@ function applyLink(hash) {
   ui.loop.checked = settings.loop;
   ui.gain.value = settings.gain;
   ui.delay.value = settings.delay;
+  ui.period.value = settings.period;
+  ui.source.value = settings.source;
+  ui.photons.value = core.rules.photonLadder.indexOf(settings.photons);
+  ui.readNoise.value = settings.readNoise;
+  ui.spot.value = settings.spotWidth;
   clearPicture();
   if (link.hasFrame) {
     // The loop applies only where the mode has a wavefront, as the check box does.
@@ -317,7 +382,8 @@ function connect() {
   ui.button1.addEventListener('click', needingCore(() => draw(...nextRequest())));
   ui.button2.addEventListener('click', needingCore(toggleAnimation));
   for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind,
-    ui.exaggeration, ui.gain, ui.delay]) {
+    ui.exaggeration, ui.gain, ui.delay, ui.period, ui.photons, ui.readNoise, ui.spot,
+    ui.plotLenslet]) {
     stepLikeDesktop(slider);
   }
   ui.trackBar1.addEventListener('input', showLabels);
@@ -326,9 +392,13 @@ function connect() {
     ui.exaggeration.value = modeRule(core.rules, ui.mode.value).exaggeration;
     panelChanged();
   });
-  for (const control of [ui.amplitude, ui.dOverR0, ui.wind, ui.loop, ui.gain, ui.delay]) {
+  for (const control of [ui.amplitude, ui.dOverR0, ui.wind, ui.loop, ui.gain, ui.delay,
+    ui.period, ui.source, ui.photons, ui.readNoise, ui.spot]) {
     control.addEventListener('input', panelChanged);
   }
+  // Only the plot changes: another lenslet of the frame on screen.
+  ui.plotLenslet.addEventListener('input', () => (current
+    ? showPlot(Number(ui.plotLenslet.value)) : showLabels()));
   ui.exaggeration.addEventListener('input', exaggerationChanged);
   // Frame 0 of the loop on screen: the mirror flat again.
   ui.flatMirror.addEventListener('click', () => draw(current
@@ -380,6 +450,18 @@ function setUpControls(rules) {
   }
   ui.gain.step = rules.gainStep;
   ui.exaggeration.value = rules.modes[0].exaggeration;
+  const ladder = rules.photonLadder;
+  Object.assign(ui.photons, { min: 0, max: ladder.length - 1,
+    value: ladder.indexOf(rules.ranges.photons.initial) });
+  ui.source.append(...rules.noiseSources.map((name) => new Option(name, name)));
+  const plot = core.plot();
+  Object.assign(ui.plot, { width: plot.image.width, height: plot.image.height });
+  ui.plotFigure.style.setProperty('--plot-width', plot.image.width);
+  ui.plotFigure.style.setProperty('--plot-height', plot.image.height);
+  const colours = core.plotColours();
+  for (const swatch of document.querySelectorAll('[data-mark]')) {
+    swatch.style.setProperty('--trace', colours[swatch.dataset.mark]);
+  }
   const { image } = core.chart();
   Object.assign(ui.chart, { width: image.width, height: image.height });
   ui.chart.style.setProperty('--chart-width', image.width);
