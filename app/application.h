@@ -31,7 +31,7 @@ void reportingErrors(Handler&& handler) {
     } catch (const std::exception& error) {
         showError(QString::fromLocal8Bit(error.what()));
     } catch (...) {
-        showError(QStringLiteral("Unknown error"));
+        showError(Application::tr("Erreur inconnue"));
     }
 }
 

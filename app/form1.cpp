@@ -1,17 +1,27 @@
 #include "app/form1.h"
 
+#include <QActionGroup>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QShortcut>
 
 #include "app/application.h"
+#include "app/frame_description.h"
 #include "app/image_file.h"
+#include "app/language.h"
 #include "app/picture.h"
 #include "app/timer.h"
 #include "app/wavefront_window.h"
-#include "sensor/description.h"
+#include "exporter/frame_command.h"
 #include "sensor/frame.h"
 #include "ui_form1.h"
 
@@ -23,6 +33,19 @@ constexpr int kLeft = 436;
 constexpr int kTop = 122;
 constexpr int kAnimationIntervalMs = 250;
 
+// The exporter beside this program (installed), or in the build tree's exporter
+// folder (run from the build); else the name alone, for the shell to find.
+QString exporterProgram() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& path : {here.filePath(QStringLiteral("ombrix-frame")),
+                                here.filePath(QStringLiteral("../exporter/ombrix-frame"))}) {
+        if (QFileInfo(path).isExecutable()) {
+            return QDir::cleanPath(path);
+        }
+    }
+    return QStringLiteral("ombrix-frame");
+}
+
 }  // namespace
 
 TForm1::TForm1(SeedSource seeds, QWidget* parent)
@@ -32,6 +55,7 @@ TForm1::TForm1(SeedSource seeds, QWidget* parent)
       askSavePath_(&askImagePath),
       askReplace_(&askToReplace) {
     ui_->setupUi(this);
+    pageMargin_ = size() - ui_->ClientPage->size();
     Image1 = ui_->Image1;
     Button1 = ui_->Button1;
     Button2 = ui_->Button2;
@@ -45,8 +69,12 @@ TForm1::TForm1(SeedSource seeds, QWidget* parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &Timer::timeout, this, &TForm1::Timer1Timer);
 
+    // The sliders are named by their labels, for assistive technology.
+    Label1->setBuddy(TrackBar1);
+    Label2->setBuddy(TrackBar2);
     makeMenu();
-    nameControls();
+    makeShortcuts();
+    retranslate();
     move(kLeft, kTop);
     Button1->setFocus();
     FormCreate();
@@ -57,23 +85,84 @@ TForm1::~TForm1() = default;
 void TForm1::makeMenu() {
     PictureMenu = new QMenu(this);
     PictureMenu->setObjectName(QStringLiteral("PictureMenu"));
-    WavefrontAction =
-        PictureMenu->addAction(QStringLiteral("Front d'onde…"), this, &TForm1::WavefrontClick);
-    SaveAction =
-        PictureMenu->addAction(QStringLiteral("Enregistrer l'image…"), this, &TForm1::SaveClick);
-    CopyAction = PictureMenu->addAction(QStringLiteral("Copier l'image"), this, &TForm1::CopyClick);
+    WavefrontAction = PictureMenu->addAction(QString(), this, &TForm1::WavefrontClick);
+    SaveAction = PictureMenu->addAction(QString(), this, &TForm1::SaveClick);
+    CopyAction = PictureMenu->addAction(QString(), this, &TForm1::CopyClick);
+    CommandAction = PictureMenu->addAction(QString(), this, &TForm1::CommandClick);
+    PictureMenu->addSeparator();
+
+    ZoomMenu = PictureMenu->addMenu(QString());
+    ZoomMenu->setObjectName(QStringLiteral("ZoomMenu"));
+    ZoomActions = new QActionGroup(this);
+    for (int zoom = 1; zoom <= Picture::kMaxZoom; ++zoom) {
+        QAction* action = ZoomMenu->addAction(QString(), this, [this, zoom] { setZoom(zoom); });
+        action->setCheckable(true);
+        action->setChecked(zoom == 1);
+        action->setData(zoom);
+        ZoomActions->addAction(action);
+    }
+
+    LanguageMenu = PictureMenu->addMenu(QString());
+    LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
+    LanguageActions = new QActionGroup(this);
+    // Each language by its own name, the same in every language, so that a student
+    // finds theirs in a window they cannot read.
+    for (const KnownLanguage& known : knownLanguages()) {
+        const Language language = known.language;
+        QAction* action = LanguageMenu->addAction(known.name, this, [language] {
+            reportingErrors([language] { setLanguage(language); });
+        });
+        action->setCheckable(true);
+        action->setData(QString(known.code));
+        LanguageActions->addAction(action);
+    }
+
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Image1, &QWidget::customContextMenuRequested, this, &TForm1::Image1ContextMenu);
 }
 
-void TForm1::nameControls() {
-    Button1->setAccessibleName(Button1->text());
-    Button2->setAccessibleName(Button2->text());
-    TrackBar1->setAccessibleName(QStringLiteral("Matrice N x N"));
-    TrackBar2->setAccessibleName(QStringLiteral("Bruit"));
-    Image1->setAccessibleName(QStringLiteral("Image du capteur"));
+void TForm1::makeShortcuts() {
+    // Anywhere in the window, whichever control has the focus; a shortcut takes no
+    // place in the Tab order.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this,
+                [this] { Image1ContextMenu(Image1->rect().center()); });
+    }
+}
+
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TForm1::retranslate() {
+    ui_->retranslateUi(this);
+    TrackBar1Change();
+    TrackBar2Change();
+    WavefrontAction->setText(tr("Front d'onde…"));
+    SaveAction->setText(tr("Enregistrer l'image…"));
+    CopyAction->setText(tr("Copier l'image"));
+    CommandAction->setText(tr("Copier la commande"));
+    ZoomMenu->setTitle(tr("Zoom"));
+    for (QAction* action : ZoomActions->actions()) {
+        action->setText(tr("x%1").arg(action->data().toInt()));
+    }
+    LanguageMenu->setTitle(tr("Langue"));
+    const QString code = languageCode(currentLanguage());
+    for (QAction* action : LanguageActions->actions()) {
+        action->setChecked(action->data().toString() == code);
+    }
+    Image1->setAccessibleName(tr("Image du capteur"));
     Image1->setAccessibleDescription(
-        QStringLiteral("Aucune image pour l'instant : cliquez sur Lancer Image."));
+        drawn_ ? describeFrame(frame_)
+               : tr("Aucune image pour l'instant : cliquez sur Lancer Image."));
+    tellAnimationState();
+    showInToolWindow();
 }
 
 void TForm1::Button1Click() {
@@ -135,7 +224,7 @@ void TForm1::DrawFrame(bool record) {
     if (record) {
         chart_.add(frame_);
     }
-    Image1->setAccessibleDescription(QString::fromStdString(sensor::describeFrame(frame_)));
+    Image1->setAccessibleDescription(describeFrame(frame_));
     showInToolWindow();
 }
 
@@ -174,24 +263,34 @@ void TForm1::Timer1Timer() {
 }
 
 void TForm1::Button2Click() {
-    reportingErrors([this] { Timer1->setEnabled(!Timer1->enabled()); });
+    reportingErrors([this] {
+        // Told after the switch, so that it also tells when the clock refused to start.
+        const auto told = qScopeGuard([this] { tellAnimationState(); });
+        Timer1->setEnabled(!Timer1->enabled());
+    });
+}
+
+void TForm1::tellAnimationState() {
+    // For assistive technology only: the button's look and text stay the form's.
+    Button2->setAccessibleDescription(Timer1->enabled() ? tr("L'animation tourne.")
+                                                        : tr("L'animation est arrêtée."));
 }
 
 void TForm1::TrackBar1Change() {
-    const QString n = QString::number(TrackBar1->value());
-    Label1->setText(QStringLiteral("Matrice ") + n + QStringLiteral(" x ") + n);
+    Label1->setText(tr("Matrice %1 x %1").arg(TrackBar1->value()));
     Label1->adjustSize();  // grows to the right, the left edge stays
 }
 
 void TForm1::TrackBar2Change() {
-    Label2->setText(QStringLiteral("Bruit: ") + QString::number(TrackBar2->value()));
+    Label2->setText(tr("Bruit: %1").arg(TrackBar2->value()));
     Label2->adjustSize();
 }
 
 void TForm1::Image1ContextMenu(const QPoint& position) {
-    // Before the first frame there is no picture to save or copy.
+    // Before the first frame there is no picture to save or copy, nor a command.
     SaveAction->setEnabled(drawn_);
     CopyAction->setEnabled(drawn_);
+    CommandAction->setEnabled(drawn_);
     menuPicture_ = drawn_ ? Image1->image() : QImage();
     PictureMenu->popup(Image1->mapToGlobal(position));
 }
@@ -205,9 +304,7 @@ void TForm1::WavefrontClick() {
             connect(wavefront_, &WavefrontWindow::flatMirror, this, &TForm1::FlatMirrorClick);
             connect(wavefront_, &WavefrontWindow::newScreen, this, &TForm1::NewScreenClick);
         }
-        wavefront_->placeBeside(*this);
-        wavefront_->show();
-        wavefront_->raise();
+        wavefront_->open(*this);
     });
 }
 
@@ -217,12 +314,13 @@ void TForm1::WavefrontChange() {
         next.wavefront = wavefront_->options();
         next.exaggeration = wavefront_->exaggeration();
         next.loop = wavefront_->loop();
+        next.detector = wavefront_->detector();
         const bool closed = sensor::loopCloses(next);
         // The exaggeration only scales the drawing, and the gain and the delay of an
         // open loop change nothing: the frame on screen is redrawn as it is.
-        const bool sameNumbers = next.wavefront == request_.wavefront &&
-                                 closed == sensor::loopCloses(request_) &&
-                                 (!closed || next.loop == request_.loop);
+        const bool sameNumbers =
+            next.wavefront == request_.wavefront && next.detector == request_.detector &&
+            closed == sensor::loopCloses(request_) && (!closed || next.loop == request_.loop);
         if (!sameNumbers) {
             // A loop with other settings is another loop: it starts from a flat mirror.
             // An open loop keeps its frame: the same picks under the new wavefront.
@@ -254,7 +352,7 @@ void TForm1::SaveClick() {
             return;
         }
         if (const QString error = saveImage(picture, path); !error.isEmpty()) {
-            QMessageBox::critical(this, QStringLiteral("Ombrix"), error);
+            QMessageBox::critical(this, QStringLiteral("Ombrix"), error);  // the name: untranslated
         }
     });
 }
@@ -263,13 +361,46 @@ void TForm1::CopyClick() {
     reportingErrors([this] { QGuiApplication::clipboard()->setImage(pictureToKeep()); });
 }
 
+void TForm1::CommandClick() {
+    reportingErrors([this] { QGuiApplication::clipboard()->setText(frameCommand()); });
+}
+
+QString TForm1::frameCommand() const {
+    std::vector<std::string> words{exporterProgram().toStdString()};
+    for (std::string& argument : exporter::frameArguments(request_, "ombrix.png")) {
+        words.push_back(std::move(argument));
+    }
+    return QString::fromStdString(exporter::shellLine(words));
+}
+
+void TForm1::setZoom(int zoom) {
+    const QSize before = Image1->size();
+    Image1->setZoom(zoom);
+    const QSize grown = Image1->size() - before;
+    // The controls under the picture keep their places relative to its bottom edge.
+    QWidget* page = Image1->parentWidget();
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != Image1 && control->y() >= Image1->y() + before.height()) {
+            control->move(control->x(), control->y() + grown.height());
+        }
+    }
+    page->resize(page->size() + grown);
+    const QSize decoration = frameGeometry().size() - size();
+    resize(
+        (page->size() + pageMargin_).boundedTo(screen()->availableGeometry().size() - decoration));
+    for (QAction* action : ZoomActions->actions()) {
+        action->setChecked(action->data().toInt() == Image1->zoom());
+    }
+}
+
 QImage TForm1::pictureToKeep() const {
     // The one on screen if the items are triggered without the menu having opened.
     return menuPicture_.isNull() ? Image1->image() : menuPicture_;
 }
 
 sensor::Settings TForm1::settings() const {
-    return {TrackBar1->value(), TrackBar2->value(), XLentilles, Image1->width(), Image1->height()};
+    const QSize field = Image1->fieldSize();
+    return {TrackBar1->value(), TrackBar2->value(), XLentilles, field.width(), field.height()};
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "sensor/strip_chart.h"
 
 class QAction;
+class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -28,7 +29,8 @@ class WavefrontWindow;
 
 // The main window. Its components come from the form file form1.ui, which also
 // binds their events to the handlers below by name; the animation timer, the
-// picture's menu and the wavefront tool window are made here. The sliders'
+// picture's menu (opened by a right-click, the Menu key or Shift+F10) and the
+// wavefront tool window are made here. Every text is set again on a language change. The sliders'
 // positions are the settings of the next frame; there is no other copy. The frame
 // on screen is the one `request_` gives; the tool window changes only its wavefront,
 // exaggeration and loop, and restarts a loop.
@@ -55,6 +57,17 @@ public:
     // Asked before the completed name replaces an existing file; false cancels.
     void setReplaceQuestion(ReplaceQuestion question) { askReplace_ = std::move(question); }
 
+    // The picture at 1, 2 or 3 screen pixels per pixel; the controls below it move
+    // down and the window grows to show it all, within the screen.
+    void setZoom(int zoom);
+
+    // The ombrix-frame command that draws the frame on screen into ombrix.png, for a
+    // POSIX shell; "Copier la commande" puts it on the clipboard.
+    QString frameCommand() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::Form1> ui_;
     SeedSource seeds_;
@@ -71,11 +84,17 @@ private:
     // while the menu and the save dialog are open.
     QImage menuPicture_;
     WavefrontWindow* wavefront_ = nullptr;  // made on first use
+    QSize pageMargin_;  // the window's size beyond its client page's at the form's size
 
     QMenu* PictureMenu;
     QAction* WavefrontAction;
     QAction* SaveAction;
     QAction* CopyAction;
+    QAction* CommandAction;
+    QMenu* ZoomMenu;
+    QActionGroup* ZoomActions;
+    QMenu* LanguageMenu;
+    QActionGroup* LanguageActions;
 
     Picture* Image1;
     QPushButton* Button1;
@@ -105,6 +124,7 @@ private slots:
     void WavefrontClick();
     void SaveClick();
     void CopyClick();
+    void CommandClick();
     void WavefrontChange();
     void FlatMirrorClick();
     void NewScreenClick();
@@ -120,7 +140,9 @@ private:
     void showInToolWindow();
     QImage pictureToKeep() const;
     void makeMenu();
-    void nameControls();
+    void makeShortcuts();
+    void retranslate();
+    void tellAnimationState();
 };
 
 }  // namespace app

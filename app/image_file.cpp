@@ -1,5 +1,6 @@
 #include "app/image_file.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -11,12 +12,27 @@ namespace app {
 
 namespace {
 
-const QString kPngFilter = QStringLiteral("Image PNG (*.png)");
-const QString kBmpFilter = QStringLiteral("Image BMP (*.bmp)");
-
-QString quoted(const QString& path) {
-    return QStringLiteral("« ") + path + QStringLiteral(" »");
-}
+// Gives the messages and the dialogs' texts their translation context.
+class ImageFile {
+    Q_DECLARE_TR_FUNCTIONS(ImageFile)
+public:
+    static QString pngFilter() { return tr("Image PNG (*.png)"); }
+    static QString bmpFilter() { return tr("Image BMP (*.bmp)"); }
+    static QString quoted(const QString& path) { return tr("« %1 »").arg(path); }
+    static QString badSuffix(const QString& path) {
+        return tr("Choisissez un nom de fichier finissant par .png ou .bmp : %1 n'en est pas un.")
+            .arg(quoted(path));
+    }
+    static QString failed(const QString& path, const QString& reason) {
+        return tr("Impossible d'enregistrer l'image dans %1 : %2").arg(quoted(path), reason);
+    }
+    static QString title() { return tr("Enregistrer l'image"); }
+    static QString replace(const QString& name) {
+        return tr("%1 existe déjà. Le remplacer ?").arg(quoted(name));
+    }
+    static QString yes() { return tr("Oui"); }
+    static QString no() { return tr("Non"); }
+};
 
 // "png" or "bmp" for a name saveImage writes, else empty.
 QString imageSuffix(const QString& path) {
@@ -29,8 +45,7 @@ QString imageSuffix(const QString& path) {
 QString saveImage(const QImage& image, const QString& path) {
     const QString suffix = imageSuffix(path);
     if (suffix.isEmpty()) {
-        return QStringLiteral("Choisissez un nom de fichier finissant par .png ou .bmp : ") +
-               quoted(path) + QStringLiteral(" n'en est pas un.");
+        return ImageFile::badSuffix(path);
     }
     QSaveFile file(path);
     QString reason;
@@ -45,8 +60,7 @@ QString saveImage(const QImage& image, const QString& path) {
     if (reason.isEmpty()) {
         return {};
     }
-    return QStringLiteral("Impossible d'enregistrer l'image dans ") + quoted(path) +
-           QStringLiteral(" : ") + reason;
+    return ImageFile::failed(path, reason);
 }
 
 QString completeImagePath(const QString& typed, ImageFormat filter) {
@@ -62,23 +76,24 @@ QString completeImagePath(const QString& typed, ImageFormat filter) {
 }
 
 TypedImagePath askImagePath(QWidget* parent) {
-    QString filter = kPngFilter;
+    const QString png = ImageFile::pngFilter();
+    const QString bmp = ImageFile::bmpFilter();
+    QString filter = png;
     // The dialog's own question would be about the name as typed, before its
     // ending is added: `a` would replace an existing a.png without a word.
     const QString path = QFileDialog::getSaveFileName(
-        parent, QStringLiteral("Enregistrer l'image"), QStringLiteral("ombrix.png"),
-        kPngFilter + QStringLiteral(";;") + kBmpFilter, &filter, QFileDialog::DontConfirmOverwrite);
-    return {path, filter == kBmpFilter ? ImageFormat::Bmp : ImageFormat::Png};
+        parent, ImageFile::title(), QStringLiteral("ombrix.png"), png + QStringLiteral(";;") + bmp,
+        &filter, QFileDialog::DontConfirmOverwrite);
+    return {path, filter == bmp ? ImageFormat::Bmp : ImageFormat::Png};
 }
 
 bool askToReplace(QWidget* parent, const QString& path) {
-    QMessageBox box(
-        QMessageBox::Question, QStringLiteral("Ombrix"),
-        quoted(QFileInfo(path).fileName()) + QStringLiteral(" existe déjà. Le remplacer ?"),
-        QMessageBox::Yes | QMessageBox::No, parent);
-    // No translation of the toolkit's own texts is loaded: the buttons are named here.
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Oui"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Non"));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Ombrix"),
+                    ImageFile::replace(QFileInfo(path).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    // Named here, not by the toolkit's catalog, which may not be installed.
+    box.button(QMessageBox::Yes)->setText(ImageFile::yes());
+    box.button(QMessageBox::No)->setText(ImageFile::no());
     box.setDefaultButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }

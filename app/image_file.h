@@ -12,7 +12,7 @@ namespace app {
 // Writes `image` to `path` as PNG or BMP, chosen by the name's ending (either case),
 // first to a temporary file beside it that is renamed into place once written: a
 // failure leaves an existing file untouched. Returns an empty string on success,
-// else a French sentence saying what failed, for a message box.
+// else a sentence in the window's language saying what failed, for a message box.
 QString saveImage(const QImage& image, const QString& path);
 
 // The formats of the save dialog's two filters.

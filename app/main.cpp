@@ -1,16 +1,30 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "app/application.h"
+#include "app/command_line.h"
 #include "app/display.h"
 #include "app/form1.h"
+#include "app/language.h"
 #include "packaging/identity.h"
 
-int main(int, char** argv) {
-    // The program takes no command line, so Qt is not shown one either.
-    int argc = 1;
-    char* args[] = {argv[0], nullptr};
+int main(int argc, char** argv) {
+    // Read before any window system is opened: a bad option fails the same way
+    // with or without a display.
+    const app::CommandLine line = app::parseCommandLine({argv + 1, argv + argc});
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "ombrix: %s\n", line.error.c_str());
+        return 2;
+    }
+    // Qt is not shown the command line: its own options are not the program's.
+    int qtArgc = 1;
+    char* qtArgs[] = {argv[0], nullptr};
     app::DisplayOpening opening(argv[0]);
-    app::Application application(argc, args);
+    app::Application application(qtArgc, qtArgs);
     opening.end();
     packaging::applyApplicationIdentity();  // name, version, desktop entry and icon
+    app::setLanguage(line.language.value_or(app::systemLanguage()));
     app::TForm1 form;
     form.show();
     return application.exec();

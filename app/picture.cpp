@@ -2,9 +2,11 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <bit>
 #include <utility>
 
+#include "app/accessibility.h"
 #include "app/rgbx.h"
 
 namespace app {
@@ -15,13 +17,16 @@ constexpr bool kWordsAreRgbxBytes = std::endian::native == std::endian::little;
 
 }  // namespace
 
-Picture::Picture(QWidget* parent) : QWidget(parent) {}
+Picture::Picture(QWidget* parent) : QWidget(parent) {
+    installAccessibility();  // its role, before anyone asks for its interface
+}
 
 Picture::~Picture() = default;
 
 raster::Canvas& Picture::canvas() {
     if (!raster_) {
-        raster_ = std::make_unique<raster::Raster>(width(), height(), raster::clWhite);
+        const QSize field = fieldSize();
+        raster_ = std::make_unique<raster::Raster>(field.width(), field.height(), raster::clWhite);
         canvas_ = std::make_unique<raster::RasterCanvas>(*raster_);
         const int w = raster_->width();
         const int h = raster_->height();
@@ -51,6 +56,13 @@ QImage Picture::image() const {
     return copy;
 }
 
+void Picture::setZoom(int zoom) {
+    const QSize field = fieldSize();
+    zoom_ = std::clamp(zoom, 1, kMaxZoom);
+    resize(field * zoom_);
+    update();
+}
+
 void Picture::paintEvent(QPaintEvent* event) {
     if (!raster_) {
         return;
@@ -59,10 +71,14 @@ void Picture::paintEvent(QPaintEvent* event) {
         packRgbx(raster_->words(), static_cast<std::size_t>(raster_->width()) * raster_->height(),
                  view_.bits());
     }
-    // No smoothing: on a high-density screen each raster pixel becomes a block.
+    // No smoothing: each raster pixel becomes a block, on a high-density screen and
+    // when zoomed alike. Only the raster pixels under the damaged area are drawn.
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    const QRect area = event->rect() & view_.rect();
+    painter.scale(zoom_, zoom_);
+    const QRect shown =
+        painter.transform().inverted().mapRect(event->rect()).adjusted(-1, -1, 1, 1);
+    const QRect area = shown & view_.rect();
     painter.drawImage(area.topLeft(), view_, area);
 }
 

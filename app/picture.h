@@ -9,9 +9,12 @@
 
 namespace app {
 
-// The picture control: owns the frame raster and shows it one to one at its
-// top-left corner. The raster does not exist until someone asks for the canvas;
-// until then the control paints nothing and the window background shows through.
+// The picture control: owns the frame raster and shows it at its top-left corner,
+// each raster pixel as a square of zoom x zoom screen pixels. The raster does not
+// exist until someone asks for the canvas; until then the control paints nothing
+// and the window background shows through. Assistive technology sees it as an
+// image (role Graphic) named by its accessible name and description.
+// Invariant: size() == fieldSize() * zoom().
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -19,7 +22,7 @@ public:
     ~Picture() override;
 
     // The drawing surface. The first call creates the raster, white and as large as
-    // the control is at that moment; it is kept from then on. Every call schedules a
+    // fieldSize() at that moment; it is kept from then on. Every call schedules a
     // repaint, which happens once control returns to the event loop, so a frame
     // drawn within one handler is shown whole.
     raster::Canvas& canvas();
@@ -30,6 +33,15 @@ public:
     // A copy of the raster's pixels, exactly; a null image before the first canvas() call.
     QImage image() const;
 
+    // Whole screen pixels per raster pixel, 1 to 3; the control resizes to match and
+    // fieldSize() stays.
+    int zoom() const { return zoom_; }
+    void setZoom(int zoom);
+    static constexpr int kMaxZoom = 3;
+
+    // The size of the picture in raster pixels: the control's size unzoomed.
+    QSize fieldSize() const { return size() / zoom_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -39,6 +51,7 @@ private:
     // On a little-endian machine a view onto the raster's own words; otherwise a
     // buffer of the same size refilled from the raster at each repaint.
     QImage view_;
+    int zoom_ = 1;
 };
 
 }  // namespace app

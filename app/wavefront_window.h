@@ -5,11 +5,13 @@
 #include <optional>
 #include <vector>
 
+#include "sensor/detector.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/loop.h"
 #include "sensor/strip_chart.h"
 #include "sensor/wavefront.h"
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -20,12 +22,14 @@ namespace app {
 
 class Picture;
 
-// The "Front d'onde" tool window: the wavefront's mode and its settings, how much
-// the curves are exaggerated, the closed loop's settings, the figures of the frame
-// shown and a strip chart of the last frames. It only holds the choice; whoever
+// The "Front d'onde" tool window: the wavefront's mode and its settings, the noise
+// source and the detector's settings, how much the curves are exaggerated, the
+// closed loop's settings, the figures of the frame shown, a strip chart of the last
+// frames and the plot of one lenslet's detector window. It only holds the choice; whoever
 // listens to changed() redraws, and to flatMirror() and newScreen() restarts.
 // Invariant: a control is enabled exactly when its setting applies to the chosen
-// mode (and, for the gain, the delay and "Miroir à plat", to a closed loop).
+// mode (and, for the gain, the delay and "Miroir à plat", to a closed loop); the
+// detector's controls are shown exactly when photons are the source of a wavefront mode.
 class WavefrontWindow : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +38,7 @@ public:
 
     sensor::WavefrontOptions options() const;
     std::int32_t exaggeration() const;
+    sensor::DetectorOptions detector() const;
     sensor::LoopOptions loop() const;
 
     // The figures of `frame` (none for a random-mode frame or no frame at all), its
@@ -44,6 +49,13 @@ public:
     // Beside `window`, to its right, top edges level.
     void placeBeside(const QWidget& window);
 
+    // Shown beside `window`, raised and active, the focus on the mode list; Escape
+    // closes it again.
+    void open(const QWidget& window);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void changed();
     void flatMirror();  // "Miroir à plat": the same loop from frame 0
@@ -52,19 +64,31 @@ signals:
 private slots:
     void ModeChange();
     void SettingChange();  // any setting but the mode
+    void DetectorLensletChange();
 
 private:
-    QSlider* addSlider(const char* name, const QString& accessibleName, std::int64_t low,
-                       std::int64_t high, std::int64_t initial, QLabel*& label);
-    QLabel* addFigure(const char* name, const QString& meaning);  // tooltip: meaning, units
+    QSlider* addSlider(QBoxLayout* into, const char* name, std::int64_t low, std::int64_t high,
+                       std::int64_t initial, QLabel*& label);
+    QLabel* addFigure(const char* name);
     QWidget* makeChart();
+    void addDetectorPlot(QBoxLayout* column);  // under the detector's sliders
+    void retranslate();
+    static QString unitsText();
+    void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
 
+    QBoxLayout* panel_;  // the column of the settings and figures, at the left
+    QLabel* ModeLabel;
     QComboBox* Mode;
     QSlider* Amplitude;
     QSlider* DOverR0;
     QSlider* Wind;
+    QSlider* Period;
+    QComboBox* Source;  // item data: sensor::NoiseSource
+    QSlider* Photons;   // an index into kPhotonLadder
+    QSlider* ReadNoise;
+    QSlider* SpotWidth;
     QSlider* Exaggeration;
     QCheckBox* Loop;
     QSlider* Gain;  // in steps of kGainStep hundredths
@@ -74,6 +98,11 @@ private:
     QLabel* AmplitudeLabel;
     QLabel* DOverR0Label;
     QLabel* WindLabel;
+    QLabel* PeriodLabel;
+    QLabel* SourceLabel;
+    QLabel* PhotonsLabel;
+    QLabel* ReadNoiseLabel;
+    QLabel* SpotWidthLabel;
     QLabel* ExaggerationLabel;
     QLabel* GainLabel;
     QLabel* DelayLabel;
@@ -83,10 +112,27 @@ private:
     QLabel* ResidualLabel;
     QLabel* StrehlLabel;
     QLabel* ClampedLabel;
+    QLabel* OutOfWindowLabel;
     Picture* Chart;
     QWidget* ChartArea;
     std::vector<QLabel*> tickLabels_;
+    QLabel* ChartValueTitle;
+    QLabel* ChartFrameTitle;
+    QLabel* IncomingLegend;
+    QLabel* ResidualLegend;
+    QWidget* DetectorArea;
+    QSlider* DetectorLenslet;  // 1 .. N of the frame shown
+    QLabel* DetectorLensletLabel;
+    Picture* DetectorPlot;
+    QLabel* DetectorReadingLabel;
+    QLabel* CountsLegend;
+    QLabel* ReferenceLegend;
+    QLabel* TrueCentreLegend;
+    QLabel* CentroidLegend;
+    std::optional<sensor::FrameNumbers> detectorFrame_;  // the frame shown, when it has a detector
+    bool lensletChosen_ = false;  // until the user moves it, the plot shows the middle lenslet
     QLabel* Explanation;
+    QLabel* Units;
 };
 
 }  // namespace app

@@ -74,15 +74,14 @@ void BM_QPainterFrame(benchmark::State& state) {
     }
 }
 
-// A turbulence frame whose screen has drifted by the wind since the last one: the
-// animation's per-tick work, true curve included.
-void BM_TurbulenceFrame(benchmark::State& state) {
-    sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
+// Times the next frame of `request` again and again, as an animation makes them:
+// the frame number steps on (within kFrameRange, as the window's frames do) and
+// each frame is made and drawn.
+void nextFrames(benchmark::State& state, sensor::FrameRequest request) {
     sensor::FrameMaker maker;
     raster::Raster raster(kFieldSize, kFieldSize);
     raster::RasterCanvas canvas(raster);
     for (auto _ : state) {
-        // Within kFrameRange, as the window's frames are.
         request.frame = request.frame < sensor::kFrameRange.high ? request.frame + 1 : 0;
         sensor::drawFrame(canvas, maker.make(request));
         benchmark::DoNotOptimize(raster.words());
@@ -90,20 +89,18 @@ void BM_TurbulenceFrame(benchmark::State& state) {
     }
 }
 
+// A turbulence frame whose screen has drifted by the wind since the last one: the
+// animation's per-tick work, true curve included.
+void BM_TurbulenceFrame(benchmark::State& state) {
+    nextFrames(state, frameRequest(state.range(0), WavefrontMode::Turbulence));
+}
+
 // The next frame of a closed loop on the drifting screen: one frame's numbers (the
 // mirror moved once) and its drawing, mirror and actuators included.
 void BM_LoopFrame(benchmark::State& state) {
     sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
     request.loop.closed = true;
-    sensor::FrameMaker maker;
-    raster::Raster raster(kFieldSize, kFieldSize);
-    raster::RasterCanvas canvas(raster);
-    for (auto _ : state) {
-        request.frame = request.frame < sensor::kFrameRange.high ? request.frame + 1 : 0;
-        sensor::drawFrame(canvas, maker.make(request));
-        benchmark::DoNotOptimize(raster.words());
-        benchmark::ClobberMemory();
-    }
+    nextFrames(state, request);
 }
 
 // The next frame of the drifting screen read by the detector (10,000 photons, 3 e-
@@ -112,15 +109,7 @@ void BM_LoopFrame(benchmark::State& state) {
 void BM_PhotonFrame(benchmark::State& state) {
     sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
     request.detector = {sensor::NoiseSource::Photons, 10000, 3, 3};
-    sensor::FrameMaker maker;
-    raster::Raster raster(kFieldSize, kFieldSize);
-    raster::RasterCanvas canvas(raster);
-    for (auto _ : state) {
-        request.frame = request.frame < sensor::kFrameRange.high ? request.frame + 1 : 0;
-        sensor::drawFrame(canvas, maker.make(request));
-        benchmark::DoNotOptimize(raster.words());
-        benchmark::ClobberMemory();
-    }
+    nextFrames(state, request);
 }
 
 // The random mode's numbers alone.

@@ -27,8 +27,8 @@ std::string joined(const std::vector<std::int32_t>& values) {
     return out.str();
 }
 
-// The seed is used unless given displacements replace every pick and no turbulence
-// screen needs one; a random seed is fixed once here, so that it can be printed.
+}  // namespace
+
 sensor::FrameRequest firstRequest(const Options& options) {
     sensor::FrameRequest request;
     request.settings.lenslets = options.lenslets;
@@ -42,6 +42,8 @@ sensor::FrameRequest firstRequest(const Options& options) {
     request.detector = options.detector;
     return request;
 }
+
+namespace {
 
 bool usesSeed(const sensor::FrameRequest& request) {
     return !request.displacements || sensor::isTurbulence(request.wavefront.mode);

@@ -68,12 +68,13 @@ std::vector<double> spotImage(const LensletRows& rows, double centre, double pho
 Detection readWindow(const LensletRows& rows, double centre, double photons,
                      const DetectorOptions& options, DetectorDraws& draws) {
     Detection d;
-    d.expected = spotImage(rows, centre, photons, static_cast<double>(options.spotWidth));
-    d.counts.reserve(d.expected.size());
+    const std::vector<double> expected =
+        spotImage(rows, centre, photons, static_cast<double>(options.spotWidth));
+    d.counts.reserve(expected.size());
     double weight = 0.0;
     double moment = 0.0;
-    for (std::size_t i = 0; i < d.expected.size(); ++i) {
-        const std::int64_t detected = draws.poisson(d.expected[i]);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::int64_t detected = draws.poisson(expected[i]);
         d.photons += detected;
         double count = static_cast<double>(detected);
         if (options.readNoise > 0) {

@@ -46,9 +46,8 @@ private:
 // One lenslet's centroid window as read out. Invariant: the window is the
 // lenslet's own rows, top .. bottom - 1, one count per row.
 struct Detection {
-    std::vector<double> expected;  // mean photo-electrons per pixel
-    std::vector<double> counts;    // what was read: photons plus read noise, electrons
-    std::int64_t photons = 0;      // photo-electrons detected in the window
+    std::vector<double> counts;  // what was read: photons plus read noise, electrons
+    std::int64_t photons = 0;    // photo-electrons detected in the window
     // The counts' centre of gravity less the reference row, px, kept within the
     // window's rows; 0 when the window read nothing (or less than nothing), as a
     // spot lost to the sensor.

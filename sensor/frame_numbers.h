@@ -87,6 +87,7 @@ struct FrameRequest {
     LoopOptions loop;                          // applies to the wavefront modes only
     DetectorOptions detector;                  // likewise; picks and displacements
                                                // apply only to the uniform source
+    friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };
 
 // The one way into a frame: every edition, test and benchmark asks a maker for

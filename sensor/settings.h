@@ -18,6 +18,7 @@ struct Settings {
     std::int32_t planeX = 100;                      // X0, x of the lenslet plane
     std::int32_t width = 480;                       // W, width of the picture
     std::int32_t height = 480;                      // H, height of the picture
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 }  // namespace sensor

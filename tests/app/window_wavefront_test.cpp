@@ -24,9 +24,12 @@
 namespace app_test {
 namespace {
 
-const QStringList kMenuItems = {"Front d'onde…", "Enregistrer l'image…", "Copier l'image"};
+// The items, a separator (no text), then the zoom's and the language's submenus.
+const QStringList kMenuItems = {
+    "Front d'onde…", "Enregistrer l'image…", "Copier l'image", "Copier la commande", "", "Zoom",
+    "Langue"};
 const QStringList kModes = {"Aléatoire", "Plat",      "Basculement", "Défocalisation",
-                            "Coma",      "Sphérique", "Turbulence"};
+                            "Coma",      "Sphérique", "Turbulence",  "Sinusoïde"};
 
 // Right-clicks the picture through the window system, as a mouse would, and returns
 // the menu that opened (null if none did).
@@ -61,7 +64,7 @@ int differingPixels(const QImage& image, const raster::Raster& raster) {
     return wrong;
 }
 
-TEST(WindowMenu, RightClickOpensTheThreeItemsPictureOnesOnlyOnceThereIsAPicture) {
+TEST(WindowMenu, RightClickOpensTheItemsPictureOnesOnlyOnceThereIsAPicture) {
     Window window;
     QMenu* menu = rightClickPicture(window.form());
     ASSERT_NE(menu, nullptr) << "no menu on a right click";
@@ -73,6 +76,7 @@ TEST(WindowMenu, RightClickOpensTheThreeItemsPictureOnesOnlyOnceThereIsAPicture)
     EXPECT_TRUE(menu->actions()[0]->isEnabled());
     EXPECT_FALSE(menu->actions()[1]->isEnabled()) << "nothing to save before the first frame";
     EXPECT_FALSE(menu->actions()[2]->isEnabled()) << "nothing to copy before the first frame";
+    EXPECT_FALSE(menu->actions()[3]->isEnabled()) << "no command before the first frame";
     menu->close();
 
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
@@ -80,6 +84,7 @@ TEST(WindowMenu, RightClickOpensTheThreeItemsPictureOnesOnlyOnceThereIsAPicture)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
     EXPECT_TRUE(menu->actions()[2]->isEnabled());
+    EXPECT_TRUE(menu->actions()[3]->isEnabled());
     menu->close();
     EXPECT_EQ(window.frames(), 1) << "the menu draws nothing";
 }
@@ -539,7 +544,7 @@ TEST(WindowAccessibility, EveryControlHasANameAndThePictureDescribesTheFrame) {
     part<QComboBox>(tool, "Mode")->setCurrentIndex(2);
     EXPECT_EQ(picture->accessibleDescription(),
               "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
-              "erreur RMS 0,12 rad, rapport de Strehl 0,00.");
+              "bruit uniforme, erreur RMS 0,12 rad, rapport de Strehl 0,00.");
 }
 
 }  // namespace

@@ -147,11 +147,14 @@ def desktop_entry(args):
     }
     for key, value in expected.items():
         check(entry.get(key) == value, f"{key}={entry.get(key)!r}, expected {value!r}")
-    english, french = entry.get("Comment", ""), entry.get("Comment[fr]", "")
-    check(english and french and english != french,
-          "the entry needs an English Comment and a different French Comment[fr]")
-    check("Shack-Hartmann" in english and "front d'onde" in french,
-          "the comments do not say what the program is")
+    english, french, spanish = (entry.get(key, "") for key in
+                                ("Comment", "Comment[fr]", "Comment[es]"))
+    check(english and french and spanish and len({english, french, spanish}) == 3,
+          "the entry needs an English Comment and different French and Spanish ones")
+    check("Shack-Hartmann" in english and "front d'onde" in french
+          and "frente de onda" in spanish, "the comments do not say what the program is")
+    for language in ("fr", "es"):
+        check(entry.get(f"GenericName[{language}]"), f"no GenericName[{language}]")
     print(f"{path}: valid; Exec={entry['Exec']} Icon={entry['Icon']}")
 
 
@@ -169,6 +172,10 @@ def metainfo(args):
           "the launchable is not the desktop entry this project installs")
     check(os.path.isfile(os.path.join(args.source, launchable.text)),
           f"the launchable {launchable.text} is not in {args.source}")
+    summaries = {s.get("{http://www.w3.org/XML/1998/namespace}lang"): s.text
+                 for s in root.findall("summary")}
+    check(set(summaries) == {None, "fr", "es"} and len(set(summaries.values())) == 3,
+          f"the summary needs English, French and Spanish forms, has {sorted(map(str, summaries))}")
     paragraphs = root.findall("description/p")
     check(paragraphs and all(p.text and p.text.strip() for p in paragraphs),
           "the description is missing or empty")

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "sample_estimate.h"
 #include "sensor/detector.h"
 #include "sensor/estimator.h"
 #include "sensor/frame_numbers.h"
@@ -13,24 +14,6 @@
 
 namespace sensor {
 namespace {
-
-// The mean of a sample and its standard error.
-struct Estimate {
-    double mean = 0.0;
-    double standardError = 0.0;
-};
-
-Estimate estimate(const std::vector<double>& sample) {
-    double sum = 0.0;
-    double squares = 0.0;
-    for (const double v : sample) {
-        sum += v;
-        squares += v * v;
-    }
-    const double n = static_cast<double>(sample.size());
-    const double mean = sum / n;
-    return {mean, std::sqrt((squares / n - mean * mean) / n)};
-}
 
 FrameRequest flatPhotons(std::int32_t lenslets, std::int32_t photons, std::int32_t readNoise,
                          std::int32_t width) {

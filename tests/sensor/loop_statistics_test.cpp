@@ -4,28 +4,11 @@
 #include <cmath>
 #include <vector>
 
+#include "sample_estimate.h"
 #include "sensor/frame_numbers.h"
 
 namespace sensor {
 namespace {
-
-// The mean of a sample and its standard error.
-struct Estimate {
-    double mean = 0.0;
-    double standardError = 0.0;
-};
-
-Estimate estimate(const std::vector<double>& sample) {
-    double sum = 0.0;
-    double squares = 0.0;
-    for (const double v : sample) {
-        sum += v;
-        squares += v * v;
-    }
-    const double n = static_cast<double>(sample.size());
-    const double mean = sum / n;
-    return {mean, std::sqrt((squares / n - mean * mean) / n)};
-}
 
 // On a still screen without noise the loop converges until every lenslet sees the
 // same residual at both edges: the mirror is the piecewise-linear interpolant of

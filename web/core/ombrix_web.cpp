@@ -1,11 +1,14 @@
 #include "web/core/ombrix_web.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
+#include "sensor/detector_plot.h"
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/rules.h"
@@ -20,6 +23,9 @@ constexpr std::int32_t kMaxLenslets = sensor::kLensletRange.high;
 // enough to sit, with its tick labels, within a phone's width.
 constexpr int kChartWidth = 320;
 constexpr int kChartHeight = 200;
+// The detector plot: counts across, the window's rows down, as wide as the chart.
+constexpr int kPlotWidth = 320;
+constexpr int kPlotHeight = 160;
 
 struct WebFrame {
     raster::Raster raster{sensor::kFieldSize, sensor::kFieldSize};
@@ -31,6 +37,9 @@ struct WebFrame {
     sensor::StripChart chart;
     raster::Raster chartRaster{kChartWidth, kChartHeight};
     sensor::ChartAxis axis;
+    raster::Raster plotRaster{kPlotWidth, kPlotHeight};
+    std::int32_t plotChoice = 0;  // the lenslet the plot follows; 0, the middle one
+    std::optional<sensor::DetectorReading> reading;
 };
 
 WebFrame& state() {
@@ -65,6 +74,30 @@ bool validLoop(std::int32_t exaggeration, std::int32_t closed, std::int32_t gain
            within(closed, 0, 1) && sensor::kGainRange.contains(gain) &&
            gain % sensor::kGainStep == 0 && sensor::kDelayRange.contains(delay) &&
            within(chart, OMBRIX_CHART_KEEP, OMBRIX_CHART_RESTART);
+}
+
+bool validDetector(std::int32_t source, std::int32_t photons, std::int32_t readNoise,
+                   std::int32_t spotWidth, std::int32_t period) {
+    return within(source, 0, std::size(sensor::kNoiseSourceNames) - 1) &&
+           sensor::kPhotonRange.contains(photons) && sensor::onPhotonLadder(photons) &&
+           sensor::kReadNoiseRange.contains(readNoise) &&
+           sensor::kSpotWidthRange.contains(spotWidth) && sensor::kPeriodRange.contains(period);
+}
+
+// The plot of the chosen lenslet of the frame on screen; a choice past the
+// frame's last lenslet becomes the last.
+void drawPlot(WebFrame& web) {
+    const auto lenslets = static_cast<std::int32_t>(web.numbers.lenslets.size());
+    web.plotChoice = std::min(web.plotChoice, lenslets);
+    const std::int32_t lenslet =
+        web.plotChoice == 0 ? sensor::middleLenslet(lenslets) : web.plotChoice;
+    raster::RasterCanvas canvas(web.plotRaster);
+    web.reading = sensor::drawDetectorPlot(canvas, web.numbers, lenslet, kPlotWidth, kPlotHeight);
+}
+
+double reading(double sensor::DetectorReading::*field) {
+    const auto& found = state().reading;
+    return found ? (*found).*field : std::nan("");
 }
 
 double figure(double sensor::WavefrontFigures::*field) {
@@ -108,18 +141,22 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
                          std::int32_t amplitude, std::int32_t d_over_r0, std::int32_t wind,
                          std::uint32_t seed, std::int32_t frame, std::int32_t displacement_count,
                          std::int32_t exaggeration, std::int32_t loop_closed, std::int32_t gain,
-                         std::int32_t delay, std::int32_t chart) {
+                         std::int32_t delay, std::int32_t chart, std::int32_t source,
+                         std::int32_t photons, std::int32_t read_noise, std::int32_t spot_width,
+                         std::int32_t period) {
     WebFrame& web = state();
     if (!validRequest(lenslets, noise, mode, amplitude, d_over_r0, wind, frame,
                       displacement_count) ||
         !validLoop(exaggeration, loop_closed, gain, delay, chart) ||
+        !validDetector(source, photons, read_noise, spot_width, period) ||
         !validDisplacements(web.displacements, displacement_count)) {
         return 0;
     }
     sensor::FrameRequest request;
     request.settings.lenslets = lenslets;
     request.settings.noise = noise;
-    request.wavefront = {sensor::kModeRules[mode].mode, amplitude, d_over_r0, wind};
+    request.wavefront = {sensor::kModeRules[mode].mode, amplitude, d_over_r0, wind, period};
+    request.detector = {static_cast<sensor::NoiseSource>(source), photons, read_noise, spot_width};
     request.seed = seed;
     request.frame = frame;
     if (displacement_count > 0) {
@@ -141,6 +178,7 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
     }
     raster::RasterCanvas chartCanvas(web.chartRaster);
     web.axis = sensor::drawStripChart(chartCanvas, web.chart, kChartWidth, kChartHeight);
+    drawPlot(web);
     return 1;
 }
 
@@ -200,6 +238,14 @@ OMBRIX_EXPORT(ombrix_clamped) std::int32_t ombrix_clamped() {
     return mirror ? mirror->clamped : 0;
 }
 
+OMBRIX_EXPORT(ombrix_out_of_window) std::int32_t ombrix_out_of_window() {
+    return state().numbers.outOfWindow;
+}
+
+OMBRIX_EXPORT(ombrix_photons_per_lenslet) double ombrix_photons_per_lenslet() {
+    return state().numbers.photonsPerLenslet.value_or(std::nan(""));
+}
+
 OMBRIX_EXPORT(ombrix_chart_pixels) const std::uint8_t* ombrix_chart_pixels() {
     return reinterpret_cast<const std::uint8_t*>(state().chartRaster.words());
 }
@@ -232,6 +278,67 @@ OMBRIX_EXPORT(ombrix_chart_tick_value) double ombrix_chart_tick_value(std::int32
 OMBRIX_EXPORT(ombrix_chart_tick_row) std::int32_t ombrix_chart_tick_row(std::int32_t index) {
     const auto* found = tick(index);
     return found ? found->row : 0;
+}
+
+OMBRIX_EXPORT(ombrix_detector_plot) std::int32_t ombrix_detector_plot(std::int32_t lenslet) {
+    WebFrame& web = state();
+    web.plotChoice = std::max(lenslet, 0);
+    drawPlot(web);
+    return ombrix_plot_lenslet();
+}
+
+OMBRIX_EXPORT(ombrix_plot_pixels) const std::uint8_t* ombrix_plot_pixels() {
+    return reinterpret_cast<const std::uint8_t*>(state().plotRaster.words());
+}
+
+OMBRIX_EXPORT(ombrix_plot_width) std::int32_t ombrix_plot_width() {
+    return state().plotRaster.width();
+}
+
+OMBRIX_EXPORT(ombrix_plot_height) std::int32_t ombrix_plot_height() {
+    return state().plotRaster.height();
+}
+
+OMBRIX_EXPORT(ombrix_plot_lenslet) std::int32_t ombrix_plot_lenslet() {
+    const auto& found = state().reading;
+    return found ? found->lenslet : 0;
+}
+
+OMBRIX_EXPORT(ombrix_plot_photons) double ombrix_plot_photons() {
+    const auto& found = state().reading;
+    return found ? static_cast<double>(found->photons) : std::nan("");
+}
+
+OMBRIX_EXPORT(ombrix_plot_expected_photons) double ombrix_plot_expected_photons() {
+    return reading(&sensor::DetectorReading::expectedPhotons);
+}
+
+OMBRIX_EXPORT(ombrix_plot_true_displacement) double ombrix_plot_true_displacement() {
+    return reading(&sensor::DetectorReading::trueDisplacement);
+}
+
+OMBRIX_EXPORT(ombrix_plot_centroid) double ombrix_plot_centroid() {
+    return reading(&sensor::DetectorReading::centroid);
+}
+
+OMBRIX_EXPORT(ombrix_plot_error) double ombrix_plot_error() {
+    const auto& found = state().reading;
+    return found ? found->error() : std::nan("");
+}
+
+OMBRIX_EXPORT(ombrix_plot_counts_bottom) double ombrix_plot_counts_bottom() {
+    return reading(&sensor::DetectorReading::countsBottom);
+}
+
+OMBRIX_EXPORT(ombrix_plot_counts_top) double ombrix_plot_counts_top() {
+    return reading(&sensor::DetectorReading::countsTop);
+}
+
+// Past the last mark, black.
+OMBRIX_EXPORT(ombrix_plot_colour) std::uint32_t ombrix_plot_colour(std::int32_t mark) {
+    constexpr raster::Color kMarks[] = {sensor::kDetectorBars, sensor::kReferenceMark,
+                                        sensor::kTrueCentreMark, sensor::kCentroidMark};
+    return within(mark, 0, std::size(kMarks) - 1) ? kMarks[mark] : raster::clBlack;
 }
 
 }  // extern "C"

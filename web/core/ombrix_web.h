@@ -22,18 +22,21 @@ int32_t* ombrix_displacement_buffer(void);
 // What a drawn frame does to the strip chart.
 enum { OMBRIX_CHART_KEEP = 0, OMBRIX_CHART_ADD = 1, OMBRIX_CHART_RESTART = 2 };
 
-// Draws one frame into the picture. `mode` is the index of the wavefront mode in
-// sensor::kModeRules. With displacement_count equal to lenslets the buffer's
-// values stand in for the random picks; with 0 the picks are seeded from `seed`
-// and `frame`. `exaggeration` 0 takes the mode's own. With loop_closed 1 the frame
-// is frame `frame` of the closed loop with that gain (hundredths, a multiple of
-// the gain step) and delay. `chart` is one of OMBRIX_CHART_*: keep the strip chart
-// (the same frame drawn again), add this frame to it, or start it again with this
-// frame. Returns 1, or 0 (and draws nothing) when a value is out of range.
+// Draws one frame into the picture, and the detector plot (below) of the lenslet
+// it last showed. `mode` is the index of the wavefront mode in sensor::kModeRules. With
+// displacement_count equal to lenslets the buffer's values stand in for the random picks; with 0
+// the picks are seeded from `seed` and `frame`. `exaggeration` 0 takes the mode's own. With
+// loop_closed 1 the frame is frame `frame` of the closed loop with that gain (hundredths, a
+// multiple of the gain step) and delay. `chart` is one of OMBRIX_CHART_*: keep the strip chart (the
+// same frame drawn again), add this frame to it, or start it again with this frame. `source` is the
+// index of the noise source in sensor::kNoiseSourceNames; `photons` (on sensor::kPhotonLadder),
+// `read_noise` and `spot_width` set the detector, `period` the sinusoid. Returns 1, or 0 (and draws
+// nothing) when a value is out of range.
 int32_t ombrix_draw(int32_t lenslets, int32_t noise, int32_t mode, int32_t amplitude,
                     int32_t d_over_r0, int32_t wind, uint32_t seed, int32_t frame,
                     int32_t displacement_count, int32_t exaggeration, int32_t loop_closed,
-                    int32_t gain, int32_t delay, int32_t chart);
+                    int32_t gain, int32_t delay, int32_t chart, int32_t source, int32_t photons,
+                    int32_t read_noise, int32_t spot_width, int32_t period);
 
 // The last frame's picture: 480 x 480 pixels, top row first, RGBA bytes.
 const uint8_t* ombrix_pixels(void);
@@ -48,9 +51,11 @@ int32_t ombrix_exaggeration(void);             // 1 in random mode
 double ombrix_rms_error(void);
 double ombrix_incoming_rms(void);
 double ombrix_residual_rms(void);
-double ombrix_strehl(void);           // exact
-double ombrix_strehl_marechal(void);  // exp(-sigma^2)
-int32_t ombrix_clamped(void);         // actuators past the stroke; 0 without the loop
+double ombrix_strehl(void);               // exact
+double ombrix_strehl_marechal(void);      // exp(-sigma^2)
+int32_t ombrix_clamped(void);             // actuators past the stroke; 0 without the loop
+int32_t ombrix_out_of_window(void);       // spots whose centre left their window; 0 in random mode
+double ombrix_photons_per_lenslet(void);  // F / N; NaN without the detector
 
 // The strip chart as the last ombrix_draw left it: RGBA bytes like the picture,
 // its axis's top value (radians) and the ticks' values and pixel rows, from 0 up.
@@ -62,6 +67,35 @@ double ombrix_chart_top(void);
 int32_t ombrix_chart_tick_count(void);
 double ombrix_chart_tick_value(int32_t tick);
 int32_t ombrix_chart_tick_row(int32_t tick);
+
+// The detector plot: one lenslet's window read out (sensor::drawDetectorPlot),
+// RGBA bytes like the picture. ombrix_detector_plot draws lenslet `lenslet` of
+// the last frame, 0 standing for the middle one; every later frame draws the
+// same lenslet. Returns the lenslet drawn, or 0 (a black field) when the frame
+// has no detector or no such lenslet.
+int32_t ombrix_detector_plot(int32_t lenslet);
+const uint8_t* ombrix_plot_pixels(void);
+int32_t ombrix_plot_width(void);
+int32_t ombrix_plot_height(void);
+int32_t ombrix_plot_lenslet(void);  // the lenslet shown, 0 for none
+// Its reading, NaN for none: photo-electrons detected and reaching the lenslet,
+// the true spot centre and the centroid less the reference row (px), their
+// difference, and the electrons at the plot's left and right edges.
+double ombrix_plot_photons(void);
+double ombrix_plot_expected_photons(void);
+double ombrix_plot_true_displacement(void);
+double ombrix_plot_centroid(void);
+double ombrix_plot_error(void);
+double ombrix_plot_counts_bottom(void);
+double ombrix_plot_counts_top(void);
+// The plot's colours as 0xBBGGRR, for a legend: OMBRIX_PLOT_* below.
+enum {
+    OMBRIX_PLOT_BARS = 0,
+    OMBRIX_PLOT_REFERENCE = 1,
+    OMBRIX_PLOT_TRUE_CENTRE = 2,
+    OMBRIX_PLOT_CENTROID = 3
+};
+uint32_t ombrix_plot_colour(int32_t mark);
 
 #ifdef __cplusplus
 }

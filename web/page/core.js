@@ -12,8 +12,9 @@ export async function loadCore() {
 
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
 // {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
-// turbulence, wavefront, exaggeration}, ...], gainStep: the step of the gain's
-// hundredths}.
+// turbulence, wavefront, period, exaggeration}, ...], gainStep: the step of the
+// gain's hundredths, photonLadder: the photon counts a detector takes,
+// noiseSources: their names}.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
@@ -34,9 +35,10 @@ class Core {
     this.maxLenslets = this.rules.ranges.lenslets.high;
   }
 
-  // request: {lenslets, noise, mode, amplitude, dOverR0, wind, exaggeration,
-  // loop, gain (hundredths), delay, seed, frame, displacements (an array, or null
-  // for seeded picks)}; chart: one of CHART. False if out of range.
+  // request: {lenslets, noise, mode, amplitude, dOverR0, wind, period,
+  // exaggeration, loop, gain (hundredths), delay, source (a name of
+  // rules.noiseSources), photons, readNoise, spotWidth, seed, frame, displacements
+  // (an array, or null for seeded picks)}; chart: one of CHART. False if out of range.
   draw(request, chart = CHART.add) {
     const given = request.displacements ?? [];
     if (given.length > this.maxLenslets) {
@@ -45,12 +47,14 @@ class Core {
     // Pointers first: a call may grow the memory and detach any earlier view of it.
     const pointer = this.wasm.ombrix_displacement_buffer();
     new Int32Array(this.wasm.memory.buffer, pointer, this.maxLenslets).set(given);
-    // An unknown mode goes in as -1, which the core refuses.
+    // An unknown mode or source goes in as -1, which the core refuses.
     const mode = this.rules.modes.findIndex((rule) => rule.name === request.mode);
+    const source = this.rules.noiseSources.indexOf(request.source);
     return this.wasm.ombrix_draw(request.lenslets, request.noise, mode,
       request.amplitude, request.dOverR0, request.wind, request.seed >>> 0, request.frame,
       given.length, request.exaggeration, request.loop ? 1 : 0, request.gain, request.delay,
-      chart) === 1;
+      chart, source, request.photons, request.readNoise, request.spotWidth,
+      request.period) === 1;
   }
 
   // The picture over the module's memory, valid until the next draw.
@@ -70,6 +74,38 @@ class Core {
     const image = this.pixels(wasm.ombrix_chart_pixels(), wasm.ombrix_chart_width(),
       wasm.ombrix_chart_height());
     return { image, top: wasm.ombrix_chart_top(), ticks, length: wasm.ombrix_chart_length() };
+  }
+
+  // One lenslet's window read out (0: the middle one, as the module chooses; a
+  // lenslet past the last: the last), for this frame and the next ones:
+  // {image, lenslet (0 without a detector), reading: {photons, expectedPhotons,
+  // trueDisplacement, centroid, error, countsBottom, countsTop} or null}.
+  plot(lenslet) {
+    const wasm = this.wasm;
+    if (lenslet !== undefined) {
+      wasm.ombrix_detector_plot(lenslet);
+    }
+    const image = this.pixels(wasm.ombrix_plot_pixels(), wasm.ombrix_plot_width(),
+      wasm.ombrix_plot_height());
+    const shown = wasm.ombrix_plot_lenslet();
+    const reading = shown === 0 ? null : {
+      photons: wasm.ombrix_plot_photons(),
+      expectedPhotons: wasm.ombrix_plot_expected_photons(),
+      trueDisplacement: wasm.ombrix_plot_true_displacement(),
+      centroid: wasm.ombrix_plot_centroid(),
+      error: wasm.ombrix_plot_error(),
+      countsBottom: wasm.ombrix_plot_counts_bottom(),
+      countsTop: wasm.ombrix_plot_counts_top(),
+    };
+    return { image, lenslet: shown, reading };
+  }
+
+  // The plot's colours as CSS, by what they mark (the module's OMBRIX_PLOT_*).
+  plotColours() {
+    const css = (bgr) => `#${[bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff]
+      .map((c) => c.toString(16).padStart(2, '0')).join('')}`;
+    const marks = ['bars', 'reference', 'trueCentre', 'centroid'];
+    return Object.fromEntries(marks.map((mark, i) => [mark, css(this.wasm.ombrix_plot_colour(i))]));
   }
 
   pixels(pointer, width, height) {
@@ -94,6 +130,8 @@ class Core {
       strehl: figure(wasm.ombrix_strehl()),
       strehlMarechal: figure(wasm.ombrix_strehl_marechal()),
       clamped: wasm.ombrix_clamped(),
+      outOfWindow: wasm.ombrix_out_of_window(),
+      photonsPerLenslet: figure(wasm.ombrix_photons_per_lenslet()),
     };
   }
 }

@@ -31,3 +31,11 @@ export function radians(lang, value) {
 export function tickText(lang, value) {
   return formatter(lang, 'tick', { maximumFractionDigits: 3 }).format(value);
 }
+
+// A count of photons: whole from 100 up, below that to two decimals at most (a
+// lenslet of 64 given 10 photons in all gets 0,16).
+export function count(lang, value) {
+  const small = Math.abs(value) < 100;
+  return formatter(lang, small ? 'count' : 'whole', { maximumFractionDigits: small ? 2 : 0 })
+    .format(value);
+}

@@ -8,11 +8,18 @@ import { LANGUAGES } from './texts.js';
 // ranges) and their field in a frame request.
 const FIELDS = [['lenslets', 'lenslets'], ['noise', 'noise'], ['amplitude', 'amplitude'],
   ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['delay', 'delay'], ['frame', 'frame']];
+// Those that apply only where the noise source is the detector.
+const DETECTOR = [['photons', 'photons'], ['read-noise', 'readNoise'], ['spot', 'spotWidth']];
+const PERIOD = 'period';
+// The noise source: one of the rules' noiseSources, the first by default; the
+// detector's is "photons".
+const SOURCE = 'source';
+const DETECTOR_SOURCE = 'photons';
 const KNOWN = new Set(['wavefront', 'seed', 'displacements', 'lang', 'exaggeration', 'loop',
-  'gain', ...FIELDS.map(([key]) => key)]);
+  'gain', SOURCE, PERIOD, ...FIELDS.map(([key]) => key), ...DETECTOR.map(([key]) => key)]);
 
 // The mode's rule ({name, label, explanation, amplitude, turbulence, wavefront,
-// exaggeration}), or undefined.
+// period, exaggeration}), or undefined.
 export function modeRule(rules, name) {
   return rules.modes.find((mode) => mode.name === name);
 }
@@ -22,11 +29,25 @@ export function modeRule(rules, name) {
 export function initialSettings(rules) {
   const mode = rules.modes[0];
   const settings = { mode: mode.name, exaggeration: mode.exaggeration, loop: false,
-    gain: rules.ranges.gain.initial };
-  for (const [key, field] of FIELDS) {
+    gain: rules.ranges.gain.initial, source: rules.noiseSources[0],
+    period: rules.ranges[PERIOD].initial };
+  for (const [key, field] of [...FIELDS, ...DETECTOR]) {
     settings[field] = rules.ranges[key].initial;
   }
   return settings;
+}
+
+// Whether the detector, not the uniform pick, makes a frame's noise: with the
+// photons source, in a mode with a wavefront. Then the noise and given
+// displacements do not apply, and the detector's settings do.
+export function detectorReads(settings, rules) {
+  return settings.source === DETECTOR_SOURCE && Boolean(modeRule(rules, settings.mode)?.wavefront);
+}
+
+// A photon count is on the rules' ladder as well as within its range.
+function ladderCount(text, rules) {
+  const value = wholeNumber(text, rules.ranges.photons);
+  return rules.photonLadder.includes(value) ? value : null;
 }
 
 // The gain in hundredths as a link writes it: "0.50", never a binary fraction's
@@ -130,17 +151,32 @@ export function parseLink(hash, rules) {
     }
     return value;
   };
+  // A key that does not apply to the link's mode or noise source is ignored like
+  // a malformed one.
+  const takeWhere = (applies, key, parse) => take(key, (t) => (applies ? parse(t) : null));
   const settings = initialSettings(rules);
-  for (const [key, field] of FIELDS) {
-    settings[field] = take(key, (t) => wholeNumber(t, rules.ranges[key])) ?? settings[field];
-  }
   settings.mode = take('wavefront', (t) => modeRule(rules, t)?.name ?? null) ?? settings.mode;
+  const rule = modeRule(rules, settings.mode);
+  settings.source = takeWhere(rule.wavefront, SOURCE,
+    (t) => (rules.noiseSources.includes(t) ? t : null)) ?? settings.source;
+  const detector = detectorReads(settings, rules);
+  for (const [key, field] of FIELDS) {
+    settings[field] = takeWhere(key !== 'noise' || !detector, key,
+      (t) => wholeNumber(t, rules.ranges[key])) ?? settings[field];
+  }
+  for (const [key, field] of DETECTOR) {
+    const parse = key === 'photons' ? (t) => ladderCount(t, rules)
+      : (t) => wholeNumber(t, rules.ranges[key]);
+    settings[field] = takeWhere(detector, key, parse) ?? settings[field];
+  }
+  settings.period = takeWhere(rule.period, PERIOD, (t) => wholeNumber(t, rules.ranges[PERIOD]))
+    ?? settings.period;
   settings.exaggeration = take('exaggeration', (t) => wholeNumber(t, rules.ranges.exaggeration))
-    ?? modeRule(rules, settings.mode).exaggeration;
+    ?? rule.exaggeration;
   settings.loop = take('loop', (t) => LOOP[t] ?? null) ?? settings.loop;
   settings.gain = take('gain', (t) => gainOf(t, rules)) ?? settings.gain;
   const seed = take('seed', (t) => wholeNumber(t, rules.ranges.seed));
-  const displacements = take('displacements',
+  const displacements = takeWhere(!detector, 'displacements',
     (t) => displacementList(t, settings.lenslets, rules.ranges.displacements));
   const lang = take('lang', linkLanguageOf);
   for (const key of found.keys()) {
@@ -164,16 +200,22 @@ export function linkLanguage(hash) {
 
 // The hash of a frame request: only what the frame depends on. The loop's keys
 // go only with the loop closed, the exaggeration only off the mode's own, and
-// neither in a mode without a wavefront.
+// neither in a mode without a wavefront; the detector's instead of the noise and
+// the displacements where it makes the noise.
 export function linkFor(request, lang, rules) {
   const rule = modeRule(rules, request.mode);
   const initial = initialSettings(rules);
-  const parts = [`lenslets=${request.lenslets}`, `noise=${request.noise}`];
-  if (request.displacements) {
-    parts.push(`displacements=${request.displacements.join(',')}`);
+  const detector = detectorReads(request, rules);
+  const given = detector ? null : request.displacements;
+  const parts = [`lenslets=${request.lenslets}`];
+  if (!detector) {
+    parts.push(`noise=${request.noise}`);
+  }
+  if (given) {
+    parts.push(`displacements=${given.join(',')}`);
   }
   // The turbulence screen takes its seed even under given displacements.
-  if (!request.displacements || rule.turbulence) {
+  if (!given || rule.turbulence) {
     parts.push(`seed=${request.seed}`);
   }
   if (request.mode !== initial.mode) {
@@ -184,6 +226,12 @@ export function linkFor(request, lang, rules) {
   }
   if (rule.turbulence) {
     parts.push(`d-over-r0=${request.dOverR0}`, `wind=${request.wind}`);
+  }
+  if (detector) {
+    parts.push(`${SOURCE}=${DETECTOR_SOURCE}`, ...DETECTOR.map(([key, field]) => `${key}=${request[field]}`));
+  }
+  if (rule.period) {
+    parts.push(`${PERIOD}=${request.period}`);
   }
   if (rule.wavefront && request.loop) {
     parts.push('loop=1', `gain=${gainText(request.gain)}`, `delay=${request.delay}`);

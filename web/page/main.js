@@ -4,7 +4,7 @@ import './boot.js';
 import { showActivities } from './activities_view.js';
 import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
 import { tickText, whole } from './format.js';
-import { linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
+import { detectorReads, linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
 import { keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
 import { drawTicks, followPointer, stepLikeDesktop } from './slider.js';
 import { LANGUAGES, TEXTS, spotsText } from './texts.js';
@@ -28,6 +28,13 @@ const ui = {
   chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
   save: byId('save'), copy: byId('copy'), fullScreen: byId('full-screen'), language: byId('language'),
   notice: byId('notice'), description: byId('description'),
+  period: byId('period'), periodLabel: byId('period-label'), source: byId('source'),
+  detectorSettings: byId('detector-settings'), photons: byId('photons'),
+  photonsLabel: byId('photons-label'), readNoise: byId('read-noise'),
+  readNoiseLabel: byId('read-noise-label'), spot: byId('spot'), spotLabel: byId('spot-label'),
+  outOfWindow: byId('out-of-window'), plotFigure: byId('plot-figure'), plot: byId('plot'),
+  plotLenslet: byId('plot-lenslet'), plotLensletLabel: byId('plot-lenslet-label'),
+  plotBottom: byId('plot-bottom'), plotTop: byId('plot-top'), plotReading: byId('plot-reading'),
 };
 
 let core = null;  // stays null when the module cannot be loaded
@@ -73,8 +80,11 @@ function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// The panel's settings: the wavefront, its exaggeration and the loop, closed only
-// where the mode has a wavefront.
+// The photon count the photons slider stands at: it moves along the rules' ladder.
+const photonCount = () => core.rules.photonLadder[Number(ui.photons.value)];
+
+// The panel's settings: the wavefront, its exaggeration, the loop, closed only
+// where the mode has a wavefront, and the noise source with the detector's settings.
 function wavefront() {
   const mode = ui.mode.value;
   return {
@@ -82,10 +92,15 @@ function wavefront() {
     amplitude: Number(ui.amplitude.value),
     dOverR0: Number(ui.dOverR0.value),
     wind: Number(ui.wind.value),
+    period: Number(ui.period.value),
     exaggeration: Number(ui.exaggeration.value),
     loop: ui.loop.checked && modeRule(core.rules, mode).wavefront,
     gain: Number(ui.gain.value),
     delay: Number(ui.delay.value),
+    source: ui.source.value,
+    photons: photonCount(),
+    readNoise: Number(ui.readNoise.value),
+    spotWidth: Number(ui.spot.value),
   };
 }
 
@@ -96,8 +111,8 @@ function controls() {
 
 // Everything a closed loop's frames depend on but the frame number: the
 // exaggeration only changes how a frame is drawn.
-const LOOP_KEYS = ['lenslets', 'noise', 'mode', 'amplitude', 'dOverR0', 'wind', 'loop', 'gain',
-  'delay', 'seed'];
+const LOOP_KEYS = ['lenslets', 'noise', 'mode', 'amplitude', 'dOverR0', 'wind', 'period', 'loop',
+  'gain', 'delay', 'seed', 'source', 'photons', 'readNoise', 'spotWidth'];
 const sameLoop = (a, b) => LOOP_KEYS.every((key) => a[key] === b[key]) &&
   String(a.displacements) === String(b.displacements);
 
@@ -115,7 +130,27 @@ function draw(request, chart = CHART.add) {
   ui.save.disabled = false;
   ui.copy.disabled = false;
   showChart();
+  showPlot();
   describe();
+}
+
+// The module's detector plot of the lenslet it shows (`lenslet` picks another),
+// with the count axis's ends, the slider over the frame's lenslets and the
+// reading; shown only when the frame on screen has a detector.
+function showPlot(lenslet) {
+  const { image, lenslet: shown, reading } = core.plot(lenslet);
+  ui.plotFigure.hidden = !reading;
+  sizePlot(image);
+  showPicture(ui.plot, image);
+  ui.plotLenslet.max = current.lenslets;
+  if (shown > 0) {
+    ui.plotLenslet.value = shown;
+  }
+  const t = text();
+  ui.plotLensletLabel.textContent = t.plotLenslet(Number(ui.plotLenslet.value));
+  ui.plotBottom.textContent = reading ? tickText(lang, reading.countsBottom) : '';
+  ui.plotTop.textContent = reading ? tickText(lang, reading.countsTop) : '';
+  ui.plotReading.textContent = reading ? t.plotReading(reading) : '';
 }
 
 // The module's chart as it is, with its axis written beside it.
@@ -142,12 +177,16 @@ function clearPicture() {
   const context = ui.image.getContext('2d');
   context.fillStyle = '#fff';
   context.fillRect(0, 0, ui.image.width, ui.image.height);
-  ui.chart.getContext('2d').clearRect(0, 0, ui.chart.width, ui.chart.height);
-  for (const element of [ui.chartTicks, ui.chartFirst, ui.chartLast]) {
+  for (const canvas of [ui.chart, ui.plot]) {
+    canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+  }
+  for (const element of [ui.chartTicks, ui.chartFirst, ui.chartLast, ui.plotBottom, ui.plotTop,
+    ui.plotReading]) {
     element.replaceChildren();
   }
   ui.save.disabled = true;
   ui.copy.disabled = true;
+  ui.plotFigure.hidden = true;
 }
 
 // Outside turbulence and the closed loop every frame has fresh picks; in them the
@@ -180,6 +219,8 @@ function describe() {
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
   ui.strehl.textContent = t.strehl(numbers?.strehl ?? null, numbers?.strehlMarechal ?? null);
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
+  // Counted in every mode with a wavefront, whatever the noise source.
+  ui.outOfWindow.textContent = numbers?.rmsError != null ? t.outOfWindow(numbers.outOfWindow) : '';
   ui.description.textContent = current ? t.describe({ ...current, ...numbers,
     label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) }) : t.noFrame;
 }
@@ -192,6 +233,13 @@ function showLabels() {
   ui.dOverR0Label.textContent = t.dOverR0(Number(ui.dOverR0.value));
   ui.windLabel.textContent = t.wind(Number(ui.wind.value));
   ui.exaggerationLabel.textContent = t.exaggeration(Number(ui.exaggeration.value));
+  ui.periodLabel.textContent = t.period(Number(ui.period.value));
+  ui.photonsLabel.textContent = t.photons(core ? photonCount() : 0);
+  // Read out as the count, not the slider's rung.
+  ui.photons.setAttribute('aria-valuetext', ui.photonsLabel.textContent);
+  ui.readNoiseLabel.textContent = t.readNoise(Number(ui.readNoise.value));
+  ui.spotLabel.textContent = t.spotWidth(Number(ui.spot.value));
+  ui.plotLensletLabel.textContent = t.plotLenslet(Number(ui.plotLenslet.value));
   ui.gainLabel.textContent = t.gain(Number(ui.gain.value));
   ui.delayLabel.textContent = t.delay(Number(ui.delay.value));
 }
@@ -212,6 +260,14 @@ function showPanel() {
   for (const control of [ui.gain, ui.delay, ui.flatMirror]) {
     control.disabled = !closed;
   }
+  ui.period.disabled = !rule?.period;
+  ui.source.disabled = !rule?.wavefront;
+  // The detector replaces the uniform pick: its settings and plot show, the noise
+  // no longer applies.
+  const detector = Boolean(rule) && detectorReads({ mode: rule.name, source: ui.source.value },
+    core.rules);
+  ui.detectorSettings.hidden = !detector;
+  ui.trackBar2.disabled = detector;
 }
 
 function showTexts() {
@@ -225,6 +281,10 @@ function showTexts() {
   for (const option of ui.mode.options) {
     option.textContent = modeLabel(option.value);
   }
+  for (const option of ui.source.options) {
+    option.textContent = t.sources[option.value];
+  }
+  ui.plot.setAttribute('aria-label', t.plot);
   ui.language.value = lang;
   ui.chart.setAttribute('aria-label', t.chart);
   showFromDisk();
@@ -233,6 +293,7 @@ function showTexts() {
   showPanel();
   if (current) {
     showChart();  // the ticks' decimal separator
+    showPlot();
   }
   describe();
 }
@@ -290,6 +351,11 @@ function applyLink(hash) {
   ui.loop.checked = settings.loop;
   ui.gain.value = settings.gain;
   ui.delay.value = settings.delay;
+  ui.period.value = settings.period;
+  ui.source.value = settings.source;
+  ui.photons.value = core.rules.photonLadder.indexOf(settings.photons);
+  ui.readNoise.value = settings.readNoise;
+  ui.spot.value = settings.spotWidth;
   clearPicture();
   if (link.hasFrame) {
     // The loop applies only where the mode has a wavefront, as the check box does.
@@ -319,7 +385,8 @@ function connect() {
   ui.button1.addEventListener('click', needingCore(() => draw(...nextRequest())));
   ui.button2.addEventListener('click', needingCore(toggleAnimation));
   for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind,
-    ui.exaggeration, ui.gain, ui.delay]) {
+    ui.exaggeration, ui.gain, ui.delay, ui.period, ui.photons, ui.readNoise, ui.spot,
+    ui.plotLenslet]) {
     stepLikeDesktop(slider);
     followPointer(slider);
   }
@@ -329,9 +396,13 @@ function connect() {
     ui.exaggeration.value = modeRule(core.rules, ui.mode.value).exaggeration;
     panelChanged();
   });
-  for (const control of [ui.amplitude, ui.dOverR0, ui.wind, ui.loop, ui.gain, ui.delay]) {
+  for (const control of [ui.amplitude, ui.dOverR0, ui.wind, ui.loop, ui.gain, ui.delay,
+    ui.period, ui.source, ui.photons, ui.readNoise, ui.spot]) {
     control.addEventListener('input', panelChanged);
   }
+  // Only the plot changes: another lenslet of the frame on screen.
+  ui.plotLenslet.addEventListener('input', () => (current
+    ? showPlot(Number(ui.plotLenslet.value)) : showLabels()));
   ui.exaggeration.addEventListener('input', exaggerationChanged);
   // Frame 0 of the loop on screen: the mirror flat again.
   ui.flatMirror.addEventListener('click', () => draw(current
@@ -387,6 +458,15 @@ function sizeChart(image) {
   }
 }
 
+// The plot's canvas as large as the module's plot, on first use as the chart's.
+function sizePlot(image) {
+  if (ui.plot.width !== image.width || ui.plot.height !== image.height) {
+    Object.assign(ui.plot, { width: image.width, height: image.height });
+    ui.plotFigure.style.setProperty('--plot-width', image.width);
+    ui.plotFigure.style.setProperty('--plot-height', image.height);
+  }
+}
+
 // The sliders' ranges and starting values and the modes, from the core's rules.
 function setUpControls(rules) {
   for (const slider of document.querySelectorAll('input[data-range]')) {
@@ -395,6 +475,14 @@ function setUpControls(rules) {
   }
   ui.gain.step = rules.gainStep;
   ui.exaggeration.value = rules.modes[0].exaggeration;
+  const ladder = rules.photonLadder;
+  Object.assign(ui.photons, { min: 0, max: ladder.length - 1,
+    value: ladder.indexOf(rules.ranges.photons.initial) });
+  ui.source.append(...rules.noiseSources.map((name) => new Option(name, name)));
+  const colours = core.plotColours();
+  for (const swatch of document.querySelectorAll('[data-mark]')) {
+    swatch.style.setProperty('--trace', colours[swatch.dataset.mark]);
+  }
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }

@@ -1,6 +1,6 @@
 // The page in English, with the core's mode labels and explanations translated.
 
-import { decimal, radians, whole } from './format.js';
+import { count, decimal, radians, whole } from './format.js';
 
 export const en = {
   title: 'Ombrix: a lenslet-array wavefront sensor',
@@ -19,6 +19,7 @@ export const en = {
     coma: 'Coma',
     spherical: 'Spherical',
     turbulence: 'Turbulence',
+    sinusoid: 'Sinusoid',
   },
   explanations: {
     random: 'The spots are moved at random with no real wavefront behind them: the blue chain adds these displacements up as the sensor would facing measurement noise alone.',
@@ -28,11 +29,28 @@ export const en = {
     coma: 'The spots at both edges go the same way and those in the middle slightly the other: a lopsided wavefront, like that of a lens off centre or seen at an angle.',
     spherical: 'The spots at the edge move much more than those in the centre: the edge of the pupil does not focus at the same place as its centre, as with a simple lens curved too strongly.',
     turbulence: 'The spots move at random from one lenslet to the next and drift from frame to frame: turbulent air wrinkles the wavefront and the wind carries the wrinkles past the sensor.',
+    sinusoid: 'A regular ripple: when its period equals the lenslet pitch, each lenslet sees a mean slope of zero and the sensor does not see it; slightly longer, it comes back as a slow ripple (aliasing).',
   },
   amplitude: (a) => `Amplitude: ${whole('en', a)} px`,
   dOverR0: (x) => `D/r0: ${whole('en', x)}`,
   wind: (w) => `Wind: ${whole('en', w)} px/frame`,
   exaggeration: (k) => `Exaggeration: x${whole('en', k)}`,
+  period: (t) => `Period: ${whole('en', t)} px`,
+  detectorTitle: 'Detector',
+  source: 'Noise source',
+  sources: { uniform: 'uniform', photons: 'photons' },
+  photons: (f) => `Photons per frame: ${whole('en', f)}`,
+  readNoise: (e) => `Read noise: ${whole('en', e)} e-`,
+  spotWidth: (w) => `Spot size: ${whole('en', w)} px`,
+  outOfWindow: (n) => `Spots out of their window: ${whole('en', n)}`,
+  plotLenslet: (k) => `Lenslet: ${whole('en', k)}`,
+  plot: 'Detector counts under one lenslet',
+  plotX: 'electrons per pixel',
+  plotReading: (r) => `${whole('en', r.photons)} photons detected of ${count('en', r.expectedPhotons)} expected; centroid ${decimal('en', r.centroid)} px, true centre ${decimal('en', r.trueDisplacement)} px, error ${decimal('en', r.error)} px`,
+  plotBars: 'counts per pixel',
+  plotReference: 'reference row',
+  plotTrueCentre: 'true spot centre',
+  plotCentroid: 'centroid',
   rms: (e) => `RMS error: ${radians('en', e)}`,
   loopTitle: 'Loop and deformable mirror',
   loop: 'Closed loop',
@@ -54,7 +72,7 @@ export const en = {
   copy: 'Copy the link',
   copied: 'Link copied to the clipboard.',
   fullScreen: 'Full screen',
-  pictureHelp: 'The picture grows with the window: by a whole number of screen pixels per picture pixel when that nearly fills the room, otherwise to the nearest pixel (some pixels a little wider than others, none blended with its neighbour). “Full screen” shows it large on a projector.',
+  pictureHelp: 'The picture grows with the window: by whole pixels when they nearly fill the room, otherwise to the nearest pixel, never blending two pixels. “Full screen” for a projector.',
   copyFailed: (link) => `Could not copy; here is the link: ${link}`,
   languageLabel: 'Language',
   languageName: 'English',
@@ -66,5 +84,5 @@ export const en = {
   spotList: (items) => `spot displacements ${items} px`,
   spotRange: (low, high) => `spot displacements from ${whole('en', low)} to ${whole('en', high)} px`,
   and: 'and',
-  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, noise ${whole('en', f.noise)}, ${f.label} mode: ${f.spots}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} rad`}${f.residualRms === null ? '' : `, loop closed at frame ${whole('en', f.frame)} (gain ${decimal('en', f.gain / 100)}, delay ${whole('en', f.delay)} ${f.delay > 1 ? 'frames' : 'frame'}), residual RMS ${decimal('en', f.residualRms)} rad`}.`,
+  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, ${f.photonsPerLenslet === null ? `noise ${whole('en', f.noise)}` : `photon noise, ${count('en', f.photonsPerLenslet)} photons per lenslet`}, ${f.label} mode: ${f.spots}${f.outOfWindow > 0 ? `, ${whole('en', f.outOfWindow)} ${f.outOfWindow > 1 ? 'spots out of their window' : 'spot out of its window'}` : ''}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} rad`}${f.residualRms === null ? '' : `, loop closed at frame ${whole('en', f.frame)} (gain ${decimal('en', f.gain / 100)}, delay ${whole('en', f.delay)} ${f.delay > 1 ? 'frames' : 'frame'}), residual RMS ${decimal('en', f.residualRms)} rad`}.`,
 };

@@ -1,6 +1,6 @@
 // The page in Spanish, with the core's mode labels and explanations translated.
 
-import { decimal, radians, whole } from './format.js';
+import { count, decimal, radians, whole } from './format.js';
 
 export const es = {
   title: 'Ombrix: analizador de frente de onda de microlentes',
@@ -19,6 +19,7 @@ export const es = {
     coma: 'Coma',
     spherical: 'Esférica',
     turbulence: 'Turbulencia',
+    sinusoid: 'Sinusoide',
   },
   explanations: {
     random: 'Las manchas se desplazan al azar, sin ningún frente de onda real detrás: la cadena azul suma estos desplazamientos como lo haría el sensor ante un ruido de medida solo.',
@@ -28,11 +29,28 @@ export const es = {
     coma: 'Las manchas de los dos bordes van hacia el mismo lado y las del medio un poco hacia el otro: un frente de onda asimétrico, como el de una lente descentrada o vista de lado.',
     spherical: 'Las manchas del borde se desplazan mucho más que las del centro: el borde de la pupila no enfoca en el mismo sitio que su centro, como en una lente simple demasiado curvada.',
     turbulence: 'Las manchas se mueven al azar de una microlente a otra y derivan de imagen en imagen: el aire turbulento arruga el frente de onda y el viento hace pasar esas arrugas ante el sensor.',
+    sinusoid: 'Una ondulación regular: cuando su periodo es igual al paso de las microlentes, cada una ve una pendiente media nula y el sensor no la ve; un poco más larga, vuelve como una ondulación lenta (aliasing).',
   },
   amplitude: (a) => `Amplitud: ${whole('es', a)} px`,
   dOverR0: (x) => `D/r0: ${whole('es', x)}`,
   wind: (w) => `Viento: ${whole('es', w)} px/imagen`,
   exaggeration: (k) => `Exageración: x${whole('es', k)}`,
+  period: (t) => `Periodo: ${whole('es', t)} px`,
+  detectorTitle: 'Detector',
+  source: 'Fuente del ruido',
+  sources: { uniform: 'uniforme', photons: 'fotones' },
+  photons: (f) => `Fotones por imagen: ${whole('es', f)}`,
+  readNoise: (e) => `Ruido de lectura: ${whole('es', e)} e-`,
+  spotWidth: (w) => `Tamaño de la mancha: ${whole('es', w)} px`,
+  outOfWindow: (n) => `Manchas fuera de su ventana: ${whole('es', n)}`,
+  plotLenslet: (k) => `Microlente: ${whole('es', k)}`,
+  plot: 'Cuentas del detector bajo una microlente',
+  plotX: 'electrones por píxel',
+  plotReading: (r) => `${whole('es', r.photons)} fotones detectados de ${count('es', r.expectedPhotons)} esperados; centroide ${decimal('es', r.centroid)} px, centro verdadero ${decimal('es', r.trueDisplacement)} px, error ${decimal('es', r.error)} px`,
+  plotBars: 'cuentas por píxel',
+  plotReference: 'fila de referencia',
+  plotTrueCentre: 'centro verdadero de la mancha',
+  plotCentroid: 'centroide',
   rms: (e) => `Error RMS: ${radians('es', e)}`,
   loopTitle: 'Lazo y espejo deformable',
   loop: 'Lazo cerrado',
@@ -54,7 +72,7 @@ export const es = {
   copy: 'Copiar el enlace',
   copied: 'Enlace copiado en el portapapeles.',
   fullScreen: 'Pantalla completa',
-  pictureHelp: 'La imagen crece con la ventana: un número entero de píxeles de la pantalla por píxel de la imagen cuando así casi llena el espacio, si no al píxel más cercano (algunos píxeles un poco más anchos que otros, ninguno mezclado con su vecino). «Pantalla completa» la muestra en grande en un proyector.',
+  pictureHelp: 'La imagen crece con la ventana: por píxeles enteros cuando casi llenan el espacio, si no al píxel más cercano, sin mezclar nunca dos píxeles. «Pantalla completa» para un proyector.',
   copyFailed: (link) => `No se pudo copiar; este es el enlace: ${link}`,
   languageLabel: 'Idioma',
   languageName: 'Español',
@@ -66,5 +84,5 @@ export const es = {
   spotList: (items) => `desplazamientos de las manchas ${items} px`,
   spotRange: (low, high) => `desplazamientos de las manchas de ${whole('es', low)} a ${whole('es', high)} px`,
   and: 'y',
-  describe: (f) => `Imagen de ${f.lenslets} x ${f.lenslets} microlentes, ruido ${whole('es', f.noise)}, modo ${f.label}: ${f.spots}${f.rmsError === null ? '' : `, error RMS ${decimal('es', f.rmsError)} rad`}${f.residualRms === null ? '' : `, lazo cerrado en la imagen ${whole('es', f.frame)} (ganancia ${decimal('es', f.gain / 100)}, retardo ${whole('es', f.delay)} ${f.delay > 1 ? 'imágenes' : 'imagen'}), residuo RMS ${decimal('es', f.residualRms)} rad`}.`,
+  describe: (f) => `Imagen de ${f.lenslets} x ${f.lenslets} microlentes, ${f.photonsPerLenslet === null ? `ruido ${whole('es', f.noise)}` : `ruido de fotones, ${count('es', f.photonsPerLenslet)} fotones por microlente`}, modo ${f.label}: ${f.spots}${f.outOfWindow > 0 ? `, ${whole('es', f.outOfWindow)} ${f.outOfWindow > 1 ? 'manchas fuera de su ventana' : 'mancha fuera de su ventana'}` : ''}${f.rmsError === null ? '' : `, error RMS ${decimal('es', f.rmsError)} rad`}${f.residualRms === null ? '' : `, lazo cerrado en la imagen ${whole('es', f.frame)} (ganancia ${decimal('es', f.gain / 100)}, retardo ${whole('es', f.delay)} ${f.delay > 1 ? 'imágenes' : 'imagen'}), residuo RMS ${decimal('es', f.residualRms)} rad`}.`,
 };

@@ -1,7 +1,7 @@
 // The page in French, the language of the window and of the core: the modes'
 // labels and explanations are the core's own, so this catalog has none.
 
-import { decimal, radians, whole } from './format.js';
+import { count, decimal, radians, whole } from './format.js';
 
 export const fr = {
   title: 'Ombrix : analyseur de front d\'onde à microlentilles',
@@ -16,6 +16,22 @@ export const fr = {
   dOverR0: (x) => `D/r0 : ${whole('fr', x)}`,
   wind: (w) => `Vent : ${whole('fr', w)} px/image`,
   exaggeration: (k) => `Exagération : x${whole('fr', k)}`,
+  period: (t) => `Période : ${whole('fr', t)} px`,
+  detectorTitle: 'Détecteur',
+  source: 'Source du bruit',
+  sources: { uniform: 'uniforme', photons: 'photons' },
+  photons: (f) => `Photons par image : ${whole('fr', f)}`,
+  readNoise: (e) => `Bruit de lecture : ${whole('fr', e)} e-`,
+  spotWidth: (w) => `Taille de la tache : ${whole('fr', w)} px`,
+  outOfWindow: (n) => `Taches hors fenêtre : ${whole('fr', n)}`,
+  plotLenslet: (k) => `Microlentille : ${whole('fr', k)}`,
+  plot: 'Comptes du détecteur sous une microlentille',
+  plotX: 'électrons par pixel',
+  plotReading: (r) => `${whole('fr', r.photons)} photons détectés sur ${count('fr', r.expectedPhotons)} attendus ; centroïde ${decimal('fr', r.centroid)} px, vrai centre ${decimal('fr', r.trueDisplacement)} px, erreur ${decimal('fr', r.error)} px`,
+  plotBars: 'comptes par pixel',
+  plotReference: 'rangée de référence',
+  plotTrueCentre: 'vrai centre de la tache',
+  plotCentroid: 'centroïde',
   rms: (e) => `Erreur RMS : ${radians('fr', e)}`,
   loopTitle: 'Boucle et miroir déformable',
   loop: 'Boucle fermée',
@@ -37,7 +53,7 @@ export const fr = {
   copy: 'Copier le lien',
   copied: 'Lien copié dans le presse-papiers.',
   fullScreen: 'Plein écran',
-  pictureHelp: 'L\'image s\'agrandit avec la fenêtre : par un nombre entier de pixels de l\'écran par pixel de l\'image quand il remplit presque la place, sinon au pixel le plus proche (certains pixels un peu plus larges que d\'autres, aucun mélangé à son voisin). « Plein écran » la montre en grand sur un projecteur.',
+  pictureHelp: 'L\'image s\'agrandit avec la fenêtre : par pixels entiers quand ils remplissent presque la place, sinon au pixel le plus proche, sans jamais mélanger deux pixels. « Plein écran » pour un projecteur.',
   copyFailed: (link) => `Copie impossible ; voici le lien : ${link}`,
   languageLabel: 'Langue',
   languageName: 'Français',
@@ -49,5 +65,5 @@ export const fr = {
   spotList: (items) => `déplacements des taches ${items} px`,
   spotRange: (low, high) => `déplacements des taches de ${whole('fr', low)} à ${whole('fr', high)} px`,
   and: 'et',
-  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, bruit ${whole('fr', f.noise)}, mode ${f.label} : ${f.spots}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} rad`}${f.residualRms === null ? '' : `, boucle fermée à l'image ${whole('fr', f.frame)} (gain ${decimal('fr', f.gain / 100)}, retard ${whole('fr', f.delay)} ${f.delay > 1 ? 'images' : 'image'}), résidu RMS ${decimal('fr', f.residualRms)} rad`}.`,
+  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, ${f.photonsPerLenslet === null ? `bruit ${whole('fr', f.noise)}` : `bruit de photons, ${count('fr', f.photonsPerLenslet)} photons par microlentille`}, mode ${f.label} : ${f.spots}${f.outOfWindow > 0 ? `, ${whole('fr', f.outOfWindow)} ${f.outOfWindow > 1 ? 'taches' : 'tache'} hors fenêtre` : ''}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} rad`}${f.residualRms === null ? '' : `, boucle fermée à l'image ${whole('fr', f.frame)} (gain ${decimal('fr', f.gain / 100)}, retard ${whole('fr', f.delay)} ${f.delay > 1 ? 'images' : 'image'}), résidu RMS ${decimal('fr', f.residualRms)} rad`}.`,
 };

@@ -8,9 +8,11 @@ import { ACTIVITIES, ACTIVITY_WORDS } from '../page/activities.js';
 
 const web = sharedBrowserAndSite();
 
-// Every control's value, check and enabled state, and the frame's description.
+// Every control's value, check and enabled state, and the frame's description; not
+// the plotted lenslet, a view the reader picks and keeps from one link to the next.
 const pageState = (page) => page.evaluate(() => ({
   controls: [...document.querySelectorAll('main input, main select')]
+    .filter((c) => c.id !== 'plot-lenslet')
     .map((c) => [c.id, c.value, c.checked, c.disabled]),
   description: document.getElementById('description').textContent,
 }));

@@ -8,6 +8,7 @@ import { extname, join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
+import { frameDigest } from './images.mjs';
 import { webBuild } from './rules.mjs';
 
 export { webBuild };
@@ -112,4 +113,14 @@ export async function canvasPixels(page, id = 'Image1') {
     return btoa(text);
   }, id);
   return Buffer.from(bytes, 'base64');
+}
+
+// A canvas's digest as the golden frame table writes it, made in the page by
+// frameDigest's own source (it uses nothing outside itself): copying the pixels
+// out, as canvasPixels does, costs some fifty times more.
+export function canvasDigest(page, id = 'Image1') {
+  return page.evaluate(`(${frameDigest})((() => {
+    const canvas = document.getElementById(${JSON.stringify(id)});
+    return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+  })())`);
 }

@@ -1,12 +1,12 @@
 // The window's behaviour: keys and Tab order, sliders that only rewrite their
-// labels, the animation's timing, the wavefront panel, the spoken description,
-// and touch.
+// labels, the animation's timing, the wavefront panel, the detector's controls
+// and plot, the spoken description, and touch.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { rgbOf, differingPixels } from './images.mjs';
-import { nativePixels } from './native.mjs';
+import { exporterTable, nativePixels } from './native.mjs';
 
 const web = sharedBrowserAndSite();
 
@@ -163,6 +163,7 @@ test('every control has a name for screen readers', async () => {
     ['img', 'Image du capteur'], ['slider', 'Exagération : x1'], ['checkbox', 'Boucle fermée'],
     ['slider', 'Gain : 0,50'], ['slider', 'Retard : 1 image'], ['button', 'Miroir à plat'],
     ['button', 'Nouvel écran'], ['img', 'Courbe des erreurs RMS des dernières images'],
+    ['slider', 'Période : 96 px'], ['combobox', 'Source du bruit'],
   ];
   for (const [role, name] of names) {
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
@@ -173,6 +174,77 @@ test('every control has a name for screen readers', async () => {
   assert.deepEqual(unnamed, []);
   await context.close();
 });
+
+// The plot's reading and the panel's count as the exporter's table gives them:
+// the lenslet's photons, its centroid and true displacement to two decimals, and
+// the spots out of their window.
+async function checkReading(t, page, frame, lenslet) {
+  const reading = await page.textContent('#plot-reading');
+  const numbers = reading.replaceAll('\u202f', '').match(/-?\d+(,\d+)?/g)
+    .map((number) => number.replace(',', '.'));
+  const table = exporterTable(frame);
+  if (!table) {
+    t.diagnostic('no OMBRIX_FRAME: the reading is not checked against the table');
+    return;
+  }
+  const row = table[lenslet - 1];
+  // photons detected, expected, centroid, true centre, error
+  assert.deepEqual([numbers[0], numbers[2], numbers[3]],
+    [row.photons, row.centroid, row.true_displacement], reading);
+  const out = table.filter((r) => r.in_window === '0').length;
+  assert.equal(await page.textContent('#out-of-window'), `Taches hors fenêtre : ${out}`);
+}
+
+test('the detector plot: with photons only, from the middle lenslet, its reading the table\'s',
+  async (t) => {
+    const frame = { mode: 'turbulence', lenslets: 16, seed: 2024, source: 'photons', photons: 2000,
+      readNoise: 2 };
+    const { page, context, errors } = await openPage(web.browser, web.site.url,
+      { hash: '#lenslets=16&seed=2024&wavefront=turbulence&source=photons&photons=2000&read-noise=2' });
+    const names = [['slider', 'Photons par image : 2\u202f000'], ['slider', 'Bruit de lecture : 2 e-'],
+      ['slider', 'Taille de la tache : 3 px'], ['slider', 'Microlentille : 8'],
+      ['img', 'Comptes du détecteur sous une microlentille']];
+    for (const [role, name] of names) {
+      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
+    }
+    assert.equal(await page.getAttribute('#photons', 'aria-valuetext'), names[0][1]);
+    assert.deepEqual([await value(page, 'plot-lenslet'), await page.$eval('#plot-lenslet',
+      (slider) => Number(slider.max))], [8, 16]);
+    await checkReading(t, page, frame, 8);
+    // Another lenslet changes the plot only.
+    const picture = await canvasPixels(page);
+    const plot = await canvasPixels(page, 'plot');
+    await page.focus('#plot-lenslet');
+    await page.keyboard.press('End');
+    assert.equal(await page.textContent('#plot-lenslet-label'), 'Microlentille : 16');
+    await checkReading(t, page, frame, 16);
+    assert.ok((await canvasPixels(page)).equals(picture));
+    assert.ok(!(await canvasPixels(page, 'plot')).equals(plot));
+    // Fewer lenslets: the chosen one clamps to the last.
+    const fewer = { ...frame, lenslets: 9 };
+    await page.evaluate(() => {
+      location.hash = '#lenslets=9&seed=2024&wavefront=turbulence&source=photons&photons=2000&read-noise=2';
+    });
+    await page.waitForFunction(() => document.getElementById('Label1').textContent === 'Matrice 9 x 9');
+    assert.deepEqual([await value(page, 'plot-lenslet'), await page.$eval('#plot-lenslet',
+      (slider) => Number(slider.max))], [9, 9]);
+    await checkReading(t, page, fewer, 9);
+    // The uniform source: no detector settings, no plot; the count stays in a
+    // wavefront mode and goes in the random one.
+    const hidden = () => page.evaluate(() => ['detector-settings', 'plot-figure']
+      .map((id) => document.getElementById(id).hidden));
+    assert.deepEqual(await hidden(), [false, false]);
+    await page.selectOption('#source', 'uniform');
+    assert.deepEqual(await hidden(), [true, true]);
+    assert.match(await page.textContent('#out-of-window'), /^Taches hors fenêtre : \d+$/);
+    await page.selectOption('#mode', 'random');
+    assert.equal(await page.textContent('#out-of-window'), '');
+    await page.selectOption('#mode', 'flat');
+    await page.selectOption('#source', 'photons');
+    assert.deepEqual(await hidden(), [false, false]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
 
 test('touch: a tap draws a frame and a tap toggles the animation', async () => {
   const context = await web.browser.newContext({ hasTouch: true, isMobile: true,

@@ -1,11 +1,13 @@
 // Frames drawn by the page are the desktop's, bit for bit: a table of frames
-// opened by link (closed-loop frames among them), on the served site and on the
-// one-file page, and the PNG the page saves.
+// opened by link (closed-loop and detector frames among them), on the served site
+// and on the one-file page, every frame of the golden table, and the PNG the page
+// saves.
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
-import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { readFileSync } from 'node:fs';
+import { canvasDigest, canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { decodePng, differingPixels, rgbOf } from './images.mjs';
 import { hashOf, nativePixels, nativeSource } from './native.mjs';
 
@@ -48,8 +50,19 @@ const FRAMES = [
     gain: 0, delay: 2 },
   { mode: 'flat', lenslets: 9, noise: 70, displacements: alternating(9), frame: 4, loop: true,
     gain: 50, delay: 1 },
+  // The detector: photon and read noise, at the ends of its settings; the sinusoid.
+  { mode: 'flat', lenslets: 16, seed: 2024, source: 'photons' },
+  { mode: 'tilt', lenslets: 64, seed: 7, amplitude: -60, source: 'photons', photons: 1000000,
+    readNoise: 20, spotWidth: 8 },
+  { mode: 'defocus', lenslets: 3, seed: 4294967295, amplitude: 60, source: 'photons',
+    photons: 10, readNoise: 0, spotWidth: 1 },
+  { mode: 'sinusoid', lenslets: 30, seed: 3, amplitude: 10, period: 17, source: 'photons',
+    photons: 100000, readNoise: 2 },
+  { mode: 'sinusoid', lenslets: 32, noise: 0, seed: 5, amplitude: 30, period: 15 },
+  { mode: 'turbulence', lenslets: 12, seed: 4, source: 'photons', photons: 5000, readNoise: 2,
+    frame: 12, loop: true, gain: 40, delay: 1 },
 ];
-const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15], FRAMES[18]];
+const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15], FRAMES[18], FRAMES[26]];
 
 const web = sharedBrowserAndSite();
 
@@ -82,6 +95,56 @@ test('frames opened by link on the served site match the desktop',
 
 test('frames opened by link on the one-file page match the desktop',
   (t) => checkFrames(t, oneFileUrl(), ON_ONE_FILE));
+
+// tests/golden/frames.txt: "MODE N P key=value ... DIGEST" a line. Its keys are
+// a link's but for the loop's: loop=closed, and the gain in hundredths.
+const GOLDEN = new URL('../../tests/golden/frames.txt', import.meta.url);
+
+function goldenLink(line) {
+  const [mode, lenslets, noise, ...options] = line.split(' ');
+  const digest = options.pop();
+  const values = new Map(options.map((option) => option.split('=')));
+  const link = [['lenslets', lenslets], ['wavefront', mode]];
+  // The noise is every case's third word; a detector's link has none.
+  if (values.get('source') !== 'photons') {
+    link.push(['noise', noise]);
+  }
+  for (const [key, value] of values) {
+    const gain = Number(value);
+    link.push(key === 'loop' ? ['loop', value === 'closed' ? 1 : 0]
+      : key === 'gain' ? ['gain', `${Math.trunc(gain / 100)}.${String(gain % 100).padStart(2, '0')}`]
+        : [key, value]);
+  }
+  return { hash: `#${link.map(([key, value]) => `${key}=${value}`).join('&')}`, digest };
+}
+
+test('every frame of the golden table, opened by link, has the table\'s digest', async () => {
+  const lines = readFileSync(GOLDEN, 'utf8').split('\n')
+    .filter((line) => line.trim() !== '' && !line.startsWith('#'));
+  const { page, refused, errors } = await openPage(web.browser, web.site.url);
+  const wrong = [];
+  for (const line of lines) {
+    const { hash, digest } = goldenLink(line);
+    // A frame already on screen, and no notice: the link was read whole.
+    await page.evaluate((next) => {
+      document.getElementById('description').textContent = '';
+      location.hash = next === location.hash ? '' : next;
+      location.hash = next;
+    }, hash);
+    await page.waitForFunction(() => document.getElementById('description').textContent
+      .startsWith('Image de'));
+    assert.equal(await page.textContent('#notice'), '', hash);
+    const shown = await canvasDigest(page);
+    if (shown !== digest) {
+      wrong.push(`${line} -> ${shown}`);
+    }
+  }
+  assert.ok(lines.some((line) => line.includes('source=photons')));
+  assert.deepEqual(wrong, []);
+  assert.deepEqual(refused, []);
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});
 
 test('the saved PNG holds the frame\'s exact pixels', async () => {
   const frame = FRAMES[12];

@@ -89,3 +89,19 @@ export function decodePng(buffer) {
   const rgb = channels === 3 ? samples : rgbOf(samples);
   return { width: header.width, height: header.height, rgb };
 }
+
+// A picture's digest as the golden frame table writes it: 64-bit FNV-1a over each
+// pixel's colour 0x00BBGGRR as four little-endian bytes, that is its R, G, B
+// samples and a zero in place of the alpha. The product by 2^40 + 0x1B3 modulo
+// 2^64 is made in two 32-bit halves.
+export function frameDigest(rgba) {
+  let high = 0xcbf29ce4;
+  let low = 0x84222325;
+  for (let i = 0; i < rgba.length; ++i) {
+    const mixed = (low ^ (i % 4 === 3 ? 0 : rgba[i])) >>> 0;
+    const product = mixed * 0x1b3;  // below 2^41: exact
+    high = (Math.imul(high, 0x1b3) + Math.floor(product / 0x100000000) + (mixed << 8)) >>> 0;
+    low = product >>> 0;
+  }
+  return [high, low].map((half) => half.toString(16).padStart(8, '0')).join('');
+}

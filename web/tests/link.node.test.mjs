@@ -14,10 +14,14 @@ before(async () => {
   initial = initialSettings(rules);
 });
 
-// The link's keys that hold a single whole number, and where parseLink puts them.
+// The link's keys that hold a single whole number, where parseLink puts them,
+// and the keys a link needs for them to apply.
+const DETECTOR = 'wavefront=flat&source=photons&';
 const NUMBERS = [['lenslets', 'lenslets'], ['noise', 'noise'], ['amplitude', 'amplitude'],
   ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['frame', 'frame'], ['delay', 'delay'],
-  ['exaggeration', 'exaggeration'], ['seed', null]];
+  ['exaggeration', 'exaggeration'], ['seed', null], ['period', 'period', 'wavefront=sinusoid&'],
+  ['photons', 'photons', DETECTOR], ['read-noise', 'readNoise', DETECTOR],
+  ['spot', 'spotWidth', DETECTOR]];
 const valueOf = (link, field) => (field ? link.settings[field] : link.seed);
 
 test('the module links against nothing', async () => {
@@ -26,14 +30,14 @@ test('the module links against nothing', async () => {
 });
 
 test('each range\'s ends are taken and one past them is ignored, the default kept', () => {
-  for (const [key, field] of NUMBERS) {
+  for (const [key, field, context = ''] of NUMBERS) {
     const { low, high } = rules.ranges[key];
     for (const end of [low, high]) {
-      const link = parseLink(`#${key}=${end}`, rules);
+      const link = parseLink(`#${context}${key}=${end}`, rules);
       assert.deepEqual([valueOf(link, field), link.ignored, link.hasFrame], [end, [], true], key);
     }
     for (const past of [low - 1, high + 1]) {
-      const link = parseLink(`#${key}=${past}`, rules);
+      const link = parseLink(`#${context}${key}=${past}`, rules);
       const fallback = field ? initial[field] : null;
       assert.deepEqual([valueOf(link, field), link.ignored], [fallback, [key]], `${key}=${past}`);
     }
@@ -78,6 +82,53 @@ test('malformed, repeated, unknown and misfitting values are ignored and named',
     assert.deepEqual(link, {
       settings: { ...initial, ...changed }, seed, displacements, lang: null, hasFrame: true, ignored,
     }, hash);
+  }
+});
+
+test('photons are taken on the ladder only', () => {
+  const ladder = rules.photonLadder;
+  assert.deepEqual([ladder[0], ladder.at(-1)], [rules.ranges.photons.low, rules.ranges.photons.high]);
+  for (const rung of ladder) {
+    assert.deepEqual(parseLink(`#${DETECTOR}photons=${rung}`, rules).settings.photons, rung);
+  }
+  // Just off each rung, and the numbers a 1-2-5 ladder skips.
+  const off = [...ladder.flatMap((rung) => [rung - 1, rung + 1]), 30, 40, 100000 * 3];
+  for (const photons of off) {
+    const link = parseLink(`#${DETECTOR}photons=${photons}`, rules);
+    assert.deepEqual([link.settings.photons, link.ignored], [initial.photons, ['photons']],
+      `photons=${photons}`);
+  }
+});
+
+test('the noise source\'s, the detector\'s and the period\'s keys only where they apply', () => {
+  const far = (key) => rules.ranges[key].high;
+  const cases = [
+    // [hash, settings that differ from the initial ones, displacements, ignored keys]
+    ['#wavefront=flat&source=photons&photons=20&read-noise=20&spot=8',
+      { mode: 'flat', source: 'photons', photons: 20, readNoise: 20, spotWidth: 8 }, null, []],
+    ['#wavefront=flat&source=uniform', { mode: 'flat' }, null, []],
+    // No wavefront, no detector.
+    ['#source=photons', {}, null, ['source']],
+    ['#wavefront=flat&source=Photons', { mode: 'flat' }, null, ['source']],
+    ['#wavefront=flat&photons=20', { mode: 'flat' }, null, ['photons']],
+    ['#wavefront=tilt&source=uniform&read-noise=3&spot=2', { mode: 'tilt' }, null,
+      ['read-noise', 'spot']],
+    // The exporter's name for the spot width is not a link's.
+    [`#${DETECTOR}spot-width=2`, { mode: 'flat', source: 'photons' }, null, ['spot-width']],
+    // The detector replaces the noise and given displacements.
+    [`#${DETECTOR}noise=5&lenslets=3&displacements=1,2,3`,
+      { mode: 'flat', source: 'photons', lenslets: 3 }, null, ['noise', 'displacements']],
+    ['#wavefront=flat&noise=5&lenslets=3&displacements=1,2,3', { mode: 'flat', noise: 5 },
+      [1, 2, 3], []],
+    [`#wavefront=sinusoid&period=${far('period')}`, { mode: 'sinusoid', period: far('period') },
+      null, []],
+    [`#wavefront=tilt&period=${far('period')}`, { mode: 'tilt' }, null, ['period']],
+  ];
+  for (const [hash, changed, displacements, ignored] of cases) {
+    const link = parseLink(hash, rules);
+    const exaggeration = modeRule(rules, changed.mode ?? initial.mode).exaggeration;
+    assert.deepEqual([link.settings, link.displacements, link.ignored],
+      [{ ...initial, exaggeration, ...changed }, displacements, ignored], hash);
   }
 });
 
@@ -165,6 +216,17 @@ test('a link holds only what the frame depends on', () => {
     // No wavefront, no loop and no exaggeration.
     [request({ mode: 'random', loop: true, gain: 125, delay: 2, exaggeration: 4 }), 'fr',
       '#lenslets=3&noise=70&seed=5'],
+    // The detector's settings instead of the noise and the displacements, in a mode
+    // with a wavefront only; the period in the sinusoid only.
+    [request({ mode: 'sinusoid', source: 'photons' }), 'fr',
+      '#lenslets=3&seed=5&wavefront=sinusoid&amplitude=10&source=photons&photons=10000&read-noise=0&spot=3&period=96'],
+    [request({ mode: 'flat', source: 'photons', photons: 20, readNoise: 7, spotWidth: 1,
+      displacements: [1, 2, 3], period: 8 }), 'fr',
+    '#lenslets=3&seed=5&wavefront=flat&source=photons&photons=20&read-noise=7&spot=1'],
+    [request({ mode: 'random', source: 'photons', photons: 20 }), 'fr',
+      '#lenslets=3&noise=70&seed=5'],
+    [request({ mode: 'sinusoid', period: 480, photons: 20 }), 'fr',
+      '#lenslets=3&noise=70&seed=5&wavefront=sinusoid&amplitude=10&period=480'],
   ];
   for (const [frame, lang, hash] of cases) {
     assert.equal(linkFor(frame, lang, rules), hash);
@@ -173,28 +235,36 @@ test('a link holds only what the frame depends on', () => {
 
 test('every mode\'s link reads back as its frame, the unused settings at their start', () => {
   const far = (key) => rules.ranges[key].high;
-  for (const { name } of rules.modes) {
+  const cases = rules.modes.flatMap(({ name }) => rules.noiseSources.flatMap((source) =>
+    [null, [-3, 0, 240]].map((displacements) => [name, source, displacements])));
+  for (const [name, source, displacements] of cases) {
     const rule = modeRule(rules, name);
-    for (const displacements of [null, [-3, 0, 240]]) {
-      const frame = { lenslets: 3, noise: far('noise'), mode: name, amplitude: far('amplitude'),
-        dOverR0: far('d-over-r0'), wind: far('wind'), frame: far('frame'),
-        exaggeration: far('exaggeration'), loop: true, gain: far('gain') - rules.gainStep,
-        delay: far('delay'), seed: far('seed'), displacements };
-      const link = parseLink(linkFor(frame, 'en', rules), rules);
-      const expected = {
-        lenslets: 3, noise: far('noise'), mode: name, frame: far('frame'),
-        amplitude: rule.amplitude ? far('amplitude') : initial.amplitude,
-        dOverR0: rule.turbulence ? far('d-over-r0') : initial.dOverR0,
-        wind: rule.turbulence ? far('wind') : initial.wind,
-        exaggeration: rule.wavefront ? far('exaggeration') : rule.exaggeration,
-        loop: rule.wavefront,
-        gain: rule.wavefront ? far('gain') - rules.gainStep : initial.gain,
-        delay: rule.wavefront ? far('delay') : initial.delay,
-      };
-      const seed = displacements && !rule.turbulence ? null : far('seed');
-      assert.deepEqual(link, { settings: expected, seed, displacements, lang: 'en',
-        hasFrame: true, ignored: [] }, `${name} ${displacements}`);
-    }
+    const frame = { lenslets: 3, noise: far('noise'), mode: name, amplitude: far('amplitude'),
+      dOverR0: far('d-over-r0'), wind: far('wind'), period: far('period'), frame: far('frame'),
+      exaggeration: far('exaggeration'), loop: true, gain: far('gain') - rules.gainStep,
+      delay: far('delay'), source, photons: far('photons'), readNoise: far('read-noise'),
+      spotWidth: far('spot'), seed: far('seed'), displacements };
+    const link = parseLink(linkFor(frame, 'en', rules), rules);
+    const detector = rule.wavefront && source === 'photons';
+    const expected = {
+      lenslets: 3, noise: detector ? initial.noise : far('noise'), mode: name, frame: far('frame'),
+      amplitude: rule.amplitude ? far('amplitude') : initial.amplitude,
+      dOverR0: rule.turbulence ? far('d-over-r0') : initial.dOverR0,
+      wind: rule.turbulence ? far('wind') : initial.wind,
+      period: rule.period ? far('period') : initial.period,
+      exaggeration: rule.wavefront ? far('exaggeration') : rule.exaggeration,
+      loop: rule.wavefront,
+      gain: rule.wavefront ? far('gain') - rules.gainStep : initial.gain,
+      delay: rule.wavefront ? far('delay') : initial.delay,
+      source: detector ? source : initial.source,
+      photons: detector ? far('photons') : initial.photons,
+      readNoise: detector ? far('read-noise') : initial.readNoise,
+      spotWidth: detector ? far('spot') : initial.spotWidth,
+    };
+    const given = detector ? null : displacements;
+    const seed = given && !rule.turbulence ? null : far('seed');
+    assert.deepEqual(link, { settings: expected, seed, displacements: given, lang: 'en',
+      hasFrame: true, ignored: [] }, `${name} ${source} ${displacements}`);
   }
 });
 

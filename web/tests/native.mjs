@@ -13,10 +13,13 @@ const exporter = process.env.OMBRIX_FRAME;
 const tool = process.env.OMBRIX_NATIVE_FRAME;
 
 // A frame: {mode, lenslets, noise, seed or displacements, amplitude, dOverR0,
-// wind, frame, exaggeration, gain (hundredths) and delay with loop: true}; unset
-// options take the page's defaults.
+// wind, period, frame, source, photons, readNoise, spotWidth, exaggeration, gain
+// (hundredths) and delay with loop: true}; unset options take the page's
+// defaults, and a frame with a detector leaves the noise unset.
+// [field, key in a link and on a case line, the exporter's option where it differs]
 const OPTIONS = [['amplitude', 'amplitude'], ['dOverR0', 'd-over-r0'], ['wind', 'wind'],
-  ['frame', 'frame']];
+  ['period', 'period'], ['frame', 'frame'], ['source', 'source', 'noise-source'],
+  ['photons', 'photons'], ['readNoise', 'read-noise'], ['spotWidth', 'spot', 'spot-width']];
 
 // The gain as a link writes it, from hundredths.
 const gainText = (g) => `${Math.trunc(g / 100)}.${String(g % 100).padStart(2, '0')}`;
@@ -38,29 +41,32 @@ function picks(frame) {
 
 function known(frame) {
   return OPTIONS.filter(([field]) => frame[field] !== undefined)
-    .map(([field, name]) => [name, frame[field]]);
+    .map(([field, name, option = name]) => [name, frame[field], option]);
 }
 
+const noise = (frame) => (frame.noise === undefined ? [] : [['noise', frame.noise]]);
+
 export function hashOf(frame) {
-  const parts = [['lenslets', frame.lenslets], ['noise', frame.noise], ...picks(frame),
+  const parts = [['lenslets', frame.lenslets], ...noise(frame), ...picks(frame),
     ['wavefront', frame.mode], ...known(frame), ...drawing(frame).map(([key, value]) => [key, value])];
   return `#${parts.map(([key, value]) => `${key}=${value}`).join('&')}`;
 }
 
 function exporterArgs(frame, output) {
-  const args = ['--lenslets', frame.lenslets, '--noise', frame.noise,
-    ...picks(frame).flatMap(([key, value]) => [`--${key}`, value])];
+  const args = ['--lenslets', frame.lenslets,
+    ...[...noise(frame), ...picks(frame)].flatMap(([key, value]) => [`--${key}`, value])];
   if (frame.mode !== 'random') {
     args.push('--wavefront', frame.mode);
   }
-  args.push(...known(frame).flatMap(([name, value]) => [`--${name}`, value]));
+  args.push(...known(frame).flatMap(([, value, option]) => [`--${option}`, value]));
   return [...args.map(String), '--output', output];
 }
 
 function caseLine(frame) {
   const options = [...picks(frame), ...known(frame),
     ...drawing(frame).map(([key, , value]) => [key, value])];
-  return [frame.mode, frame.lenslets, frame.noise, ...options.map(([k, v]) => `${k}=${v}`)]
+  // The noise is a case's third word, whether it applies or not.
+  return [frame.mode, frame.lenslets, frame.noise ?? 0, ...options.map(([k, v]) => `${k}=${v}`)]
     .join(' ');
 }
 
@@ -123,6 +129,25 @@ export function exporterLine(args) {
   try {
     const output = join(folder, 'frame.ppm');
     return execFileSync(exporter, [...args.map(String), '--output', output], { encoding: 'utf8' });
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// The exporter's table of the frame (ombrix-frame --table), one object per
+// lenslet keyed by the header's columns, every value a string; null when the build
+// has no exporter.
+export function exporterTable(frame) {
+  if (!exporter) {
+    return null;
+  }
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-table-'));
+  try {
+    const table = join(folder, 'frame.csv');
+    execFileSync(exporter, [...exporterArgs(frame, join(folder, 'frame.ppm')), '--table', table]);
+    const [header, ...rows] = readFileSync(table, 'utf8').trim().split('\n')
+      .map((line) => line.split(','));
+    return rows.map((row) => Object.fromEntries(header.map((column, i) => [column, row[i]])));
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }

@@ -18,9 +18,13 @@ before(async () => {
 
 // The panel's settings, by their element's id (also their exporter option and
 // link key), and the rule's flag that enables them.
-const PANEL = [['amplitude', 'amplitude'], ['d-over-r0', 'turbulence'], ['wind', 'turbulence']];
+const PANEL = [['amplitude', 'amplitude'], ['d-over-r0', 'turbulence'], ['wind', 'turbulence'],
+  ['period', 'period']];
+// The detector's sliders, by id, and their exporter option.
+const DETECTOR = [['photons', 'photons'], ['read-noise', 'read-noise'], ['spot', 'spot-width']];
 const SLIDERS = { TrackBar1: 'lenslets', TrackBar2: 'noise', amplitude: 'amplitude',
-  'd-over-r0': 'd-over-r0', wind: 'wind' };
+  'd-over-r0': 'd-over-r0', wind: 'wind', period: 'period', 'read-noise': 'read-noise',
+  spot: 'spot' };
 
 test('the controls start with the module\'s ranges, modes and French texts', async () => {
   const { page, context, errors } = await openPage(web.browser, web.site.url);
@@ -34,6 +38,14 @@ test('the controls start with the module\'s ranges, modes and French texts', asy
   }));
   const options = await page.$$eval('#mode option', (all) => all.map((o) => [o.value, o.textContent]));
   assert.deepEqual(options, rules.modes.map((mode) => [mode.name, mode.label]));
+  // The photon slider moves along the ladder, from its initial rung.
+  const photons = await page.$eval('#photons', (slider) => [slider.min, slider.max, slider.value]
+    .map(Number));
+  const ladder = rules.photonLadder;
+  assert.deepEqual(photons, [0, ladder.length - 1, ladder.indexOf(rules.ranges.photons.initial)]);
+  assert.equal(await page.textContent('#photons-label'), 'Photons par image : 10\u202f000');
+  const sources = await page.$$eval('#source option', (all) => all.map((o) => o.value));
+  assert.deepEqual(sources, rules.noiseSources);
   assert.equal(await page.textContent('#explanation'), rules.modes[0].explanation);
   assert.deepEqual(errors, []);
   await context.close();
@@ -42,19 +54,39 @@ test('the controls start with the module\'s ranges, modes and French texts', asy
 test('each mode: the panel enables what the rule names, the exporter takes the same', async (t) => {
   const { page, context, errors } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=5&seed=31', permissions: ['clipboard-read', 'clipboard-write'] });
-  for (const rule of rules.modes) {
+  const shown = (id) => page.evaluate((slider) => !document.getElementById(slider)
+    .closest('[hidden]'), id);
+  for (const [rule, source] of rules.modes.flatMap((mode) => rules.noiseSources
+    .map((name) => [mode, name]))) {
+    const label = `${rule.name} ${source}`;
     await page.selectOption('#mode', rule.name);
+    // The source is chosen only where the mode has a wavefront.
+    assert.equal(await page.isEnabled('#source'), rule.wavefront, label);
+    await page.selectOption('#source', source, { force: true });
     const enabled = await page.evaluate((ids) => ids.map((id) => !document.getElementById(id)
       .disabled), PANEL.map(([id]) => id));
-    assert.deepEqual(enabled, PANEL.map(([, uses]) => rule[uses]), rule.name);
-    assert.equal(await page.textContent('#explanation'), rule.explanation, rule.name);
+    assert.deepEqual(enabled, PANEL.map(([, uses]) => rule[uses]), label);
+    assert.equal(await page.textContent('#explanation'), rule.explanation, label);
+    // The detector's settings show, and the noise gives way, with the photons in a
+    // mode with a wavefront.
+    const detector = rule.wavefront && source === 'photons';
+    const showing = [];
+    for (const [id] of DETECTOR) {
+      showing.push(await shown(id));
+    }
+    assert.deepEqual(showing, DETECTOR.map(() => detector), label);
+    assert.equal(await page.isEnabled('#TrackBar2'), !detector, label);
     if (!process.env.OMBRIX_FRAME) {
-      t.diagnostic(`${rule.name}: no OMBRIX_FRAME, the exporter is not checked`);
+      t.diagnostic(`${label}: no OMBRIX_FRAME, the exporter is not checked`);
       continue;
     }
     const statuses = PANEL.map(([key]) => exporterStatus(['--wavefront', rule.name, '--seed', 1,
       `--${key}`, rules.ranges[key].initial]));
-    assert.deepEqual(statuses, enabled.map((on) => (on ? 0 : 2)), rule.name);
+    assert.deepEqual(statuses, enabled.map((on) => (on ? 0 : 2)), label);
+    const chosen = ['--noise-source', source];
+    const detectorStatuses = DETECTOR.map(([key, option]) => exporterStatus(['--wavefront',
+      rule.name, '--seed', 1, ...chosen, `--${option}`, rules.ranges[key].initial]));
+    assert.deepEqual(detectorStatuses, DETECTOR.map(() => (detector ? 0 : 2)), label);
     // The page's own link, given to the exporter as options, is the frame on screen.
     const hash = await copiedHash(page);
     const expected = nativePixels(frameOf(hash));
@@ -77,7 +109,9 @@ function frameOf(hash) {
   const number = (key) => (link.has(key) ? Number(link.get(key)) : undefined);
   return { mode: link.get('wavefront') ?? rules.modes[0].name, lenslets: number('lenslets'),
     noise: number('noise'), seed: number('seed'), amplitude: number('amplitude'),
-    dOverR0: number('d-over-r0'), wind: number('wind'), frame: number('frame') };
+    dOverR0: number('d-over-r0'), wind: number('wind'), period: number('period'),
+    frame: number('frame'), source: link.get('source') ?? undefined, photons: number('photons'),
+    readNoise: number('read-noise'), spotWidth: number('spot') };
 }
 
 // The notice after opening `hash` on the page already open, once the link is read.
@@ -92,17 +126,26 @@ async function noticeFor(page, hash) {
 
 test('a link is read within exactly the module\'s ranges', async () => {
   const { page, context, errors } = await openPage(web.browser, web.site.url);
-  const keys = ['lenslets', 'noise', 'seed', 'amplitude', 'd-over-r0', 'wind', 'frame'];
-  for (const key of keys) {
+  // Each key with what it needs to apply.
+  const detector = 'wavefront=flat&source=photons&';
+  const keys = [['lenslets'], ['noise'], ['seed'], ['amplitude'], ['d-over-r0'], ['wind'],
+    ['frame'], ['period', 'wavefront=sinusoid&'], ['photons', detector], ['read-noise', detector],
+    ['spot', detector]];
+  // The photon slider stands at a rung of the ladder.
+  const valueOf = (key, value) => (key === 'photons' ? rules.photonLadder[value] : value);
+  for (const [key, context = ''] of keys) {
     const { low, high } = rules.ranges[key];
-    const id = Object.keys(SLIDERS).find((slider) => SLIDERS[slider] === key);
-    for (const [value, taken] of [[low, true], [high, true], [low - 1, false], [high + 1, false]]) {
-      const hash = key === 'seed' ? `#seed=${value}` : `#seed=1&${key}=${value}`;
+    const id = key === 'photons' ? key : Object.keys(SLIDERS).find((s) => SLIDERS[s] === key);
+    // Off the ladder, photons are refused within the range too.
+    const off = key === 'photons' ? [[low * 3, false]] : [];
+    for (const [value, taken] of [[low, true], [high, true], [low - 1, false], [high + 1, false],
+      ...off]) {
+      const hash = key === 'seed' ? `#seed=${value}` : `#seed=1&${context}${key}=${value}`;
       const notice = await noticeFor(page, hash);
       assert.equal(notice, taken ? '' : `Lien : ${key} ignoré (valeur mal formée ou hors limites) ;`
         + ' valeur par défaut utilisée.', hash);
       if (id) {
-        const shown = Number(await page.$eval(`#${id}`, (slider) => slider.value));
+        const shown = valueOf(key, Number(await page.$eval(`#${id}`, (slider) => slider.value)));
         assert.equal(shown, taken ? value : rules.ranges[key].initial, hash);
       }
     }

@@ -57,8 +57,18 @@ const SAMPLES = {
   spotList: [['1, 2 + 3']],
   spotRange: [[-3, 4]],
   describe: [[{ lenslets: 12, noise: 70, label: 'Tilt', spots: 'S', rmsError: null,
-    residualRms: null }], [{ lenslets: 12, noise: 70, label: 'Tilt', spots: 'S', rmsError: 0.5,
-    residualRms: 0.25, frame: 3, gain: 50, delay: 2 }]],
+    residualRms: null, photonsPerLenslet: null, outOfWindow: 0 }], [{ lenslets: 12, noise: 70,
+    label: 'Tilt', spots: 'S', rmsError: 0.5, residualRms: 0.25, frame: 3, gain: 50, delay: 2,
+    photonsPerLenslet: null, outOfWindow: 1 }], [{ lenslets: 64, noise: 70, label: 'Flat',
+    spots: 'S', rmsError: 2.5, residualRms: null, photonsPerLenslet: 0.15625, outOfWindow: 64 }]],
+  period: [[96]],
+  photons: [[1000000]],
+  readNoise: [[20]],
+  spotWidth: [[3]],
+  outOfWindow: [[0], [3]],
+  plotLenslet: [[32]],
+  plotReading: [[{ photons: 613, expectedPhotons: 625, centroid: -1.21, trueDisplacement: -2.24,
+    error: 1.03 }]],
 };
 
 // Every text of a catalog, those with arguments made from their samples.

@@ -3,8 +3,10 @@
 // and web-phone-landscape.png, a closed loop on turbulence stepped 30 frames from
 // a flat mirror, at 1366 x 768, on a 1920 x 1080 projector and on a 390 x 844
 // phone both ways up (upright, the whole page); web-forced-colours.png, the
-// defocus frame in a contrast theme (forced colours) with the animation running.
-// Usage, after scripts/build-web: node web/tools/screenshot.mjs
+// defocus frame in a contrast theme (forced colours) with the animation running;
+// web-detector.png, turbulence measured by the detector, with its plot.
+// Usage, after scripts/build-web: node web/tools/screenshot.mjs [FILE.png ...]
+// (only the files named, when any are).
 
 import { join } from 'node:path';
 import { launch, oneFileUrl } from '../tests/browser.mjs';
@@ -12,6 +14,7 @@ import { launch, oneFileUrl } from '../tests/browser.mjs';
 const docs = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../docs');
 const LOOP = '#lenslets=20&noise=5&seed=2024&wavefront=turbulence&d-over-r0=8&wind=1&loop=1&gain=0.50&delay=1';
 const LOOP_FRAMES = 30;
+const DETECTOR = '#lenslets=16&seed=2024&wavefront=turbulence&d-over-r0=8&wind=4&source=photons&photons=2000&read-noise=2&spot=3';
 
 const SHOTS = [
   { file: 'web.png', viewport: { width: 860, height: 640 }, scale: 1, fullPage: true,
@@ -28,10 +31,13 @@ const SHOTS = [
   { file: 'web-forced-colours.png', viewport: { width: 1366, height: 768 }, scale: 1,
     fullPage: false, forcedColors: true, animate: true, steps: 0,
     hash: '#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25' },
+  { file: 'web-detector.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: true,
+    hash: DETECTOR, steps: 0 },
 ];
+const chosen = process.argv.slice(2);
 
 const browser = await launch();
-for (const shot of SHOTS) {
+for (const shot of SHOTS.filter(({ file }) => !chosen.length || chosen.includes(file))) {
   const page = await browser.newPage({ viewport: shot.viewport, deviceScaleFactor: shot.scale,
     isMobile: Boolean(shot.mobile), hasTouch: Boolean(shot.mobile) });
   await page.goto(`${oneFileUrl()}${shot.hash}`);

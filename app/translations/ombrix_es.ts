@@ -1,0 +1,529 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="fr">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Lancer Image</source>
+        <translation>Generar imagen</translation>
+    </message>
+    <message>
+        <source>Lancer Animation</source>
+        <translation>Iniciar animación</translation>
+    </message>
+</context>
+<context>
+    <name>FrameDescription</name>
+    <message>
+        <source>%1 images</source>
+        <translation>%1 imágenes</translation>
+    </message>
+    <message>
+        <source>%1 image</source>
+        <translation>%1 imagen</translation>
+    </message>
+    <message>
+        <source>%1 microlentilles, front d&apos;onde %2, déplacements des taches : %3</source>
+        <translation>%1 microlentes, frente de onda %2, desplazamientos de las manchas: %3</translation>
+    </message>
+    <message>
+        <source>, erreur RMS %1 rad</source>
+        <translation>, error RMS %1 rad</translation>
+    </message>
+    <message>
+        <source>, boucle fermée, gain %1, retard %2, résidu RMS %3 rad</source>
+        <translation>, lazo cerrado, ganancia %1, retardo %2, residuo RMS %3 rad</translation>
+    </message>
+    <message>
+        <source>, rapport de Strehl %1</source>
+        <translation>, razón de Strehl %1</translation>
+    </message>
+    <message>
+        <source>, courbes exagérées %1 fois</source>
+        <translation>, curvas exageradas %1 veces</translation>
+    </message>
+    <message>
+        <source>, bruit de photons, %1 photons par microlentille</source>
+        <translation>, ruido de fotones, %1 fotones por microlente</translation>
+    </message>
+    <message>
+        <source>, bruit uniforme</source>
+        <translation>, ruido uniforme</translation>
+    </message>
+    <message>
+        <source>, %1 taches hors fenêtre</source>
+        <translation>, %1 manchas fuera de su ventana</translation>
+    </message>
+    <message>
+        <source>, %1 tache hors fenêtre</source>
+        <translation>, %1 mancha fuera de su ventana</translation>
+    </message>
+</context>
+<context>
+    <name>ImageFile</name>
+    <message>
+        <source>Image PNG (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Image BMP (*.bmp)</source>
+        <translation>Imagen BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>Choisissez un nom de fichier finissant par .png ou .bmp : %1 n&apos;en est pas un.</source>
+        <translation>Elija un nombre de archivo terminado en .png o .bmp: %1 no lo es.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;enregistrer l&apos;image dans %1 : %2</source>
+        <translation>No se pudo guardar la imagen en %1: %2</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image</source>
+        <translation>Guardar la imagen</translation>
+    </message>
+    <message>
+        <source>%1 existe déjà. Le remplacer ?</source>
+        <translation>%1 ya existe. ¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>app::Application</name>
+    <message>
+        <source>Erreur inconnue</source>
+        <translation>Error desconocido</translation>
+    </message>
+</context>
+<context>
+    <name>app::TForm1</name>
+    <message>
+        <source>Front d&apos;onde…</source>
+        <translation>Frente de onda…</translation>
+    </message>
+    <message>
+        <source>Enregistrer l&apos;image…</source>
+        <translation>Guardar la imagen…</translation>
+    </message>
+    <message>
+        <source>Copier l&apos;image</source>
+        <translation>Copiar la imagen</translation>
+    </message>
+    <message>
+        <source>Copier la commande</source>
+        <translation>Copiar el comando</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>x%1</source>
+        <translation>x%1</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Image du capteur</source>
+        <translation>Imagen del sensor</translation>
+    </message>
+    <message>
+        <source>Aucune image pour l&apos;instant : cliquez sur Lancer Image.</source>
+        <translation>Todavía no hay imagen: pulse Generar imagen.</translation>
+    </message>
+    <message>
+        <source>L&apos;animation tourne.</source>
+        <translation>La animación está en marcha.</translation>
+    </message>
+    <message>
+        <source>L&apos;animation est arrêtée.</source>
+        <translation>La animación está detenida.</translation>
+    </message>
+    <message>
+        <source>Matrice %1 x %1</source>
+        <translation>Matriz %1 x %1</translation>
+    </message>
+    <message>
+        <source>Bruit: %1</source>
+        <translation>Ruido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>app::WavefrontWindow</name>
+    <message>
+        <source>Le front d&apos;onde W est une différence de chemin optique mesurée en pixels de l&apos;image. Un radian de phase vaut 0,5 px, si bien que la longueur d&apos;onde implicite est π px (environ 3,14 px) : c&apos;est ce que donne d = f × pente moyenne, pas un choix d&apos;affichage. Les erreurs sont en radians (px = rad × 0,5).</source>
+        <translation>El frente de onda W es una diferencia de camino óptico medida en píxeles de la imagen. Un radián de fase vale 0,5 px, de modo que la longitud de onda implícita es π px (unos 3,14 px): es lo que da d = f × pendiente media, no una elección de presentación. Los errores se dan en radianes (px = rad × 0,5).</translation>
+    </message>
+    <message>
+        <source>Front d&apos;onde</source>
+        <translation>Frente de onda</translation>
+    </message>
+    <message>
+        <source>Mode :</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>Amplitude</source>
+        <translation>Amplitud</translation>
+    </message>
+    <message>
+        <source>D/r0</source>
+        <translation>D/r0</translation>
+    </message>
+    <message>
+        <source>Vent</source>
+        <translation>Viento</translation>
+    </message>
+    <message>
+        <source>Exagération</source>
+        <translation>Exageración</translation>
+    </message>
+    <message>
+        <source>Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, pour qu&apos;un petit front d&apos;onde se voie. Les chiffres n&apos;en dépendent pas.</source>
+        <translation>Las curvas amarilla, azul y magenta se dibujan tantas veces más grandes, para que se vea un frente de onda pequeño. Las cifras no dependen de ello.</translation>
+    </message>
+    <message>
+        <source>Boucle fermée</source>
+        <translation>Lazo cerrado</translation>
+    </message>
+    <message>
+        <source>Un miroir déformable (magenta) corrige le front d&apos;onde avant les microlentilles : à chaque image il avance du gain fois ce que le capteur vient de mesurer.</source>
+        <translation>Un espejo deformable (magenta) corrige el frente de onda antes de las microlentes: en cada imagen avanza la ganancia por lo que el sensor acaba de medir.</translation>
+    </message>
+    <message>
+        <source>Gain</source>
+        <translation>Ganancia</translation>
+    </message>
+    <message>
+        <source>Retard :</source>
+        <translation>Retardo:</translation>
+    </message>
+    <message>
+        <source>Retard</source>
+        <translation>Retardo</translation>
+    </message>
+    <message>
+        <source>Combien d&apos;images après la mesure le miroir la suit.</source>
+        <translation>Cuántas imágenes después de la medida la sigue el espejo.</translation>
+    </message>
+    <message>
+        <source>Miroir à plat</source>
+        <translation>Espejo plano</translation>
+    </message>
+    <message>
+        <source>Remet le miroir à plat : la même boucle repart de l&apos;image 0.</source>
+        <translation>Aplana el espejo: el mismo lazo vuelve a empezar desde la imagen 0.</translation>
+    </message>
+    <message>
+        <source>Nouvel écran</source>
+        <translation>Nueva pantalla</translation>
+    </message>
+    <message>
+        <source>Un nouveau tirage (écran de turbulence et bruit), à partir de l&apos;image 0.</source>
+        <translation>Un nuevo sorteo (pantalla de turbulencia y ruido), desde la imagen 0.</translation>
+    </message>
+    <message>
+        <source>Le numéro de l&apos;image depuis l&apos;image 0, où le miroir est à plat et l&apos;écran de turbulence à son départ.</source>
+        <translation>El número de la imagen desde la imagen 0, donde el espejo está plano y la pantalla de turbulencia en su inicio.</translation>
+    </message>
+    <message>
+        <source>L&apos;écart RMS du front d&apos;onde qui arrive, piston retiré, sur toutes les lignes mesurées.</source>
+        <translation>El valor RMS del frente de onda que llega, sin el pistón, sobre todas las filas medidas.</translation>
+    </message>
+    <message>
+        <source>L&apos;écart RMS entre la chaîne bleue (le front d&apos;onde reconstruit à partir des taches) et le front d&apos;onde que voit le capteur.</source>
+        <translation>La diferencia RMS entre la cadena azul (el frente de onda reconstruido a partir de las manchas) y el frente de onda que ve el sensor.</translation>
+    </message>
+    <message>
+        <source>En boucle fermée, l&apos;écart RMS de ce que le miroir laisse passer : le front d&apos;onde incident moins le miroir.</source>
+        <translation>En lazo cerrado, el valor RMS de lo que el espejo deja pasar: el frente de onda incidente menos el espejo.</translation>
+    </message>
+    <message>
+        <source>Le rapport de Strehl de ce qui atteint la caméra : le front d&apos;onde incident en boucle ouverte, le résidu en boucle fermée. Exact, puis l&apos;approximation de Maréchal exp(-σ²), bonne pour σ petit.</source>
+        <translation>La razón de Strehl de lo que llega a la cámara: el frente de onda incidente en lazo abierto, el residuo en lazo cerrado. Exacta, y luego la aproximación de Maréchal exp(-σ²), buena para σ pequeña.</translation>
+    </message>
+    <message>
+        <source>Les actionneurs que la dernière commande a poussés au-delà de leur course (%1 px) : ils restent au bout.</source>
+        <translation>Los actuadores que la última orden empujó más allá de su carrera (%1 px): se quedan en el tope.</translation>
+    </message>
+    <message>
+        <source>Erreur RMS de chaque image, une colonne par image, la plus récente à droite : en jaune le front d&apos;onde qui arrive, en magenta le résidu que laisse le miroir (boucle fermée). </source>
+        <translation>Error RMS de cada imagen, una columna por imagen, la más reciente a la derecha: en amarillo el frente de onda que llega, en magenta el residuo que deja el espejo (lazo cerrado). </translation>
+    </message>
+    <message>
+        <source>RMS (rad)</source>
+        <translation>RMS (rad)</translation>
+    </message>
+    <message>
+        <source>images</source>
+        <translation>imágenes</translation>
+    </message>
+    <message>
+        <source>Graphique des erreurs RMS</source>
+        <translation>Gráfico de los errores RMS</translation>
+    </message>
+    <message>
+        <source>front d&apos;onde incident</source>
+        <translation>frente de onda incidente</translation>
+    </message>
+    <message>
+        <source>résidu</source>
+        <translation>residuo</translation>
+    </message>
+    <message>
+        <source>Unités : W est un chemin optique en pixels de l&apos;image ; 1 rad de phase = 0,5 px, d&apos;où une longueur d&apos;onde implicite de π px.</source>
+        <translation>Unidades: W es un camino óptico en píxeles de la imagen; 1 rad de fase = 0,5 px, de ahí una longitud de onda implícita de π px.</translation>
+    </message>
+    <message>
+        <source>Image n° %1</source>
+        <translation>Imagen n.º %1</translation>
+    </message>
+    <message>
+        <source>%1 rad</source>
+        <translation>%1 rad</translation>
+    </message>
+    <message>
+        <source>Front d&apos;onde incident RMS : %1</source>
+        <translation>Frente de onda incidente RMS: %1</translation>
+    </message>
+    <message>
+        <source>Erreur RMS : %1</source>
+        <translation>Error RMS: %1</translation>
+    </message>
+    <message>
+        <source>Résidu RMS : %1</source>
+        <translation>Residuo RMS: %1</translation>
+    </message>
+    <message>
+        <source>Rapport de Strehl : %1 (Maréchal %2)</source>
+        <translation>Razón de Strehl: %1 (Maréchal %2)</translation>
+    </message>
+    <message>
+        <source>Rapport de Strehl : %1</source>
+        <translation>Razón de Strehl: %1</translation>
+    </message>
+    <message>
+        <source>Actionneurs en butée : %1</source>
+        <translation>Actuadores en el tope: %1</translation>
+    </message>
+    <message>
+        <source>Amplitude : %1 px</source>
+        <translation>Amplitud: %1 px</translation>
+    </message>
+    <message>
+        <source>D/r0 : %1</source>
+        <translation>D/r0: %1</translation>
+    </message>
+    <message>
+        <source>Vent : %1 px par image</source>
+        <translation>Viento: %1 px por imagen</translation>
+    </message>
+    <message>
+        <source>Exagération : x%1</source>
+        <translation>Exageración: x%1</translation>
+    </message>
+    <message>
+        <source>Gain : %1</source>
+        <translation>Ganancia: %1</translation>
+    </message>
+    <message>
+        <source>Boucle fermée : le miroir (magenta, un carré par actionneur) suit le front d&apos;onde jaune et la chaîne bleue montre ce qu&apos;il en reste, le résidu mesuré.</source>
+        <translation>Lazo cerrado: el espejo (magenta, un cuadrado por actuador) sigue el frente de onda amarillo y la cadena azul muestra lo que queda de él, el residuo medido.</translation>
+    </message>
+    <message>
+        <source>Période</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Source du bruit :</source>
+        <translation>Fuente del ruido:</translation>
+    </message>
+    <message>
+        <source>Source du bruit</source>
+        <translation>Fuente del ruido</translation>
+    </message>
+    <message>
+        <source>photons</source>
+        <translation>fotones</translation>
+    </message>
+    <message>
+        <source>uniforme</source>
+        <translation>uniforme</translation>
+    </message>
+    <message>
+        <source>uniforme : chaque tache bouge d&apos;un tirage au hasard, réglé par « Bruit ». photons : un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de lecture, et le capteur en prend le centroïde ; « Bruit » ne s&apos;applique plus.</source>
+        <translation>uniforme: cada mancha se mueve según un sorteo al azar, ajustado por «Ruido». fotones: un detector cuenta los fotones de cada mancha, con su ruido y el ruido de lectura, y el sensor toma su centroide; «Ruido» deja de aplicarse.</translation>
+    </message>
+    <message>
+        <source>Photons par image</source>
+        <translation>Fotones por imagen</translation>
+    </message>
+    <message>
+        <source>Les photons que toute la pupille reçoit par image, partagés également entre les microlentilles.</source>
+        <translation>Los fotones que recibe toda la pupila por imagen, repartidos por igual entre las microlentes.</translation>
+    </message>
+    <message>
+        <source>Bruit de lecture</source>
+        <translation>Ruido de lectura</translation>
+    </message>
+    <message>
+        <source>L&apos;écart type du bruit ajouté à chaque pixel à la lecture.</source>
+        <translation>La desviación típica del ruido añadido a cada píxel en la lectura.</translation>
+    </message>
+    <message>
+        <source>Taille de la tache</source>
+        <translation>Tamaño de la mancha</translation>
+    </message>
+    <message>
+        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
+        <translation>La anchura a media altura de la mancha en el detector.</translation>
+    </message>
+    <message>
+        <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
+        <translation>Las manchas cuyo centro ha salido de las líneas de su microlente (rodeadas de rojo): su centroide se desplaza hacia el centro de la ventana.</translation>
+    </message>
+    <message>
+        <source>Microlentille du détecteur</source>
+        <translation>Microlente del detector</translation>
+    </message>
+    <message>
+        <source>Fenêtre du détecteur</source>
+        <translation>Ventana del detector</translation>
+    </message>
+    <message>
+        <source>Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la barre de ce qu&apos;elle a compté (électrons) : la ligne de référence, le vrai centre de la tache et le centroïde mesuré.</source>
+        <translation>Las líneas de píxeles de la microlente elegida, de arriba abajo, cada una con la barra de lo que ha contado (electrones): la línea de referencia, el centro verdadero de la mancha y el centroide medido.</translation>
+    </message>
+    <message>
+        <source>comptes</source>
+        <translation>cuentas</translation>
+    </message>
+    <message>
+        <source>référence</source>
+        <translation>referencia</translation>
+    </message>
+    <message>
+        <source>vrai centre</source>
+        <translation>centro verdadero</translation>
+    </message>
+    <message>
+        <source>centroïde</source>
+        <translation>centroide</translation>
+    </message>
+    <message>
+        <source>Taches hors fenêtre : %1</source>
+        <translation>Manchas fuera de su ventana: %1</translation>
+    </message>
+    <message>
+        <source>Microlentille : %1</source>
+        <translation>Microlente: %1</translation>
+    </message>
+    <message>
+        <source>Photons : %1
+Erreur du centroïde : %2 px</source>
+        <translation>Fotones: %1
+Error del centroide: %2 px</translation>
+    </message>
+    <message>
+        <source>Photons : —
+Erreur du centroïde : —</source>
+        <translation>Fotones: —
+Error del centroide: —</translation>
+    </message>
+    <message>
+        <source>Période : %1 px</source>
+        <translation>Periodo: %1 px</translation>
+    </message>
+    <message>
+        <source>Photons par image : %1</source>
+        <translation>Fotones por imagen: %1</translation>
+    </message>
+    <message>
+        <source>Bruit de lecture : %1 e-</source>
+        <translation>Ruido de lectura: %1 e-</translation>
+    </message>
+    <message>
+        <source>Taille de la tache : %1 px</source>
+        <translation>Tamaño de la mancha: %1 px</translation>
+    </message>
+</context>
+<context>
+    <name>sensor</name>
+    <message>
+        <source>Aléatoire</source>
+        <translation>Aleatorio</translation>
+    </message>
+    <message>
+        <source>Les taches sont déplacées au hasard, sans front d&apos;onde réel derrière : la chaîne bleue additionne ces déplacements comme le ferait le capteur face à un bruit de mesure seul.</source>
+        <translation>Las manchas se desplazan al azar, sin un frente de onda real detrás: la cadena azul suma estos desplazamientos como lo haría el sensor frente a un ruido de medida solo.</translation>
+    </message>
+    <message>
+        <source>Plat</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Un front d&apos;onde plat arrive droit sur les microlentilles : chaque tache reste sur sa référence grise, seul le bruit l&apos;en écarte.</source>
+        <translation>Un frente de onda plano llega de frente a las microlentes: cada mancha se queda en su referencia gris y solo el ruido la aparta.</translation>
+    </message>
+    <message>
+        <source>Basculement</source>
+        <translation>Inclinación</translation>
+    </message>
+    <message>
+        <source>Un front d&apos;onde incliné déplace toutes les taches de la même quantité : une seule pente, comme celle d&apos;un faisceau qui arrive de biais.</source>
+        <translation>Un frente de onda inclinado desplaza todas las manchas la misma cantidad: una sola pendiente, como la de un haz que llega en ángulo.</translation>
+    </message>
+    <message>
+        <source>Défocalisation</source>
+        <translation>Desenfoque</translation>
+    </message>
+    <message>
+        <source>Les taches s&apos;écartent du centre en proportion de leur distance à celui-ci : un front d&apos;onde courbé, comme celui d&apos;une lentille mal mise au point.</source>
+        <translation>Las manchas se alejan del centro en proporción a su distancia a él: un frente de onda curvado, como el de una lente mal enfocada.</translation>
+    </message>
+    <message>
+        <source>Coma</source>
+        <translation>Coma</translation>
+    </message>
+    <message>
+        <source>Les taches des deux bords partent du même côté et celles du milieu un peu de l&apos;autre : un front d&apos;onde dissymétrique, comme celui d&apos;une lentille décentrée ou vue de biais.</source>
+        <translation>Las manchas de ambos bordes van hacia el mismo lado y las del centro un poco hacia el otro: un frente de onda asimétrico, como el de una lente descentrada o vista en ángulo.</translation>
+    </message>
+    <message>
+        <source>Sphérique</source>
+        <translation>Esférica</translation>
+    </message>
+    <message>
+        <source>Les taches du bord s&apos;écartent bien plus que celles du centre : le bord de la pupille ne focalise pas au même endroit que son centre, comme avec une lentille simple trop bombée.</source>
+        <translation>Las manchas del borde se desplazan mucho más que las del centro: el borde de la pupila no enfoca en el mismo lugar que su centro, como con una lente simple demasiado curvada.</translation>
+    </message>
+    <message>
+        <source>Turbulence</source>
+        <translation>Turbulencia</translation>
+    </message>
+    <message>
+        <source>Les taches bougent au hasard d&apos;une microlentille à l&apos;autre et dérivent d&apos;image en image : l&apos;air turbulent plisse le front d&apos;onde et le vent fait défiler ces plis devant le capteur.</source>
+        <translation>Las manchas se mueven al azar de una microlente a otra y derivan de imagen en imagen: el aire turbulento arruga el frente de onda y el viento hace desfilar esas arrugas ante el sensor.</translation>
+    </message>
+    <message>
+        <source>Sinusoïde</source>
+        <translation>Sinusoide</translation>
+    </message>
+    <message>
+        <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
+        <translation>Una ondulación regular: cuando su periodo es igual al paso de las microlentes, cada una ve una pendiente media nula y el sensor no la ve; un poco más larga, vuelve como una ondulación lenta (aliasing).</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,178 @@
+// "Copier la commande": the ombrix-frame command of the frame shown, its arguments
+// read back by the exporter's own parser, its words through a real shell, and the
+// command run.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "exporter/frame_command.h"
+#include "exporter/frame_run.h"
+#include "exporter/options.h"
+#include "window_support.h"
+
+namespace app_test {
+namespace {
+
+// What ombrix-frame makes of the arguments, or the parser's error.
+sensor::FrameRequest parsedBack(const std::vector<std::string>& arguments) {
+    const exporter::ParseResult parsed = exporter::parseOptions(arguments);
+    if (!parsed.options) {
+        throw std::runtime_error(parsed.error);
+    }
+    return exporter::firstRequest(*parsed.options);
+}
+
+sensor::FrameRequest request(sensor::WavefrontMode mode) {
+    sensor::FrameRequest r;
+    r.settings.lenslets = 17;
+    r.settings.noise = 0;
+    r.seed = 4294967295u;
+    r.wavefront.mode = mode;
+    return r;
+}
+
+// Requests as the window makes them: every setting that applies to the mode, none
+// at its default, comes back the same.
+TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
+    using sensor::WavefrontMode;
+    std::vector<sensor::FrameRequest> cases{request(WavefrontMode::Random)};
+    cases.back().settings.noise = 150;
+    cases.push_back(request(WavefrontMode::Turbulence));
+    cases.back().displacements = std::vector<std::int32_t>{-240, 0, 240};
+    cases.back().settings.lenslets = 3;
+    cases.push_back(request(WavefrontMode::Flat));
+    cases.back().frame = 100000;
+    cases.push_back(request(WavefrontMode::Defocus));
+    cases.back().wavefront.amplitude = 60;
+    cases.push_back(request(WavefrontMode::Spherical));
+    cases.back().wavefront.amplitude = -60;
+    cases.back().exaggeration = 10;
+    cases.push_back(request(WavefrontMode::Turbulence));
+    cases.back().wavefront.dOverR0 = 30;
+    cases.back().wavefront.wind = 0;
+    cases.back().frame = 12;
+    cases.push_back(request(WavefrontMode::Tilt));
+    cases.back().loop = {true, 125, 2};
+    cases.back().frame = 40;
+    cases.push_back(request(WavefrontMode::Coma));
+    cases.back().loop = {true, 0, 1};
+    cases.push_back(request(WavefrontMode::Sinusoid));
+    cases.back().wavefront.period = 8;
+    cases.back().detector = {sensor::NoiseSource::Photons, 20, 20, 8};
+    cases.back().settings.noise = sensor::kNoiseRange.initial;  // not the photons' noise
+    for (const sensor::FrameRequest& original : cases) {
+        const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
+        EXPECT_EQ(parsedBack(arguments), original) << exporter::shellLine(arguments);
+    }
+}
+
+// A setting that does not apply to the mode is left out (the exporter refuses it
+// there), and so is the seed when displacements replace the picks; the frame is the
+// same pixel for pixel.
+TEST(FrameCommand, SettingsThatDoNotApplyAreLeftOut) {
+    sensor::FrameRequest given = request(sensor::WavefrontMode::Tilt);
+    given.settings.lenslets = 3;
+    given.displacements = std::vector<std::int32_t>{-240, 0, 240};
+    sensor::FrameRequest random = request(sensor::WavefrontMode::Random);
+    random.wavefront.amplitude = 33;
+    random.exaggeration = 4;
+    random.loop = {true, 150, 2};
+    sensor::FrameRequest turbulence = request(sensor::WavefrontMode::Turbulence);
+    turbulence.wavefront.amplitude = -20;
+    turbulence.loop = {false, 200, 2};
+    sensor::FrameRequest photons = request(sensor::WavefrontMode::Flat);
+    photons.detector = {sensor::NoiseSource::Photons, 100, 3, 2};
+    photons.settings.noise = 31;
+    for (const auto& [original, leftOut] :
+         {std::pair{given, "--seed"}, std::pair{random, "--amplitude"},
+          std::pair{random, "--exaggeration"}, std::pair{random, "--gain"},
+          std::pair{turbulence, "--amplitude"}, std::pair{turbulence, "--delay"},
+          std::pair{photons, "--noise"}}) {
+        const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
+        EXPECT_EQ(std::count(arguments.begin(), arguments.end(), leftOut), 0) << leftOut;
+        EXPECT_TRUE(sameRaster(frameOf(parsedBack(arguments)), frameOf(original)))
+            << exporter::shellLine(arguments);
+    }
+}
+
+// The words as a POSIX shell splits them, one per line: none splits, expands or runs.
+QStringList throughShell(const std::string& line) {
+    QProcess shell;
+    shell.start(
+        QStringLiteral("/bin/sh"),
+        {QStringLiteral("-c"), QStringLiteral("printf '%s\\n' ") + QString::fromStdString(line)});
+    if (!shell.waitForFinished(30000) || shell.exitCode() != 0) {
+        throw std::runtime_error("the shell failed");
+    }
+    return QString::fromUtf8(shell.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+TEST(FrameCommand, EveryWordReachesTheProgramAsItIs) {
+    const QTemporaryDir dir;
+    const std::string marker = QDir(dir.path()).filePath("ran").toStdString();
+    const std::vector<std::string> words{"/opt/my apps/ombrix-frame",
+                                         "it's",
+                                         "a\"b",
+                                         "$(touch " + marker + ")",
+                                         "`touch " + marker + "`",
+                                         "~",
+                                         "*",
+                                         "a;b|c&d>e",
+                                         "--output",
+                                         "été 2024.png",
+                                         "tab\there",
+                                         "\\n"};
+    const QStringList shown = throughShell(exporter::shellLine(words));
+    ASSERT_EQ(shown.size(), static_cast<qsizetype>(words.size())) << shown.join('|').toStdString();
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(shown[static_cast<qsizetype>(i)].toStdString(), words[i]);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(marker))) << "a word ran a command";
+    // Plain words stay plain, so the line reads as one would type it.
+    EXPECT_EQ(exporter::shellLine({"ombrix-frame", "--gain", "0.50", "--displacements", "-3,4"}),
+              "ombrix-frame --gain 0.50 --displacements -3,4");
+}
+
+// The copied line, run as it is (the exporter found through PATH), writes the very
+// picture on screen.
+TEST(FrameCommand, TheCopiedCommandDrawsThePictureShown) {
+    Window window;
+    window.slider("TrackBar1")->setValue(9);
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    part<QComboBox>(tool, "Mode")->setCurrentIndex(6);  // turbulence
+    part<QCheckBox>(tool, "Loop")->setChecked(true);
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    }
+    ASSERT_EQ(window.form().frameRequest().frame, 2);
+    QGuiApplication::clipboard()->clear();
+    window.find<QMenu>("PictureMenu")->actions().at(3)->trigger();
+    const QString line = QGuiApplication::clipboard()->text();
+    EXPECT_EQ(line, window.form().frameCommand());
+    EXPECT_TRUE(line.endsWith(" --output ombrix.png")) << line.toStdString();
+
+    const QTemporaryDir dir;
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral("PATH=\"$0:$PATH\" ") + line,
+                 QFileInfo(QStringLiteral(OMBRIX_FRAME_PATH)).absolutePath()});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    ASSERT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+    const QImage written(QDir(dir.path()).filePath(QStringLiteral("ombrix.png")));
+    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32),
+              window.picture()->image().convertToFormat(QImage::Format_RGB32));
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,217 @@
+// The window's languages: which one a locale or --lang gives, the switch at run
+// time from the picture's menu, Qt's own catalogs, and the frame's description.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QTest>
+
+#include "app/command_line.h"
+#include "app/frame_description.h"
+#include "app/language.h"
+#include "sensor/description.h"
+#include "window_support.h"
+
+namespace app_test {
+namespace {
+
+using app::Language;
+
+// Puts the window back in French whatever a test did.
+struct FrenchAfter {
+    ~FrenchAfter() {
+        app::setLanguage(Language::French);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    }
+};
+
+void switchTo(Language language) {
+    app::setLanguage(language);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+TEST(WindowLanguage, FollowsTheLocaleFrenchUnlessEnglishOrSpanish) {
+    const struct {
+        const char* locale;
+        Language expected;
+    } cases[] = {
+        {"C", Language::French},
+        {"POSIX", Language::French},
+        {"", Language::French},
+        {"fr_FR.UTF-8", Language::French},
+        {"de_DE.UTF-8", Language::French},
+        {"en_US.UTF-8", Language::English},
+        {"en-GB", Language::English},
+        {"en", Language::English},
+        {"es_CL.UTF-8", Language::Spanish},
+        {"es-ES", Language::Spanish},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(app::languageForLocale(QString::fromLatin1(c.locale)), c.expected) << c.locale;
+    }
+}
+
+TEST(WindowLanguage, TheOptionChoosesItAndRefusesAnythingElse) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<Language> language;
+        const char* error;  // empty: accepted
+    } cases[] = {
+        {{}, std::nullopt, ""},
+        {{"--lang", "en"}, Language::English, ""},
+        {{"--lang=es"}, Language::Spanish, ""},
+        {{"--lang", "fr"}, Language::French, ""},
+        {{"--lang", "de"}, std::nullopt, "option --lang needs fr, en or es, not de"},
+        {{"--lang=EN"}, std::nullopt, "option --lang needs fr, en or es, not EN"},
+        {{"--lang"}, std::nullopt, "option --lang needs a language: fr, en or es"},
+        {{"-platform", "xcb"}, std::nullopt, "unknown option -platform (the only one is --lang)"},
+    };
+    for (const auto& c : cases) {
+        const app::CommandLine line = app::parseCommandLine(c.args);
+        EXPECT_EQ(line.language, c.language) << c.error;
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+struct Texts {
+    QString button1, button2, label1, label2, menuFirst, command, picture, toolTitle, mode, gain;
+};
+
+Texts textsOf(Window& window, app::WavefrontWindow* tool) {
+    const QList<QAction*> menu = window.find<QMenu>("PictureMenu")->actions();
+    return {window.button("Button1")->text(),
+            window.button("Button2")->text(),
+            window.label("Label1")->text(),
+            window.label("Label2")->text(),
+            menu.at(0)->text(),
+            menu.at(3)->text(),
+            window.picture()->accessibleName(),
+            tool->windowTitle(),
+            part<QComboBox>(tool, "Mode")->currentText(),
+            part<QLabel>(tool, "GainLabel")->text()};
+}
+
+void expectTexts(const Texts& shown, const Texts& expected, const char* language) {
+    const QString Texts::*fields[] = {
+        &Texts::button1, &Texts::button2, &Texts::label1,    &Texts::label2, &Texts::menuFirst,
+        &Texts::command, &Texts::picture, &Texts::toolTitle, &Texts::mode,   &Texts::gain};
+    for (const auto field : fields) {
+        EXPECT_EQ(shown.*field, expected.*field) << language;
+    }
+}
+
+const Texts kFrench{"Lancer Image",  "Lancer Animation",   "Matrice 3 x 3",    "Bruit: 70",
+                    "Front d'onde…", "Copier la commande", "Image du capteur", "Front d'onde",
+                    "Aléatoire",     "Gain : 0,50"};
+const Texts kEnglish{"Draw Frame", "Run Animation",    "Matrix 3 x 3",   "Noise: 70",
+                     "Wavefront…", "Copy the command", "Sensor picture", "Wavefront",
+                     "Random",     "Gain: 0.50"};
+const Texts kSpanish{"Generar imagen",  "Iniciar animación", "Matriz 3 x 3",      "Ruido: 70",
+                     "Frente de onda…", "Copiar el comando", "Imagen del sensor", "Frente de onda",
+                     "Aleatorio",       "Ganancia: 0,50"};
+
+// Every window open at the switch, the tool window included, takes the new texts
+// at once; the decimal separator follows.
+TEST(WindowLanguage, SwitchesAtRunTimeAndBack) {
+    FrenchAfter restore;
+    Window window;
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    expectTexts(textsOf(window, tool), kFrench, "fr");
+    switchTo(Language::English);
+    expectTexts(textsOf(window, tool), kEnglish, "en");
+    switchTo(Language::Spanish);
+    expectTexts(textsOf(window, tool), kSpanish, "es");
+    switchTo(Language::French);
+    expectTexts(textsOf(window, tool), kFrench, "fr");
+}
+
+TEST(WindowLanguage, TheMenuSwitchesItAndShowsTheChoice) {
+    FrenchAfter restore;
+    Window window;
+    auto* languages = window.find<QMenu>("LanguageMenu");
+    const auto action = [&](const char* code) {
+        for (QAction* a : languages->actions()) {
+            if (a->data().toString() == QLatin1String(code)) {
+                return a;
+            }
+        }
+        throw std::logic_error("no such language in the menu");
+    };
+    EXPECT_TRUE(action("fr")->isChecked());
+    EXPECT_EQ(languages->title(), "Langue");
+    action("es")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(app::currentLanguage(), Language::Spanish);
+    EXPECT_EQ(window.button("Button1")->text(), "Generar imagen");
+    EXPECT_EQ(languages->title(), "Idioma");
+    EXPECT_TRUE(action("es")->isChecked());
+    EXPECT_FALSE(action("fr")->isChecked());
+    // Each language keeps its own name, whatever the window speaks.
+    EXPECT_EQ(action("en")->text(), "English");
+    action("en")->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    EXPECT_EQ(window.button("Button1")->text(), "Draw Frame");
+}
+
+// The save and overwrite dialogs' own buttons come from Qt's catalogs.
+TEST(WindowLanguage, LoadsQtsOwnCatalogs) {
+    FrenchAfter restore;
+    const struct {
+        Language language;
+        const char* cancel;
+    } cases[] = {{Language::French, "Annuler"},
+                 {Language::Spanish, "Cancelar"},
+                 {Language::English, "Cancel"}};
+    for (const auto& c : cases) {
+        switchTo(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel);
+    }
+}
+
+// The French sentence is the core's, word for word, in every kind of frame; the
+// other languages tell the same numbers.
+TEST(WindowLanguage, TheDescriptionIsTheCoresInFrenchAndTranslatedElsewhere) {
+    FrenchAfter restore;
+    sensor::FrameRequest random;
+    random.settings.lenslets = 5;
+    random.seed = 7;
+    sensor::FrameRequest tilt = random;
+    tilt.wavefront.mode = sensor::WavefrontMode::Tilt;
+    tilt.exaggeration = 3;
+    sensor::FrameRequest loop = tilt;
+    loop.wavefront.mode = sensor::WavefrontMode::Coma;
+    loop.loop = {true, 75, 2};
+    loop.frame = 4;
+    for (const sensor::FrameRequest& request : {random, tilt, loop}) {
+        const sensor::FrameNumbers frame = sensor::FrameMaker().make(request);
+        EXPECT_EQ(app::describeFrame(frame), QString::fromStdString(sensor::describeFrame(frame)));
+    }
+    const sensor::FrameNumbers frame = sensor::FrameMaker().make(loop);
+    const QString french = app::describeFrame(frame);
+    switchTo(Language::English);
+    const QString english = app::describeFrame(frame);
+    EXPECT_TRUE(english.startsWith("5 lenslets, coma wavefront, spot displacements: "))
+        << english.toStdString();
+    EXPECT_TRUE(english.contains(", closed loop, gain 0.75, delay 2 frames, residual RMS "))
+        << english.toStdString();
+    EXPECT_TRUE(english.endsWith(", curves exaggerated 3 times.")) << english.toStdString();
+    switchTo(Language::Spanish);
+    const QString spanish = app::describeFrame(frame);
+    EXPECT_TRUE(
+        spanish.startsWith("5 microlentes, frente de onda coma, desplazamientos de las "
+                           "manchas: "))
+        << spanish.toStdString();
+    EXPECT_TRUE(spanish.contains(", lazo cerrado, ganancia 0,75, retardo 2 imágenes, residuo RMS"))
+        << spanish.toStdString();
+    // The same displacements in all three.
+    const auto spots = [](const QString& text, const QString& after) {
+        return text.section(after, 1).section(QStringLiteral(", "), 0, 4);
+    };
+    EXPECT_EQ(spots(english, "displacements: "), spots(french, "taches : "));
+    EXPECT_EQ(spots(spanish, "manchas: "), spots(french, "taches : "));
+}
+
+}  // namespace
+}  // namespace app_test
