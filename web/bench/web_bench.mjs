@@ -5,7 +5,8 @@
 //  - navigation to the first frame drawn from a link in headless Chromium, median
 //    of 20 loads, each in a fresh browser context, from the site and the one file,
 //    against a page that only puts one picture into a canvas: the three loaded in
-//    turn, so that a busy spell of the machine weighs on all three alike;
+//    turn, so that a busy spell of the machine weighs on all three alike. Twice:
+//    to the putImageData, and to the paint after it, when the frame is on screen;
 //  - the same for frame 100000 of a turbulence link, open and with the loop closed
 //    (which runs the loop's 100000 frames before drawing), median of 5 loads.
 //
@@ -73,27 +74,37 @@ async function frameTimes() {
   return rows;
 }
 
-// Milliseconds from navigation start to the first putImageData, for each of
-// `urls` in turn, `loads` times; the median of each.
+// Milliseconds from navigation start to the first putImageData, and to the end
+// of the first paint after it (the next animation frame's callback, then a task:
+// the frame on screen), for each of `urls` in turn, `loads` times; the median of
+// each, as [[drawn, shown], ...].
 async function loadToFirstFrame(browser, urls, loads = 20) {
-  const times = urls.map(() => []);
+  const times = urls.map(() => ({ drawn: [], shown: [] }));
   for (let i = 0; i < loads * urls.length; ++i) {
     const url = urls[i % urls.length];
     const context = await browser.newContext();
     await context.addInitScript(() => {
       const put = CanvasRenderingContext2D.prototype.putImageData;
       CanvasRenderingContext2D.prototype.putImageData = function first(...args) {
-        window.firstFrameAt ??= performance.now();
+        if (window.firstFrameAt === undefined) {
+          window.firstFrameAt = performance.now();
+          requestAnimationFrame(() => setTimeout(() => {
+            window.firstFrameShownAt = performance.now();
+          }));
+        }
         return put.apply(this, args);
       };
     });
     const page = await context.newPage();
     await page.goto(url);
-    await page.waitForFunction(() => window.firstFrameAt !== undefined);
-    times[i % urls.length].push(await page.evaluate(() => window.firstFrameAt));
+    await page.waitForFunction(() => window.firstFrameShownAt !== undefined);
+    const { drawn, shown } = await page.evaluate(() => ({ drawn: window.firstFrameAt,
+      shown: window.firstFrameShownAt }));
+    times[i % urls.length].drawn.push(drawn);
+    times[i % urls.length].shown.push(shown);
     await context.close();
   }
-  return times.map(median);
+  return times.map(({ drawn, shown }) => [median(drawn), median(shown)]);
 }
 
 const frames = await frameTimes();
@@ -120,10 +131,13 @@ for (const row of frames) {
   console.log(`| ${String(row.lenslets).padEnd(2)} | ${row.wasm.toFixed(1)} | ${row.native.toFixed(1)} | ${(row.wasm / row.native).toFixed(2)} |`);
 }
 console.log(`\none-file page: ${(weight / 1024).toFixed(1)} KB gzipped (goal 64 KB); wasm ${(wasmWeight / 1024).toFixed(1)} KB`);
-console.log('navigation to the first frame from a link, median of 20 loads (goal 150 ms):');
-console.log(`  site ${fromSite.toFixed(1)} ms, one file ${fromFile.toFixed(1)} ms; ` +
-  `a page with one putImageData alone ${floor.toFixed(1)} ms`);
-console.log(`  site / bare page ${(fromSite / floor).toFixed(2)}, one file / bare page ` +
-  `${(fromFile / floor).toFixed(2)} (goal 2)`);
-console.log(`frame 100000 of turbulence at wind 40 from a link: open loop ${farOpen.toFixed(1)} ms, ` +
-  `closed loop ${farClosed.toFixed(1)} ms`);
+console.log('navigation to the first frame from a link, median of 20 loads:');
+for (const [index, what] of ['drawn (putImageData)', 'on screen (the paint after it)'].entries()) {
+  const [site, file, bare] = [fromSite[index], fromFile[index], floor[index]];
+  console.log(`  ${what}: site ${site.toFixed(1)} ms, one file ${file.toFixed(1)} ms; ` +
+    `a page with one putImageData alone ${bare.toFixed(1)} ms`);
+  console.log(`    site / bare page ${(site / bare).toFixed(2)}, one file / bare page ` +
+    `${(file / bare).toFixed(2)} (goal 2)`);
+}
+console.log(`frame 100000 of turbulence at wind 40 from a link, drawn: open loop ${farOpen[0].toFixed(1)} ms, ` +
+  `closed loop ${farClosed[0].toFixed(1)} ms`);

@@ -117,10 +117,11 @@ const sameLoop = (a, b) => LOOP_KEYS.every((key) => a[key] === b[key]) &&
   String(a.displacements) === String(b.displacements);
 
 // chart: what the frame does to the strip chart (CHART in core.js).
+// True when the frame was drawn; else the notice says why, the picture unchanged.
 function draw(request, chart = CHART.add) {
   if (!core.draw(request, chart)) {
     say(DRAW_FAILED);
-    return;
+    return false;
   }
   if (message === DRAW_FAILED) {
     say(null);
@@ -132,6 +133,7 @@ function draw(request, chart = CHART.add) {
   showChart();
   showPlot();
   describe();
+  return true;
 }
 
 // The module's detector plot of the lenslet it shows (`lenslet` picks another),
@@ -356,11 +358,12 @@ function applyLink(hash) {
   ui.photons.value = core.rules.photonLadder.indexOf(settings.photons);
   ui.readNoise.value = settings.readNoise;
   ui.spot.value = settings.spotWidth;
-  clearPicture();
-  if (link.hasFrame) {
-    // The loop applies only where the mode has a wavefront, as the check box does.
-    draw({ ...settings, ...wavefront(), seed: link.seed ?? freshSeed(),
-      displacements: link.displacements }, CHART.restart);
+  // The loop applies only where the mode has a wavefront, as the check box does.
+  // A drawn frame replaces the picture, the chart and the plot: no clearing first,
+  // which would cost the first frame its canvases' set-up.
+  if (!link.hasFrame || !draw({ ...settings, ...wavefront(), seed: link.seed ?? freshSeed(),
+    displacements: link.displacements }, CHART.restart)) {
+    clearPicture();
   }
   showTexts();
 }
@@ -483,10 +486,14 @@ function setUpControls(rules) {
   for (const swatch of document.querySelectorAll('[data-mark]')) {
     swatch.style.setProperty('--trace', colours[swatch.dataset.mark]);
   }
+  ui.mode.append(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
+}
+
+// The marks under the form's two sliders, from the ranges the core gave them.
+function drawAllTicks() {
   for (const ticks of document.querySelectorAll('.ticks')) {
     drawTicks(ticks.previousElementSibling, ticks, Number(ticks.dataset.interval));
   }
-  ui.mode.append(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
 }
 
 // Each language by its own name, spoken in that language.
@@ -499,9 +506,18 @@ function setUpLanguages() {
   }));
 }
 
+// Resolves once the browser has painted what is on the page (a hidden page paints
+// nothing, and waits for nothing).
+function painted() {
+  return document.visibilityState === 'visible'
+    ? new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve)))
+    : Promise.resolve();
+}
+
 // Without the core the page still switches language and moves its sliders, and
-// the notice says why no frame comes. The link's frame is drawn before anything
-// that lays the page out (fitting the picture, the focus): it comes first.
+// the notice says why no frame comes. The link's frame is drawn, the picture
+// fitted to the window and painted first; then the rest (the ticks, the chart's
+// size, the activities, the focus), which would otherwise hold the paint back.
 async function start() {
   setUpLanguages();
   try {
@@ -514,15 +530,17 @@ async function start() {
     message = noCore;
     ui.mode.disabled = true;
   }
-  connect();
   applyLink(location.hash);
-  if (core) {
-    sizeChart(core.chart().image);
-  }
   if (!current) {
     clearPicture();
   }
+  connect();
   keepFitted(ui.image);
+  await painted();
+  if (core) {
+    drawAllTicks();
+    sizeChart(core.chart().image);
+  }
   showActivities(byId('activities'), applyLink);
   ui.button1.focus();
   document.body.dataset.ready = 'true';

@@ -3,7 +3,10 @@
 // only each other, one line per import, and their top-level names are distinct,
 // so dropping the import lines and the export keywords leaves one valid module.
 // Each module comes after the modules it imports, in the order it imports them:
-// boot.js, imported first by main.js, runs first.
+// boot.js, imported first by main.js, runs first. The result is a classic script,
+// the module's body in a strict function: the browser runs an inline classic
+// script as soon as it is parsed, where it queues a module's for later (some
+// 30 ms on the way to the first frame, measured in Chromium).
 //
 // Usage: node join-modules.mjs PAGE_DIR ENTRY.js OUTPUT.js
 
@@ -35,4 +38,4 @@ const joined = modulesInOrder(entry)
     return `// ${name}\n${source}`;
   })
   .join('\n');
-writeFileSync(output, joined);
+writeFileSync(output, `(() => {\n'use strict';\n${joined}\n})();\n`);

@@ -1,4 +1,4 @@
-// Folds the page into one HTML file: the joined module (join-modules.mjs) inline,
+// Folds the page into one HTML file: the joined script (join-modules.mjs) inline,
 // the stylesheet inline, boot.js inline at the top of the head, and a
 // content-security policy that names the inline scripts and style by their hashes
 // instead of 'self'. So the page costs one request before its module, and from
@@ -47,6 +47,5 @@ page = replaceOnce(page, preload, `${wasm}\n<script>${boot}</script>`);
 // the policy names it; the one file opens from disk by design and has no such note.
 page = served ? replaceOnce(page, /<script src="from-disk.js"><\/script>/, `<script>${fromDisk}</script>`)
   : replaceOnce(page, /<!--[^>]*-->\n<script src="from-disk.js"><\/script>\n/, '');
-page = replaceOnce(page, /<script type="module" async src="ombrix.js"><\/script>/,
-  `<script type="module" async>${script}</script>`);
+page = replaceOnce(page, /<script src="ombrix.js"><\/script>/, `<script>${script}</script>`);
 writeFileSync(output, page);
