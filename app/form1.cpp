@@ -330,6 +330,8 @@ void TForm1::WavefrontChange() {
             chart_.clear();
         }
         request_ = next;
+        // The detector's photons replace the uniform pick: "Bruit" has nothing to set.
+        TrackBar2->setEnabled(!sensor::detectorReads(request_));
         if (drawn_) {
             DrawFrame(!sameNumbers);
         }

@@ -39,6 +39,8 @@ const char* const kDetectorParts[] = {"Photons",        "PhotonsLabel", "ReadNoi
                                       "ReadNoiseLabel", "SpotWidth",    "SpotWidthLabel",
                                       "DetectorArea"};
 
+// With the detector shown, the form's "Bruit" no longer applies: it is disabled, as
+// on the page, and enabled again with the uniform source.
 TEST(DetectorControls,
      ShownOnlyWithPhotonsInAWavefrontModeTheSourceEnabledInOneThePeriodInTheSinusoid) {
     using sensor::NoiseSource;
@@ -69,6 +71,7 @@ TEST(DetectorControls,
         EXPECT_EQ(part<QComboBox>(w.tool, "Source")->isEnabled(), c.mode != WavefrontMode::Random)
             << name;
         EXPECT_EQ(w.slider("Period")->isEnabled(), c.period) << name;
+        EXPECT_EQ(w.window.slider("TrackBar2")->isEnabled(), !c.shown) << name;
     }
 }
 
