@@ -2,10 +2,9 @@
 // instantiating the module. The one-file page carries it as base64 in a data
 // block at the top of its head, with this script inline right after it; the
 // served folder streams it (preloaded from the head), compiling as the bytes
-// arrive. core.js picks the instance up from globalThis.ombrixInstance; a second
-// run of this script (the one file's module joins it in too) changes nothing.
+// arrive. core.js picks the instance up from globalThis.ombrixInstance.
 
-globalThis.ombrixInstance ??= (() => {
+globalThis.ombrixInstance = (() => {
   // The browser's own decoder where there is one; else a plain loop (Uint8Array.from
   // with a mapping function takes tens of milliseconds over the module's characters).
   const decodeBase64 = (text) => {

@@ -1,6 +1,5 @@
 // The page: shows the frames the core draws and passes the controls' values to it.
 
-import './boot.js';
 import { showActivities } from './activities_view.js';
 import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
 import { tickText, whole } from './format.js';
@@ -272,7 +271,9 @@ function showPanel() {
   ui.trackBar2.disabled = detector;
 }
 
-function showTexts() {
+// Every text in the page's language. The chart's ticks, the plot's counts and the
+// description are written in it too, unless `frameJustDrawn`: then they already are.
+function showTexts({ frameJustDrawn = false } = {}) {
   const t = text();
   document.documentElement.lang = lang;
   document.title = t.title;
@@ -293,6 +294,9 @@ function showTexts() {
   showNotice();
   showLabels();
   showPanel();
+  if (frameJustDrawn) {
+    return;
+  }
   if (current) {
     showChart();  // the ticks' decimal separator
     showPlot();
@@ -361,11 +365,12 @@ function applyLink(hash) {
   // The loop applies only where the mode has a wavefront, as the check box does.
   // A drawn frame replaces the picture, the chart and the plot: no clearing first,
   // which would cost the first frame its canvases' set-up.
-  if (!link.hasFrame || !draw({ ...settings, ...wavefront(), seed: link.seed ?? freshSeed(),
-    displacements: link.displacements }, CHART.restart)) {
+  const drawn = link.hasFrame && draw({ ...settings, ...wavefront(),
+    seed: link.seed ?? freshSeed(), displacements: link.displacements }, CHART.restart);
+  if (!drawn) {
     clearPicture();
   }
-  showTexts();
+  showTexts({ frameJustDrawn: drawn });
 }
 
 async function copyLink() {
@@ -531,15 +536,17 @@ async function start() {
     ui.mode.disabled = true;
   }
   applyLink(location.hash);
-  if (!current) {
-    clearPicture();
+  if (!core) {
+    clearPicture();  // with the core, the link has drawn or cleared the picture
   }
   connect();
   keepFitted(ui.image);
   await painted();
   if (core) {
     drawAllTicks();
-    sizeChart(core.chart().image);
+  }
+  if (core && !current) {
+    sizeChart(core.chart().image);  // a drawn frame has sized it
   }
   showActivities(byId('activities'), applyLink);
   ui.button1.focus();

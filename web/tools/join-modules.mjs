@@ -2,11 +2,11 @@
 // for its script and the one-file page can carry it inline: the modules import
 // only each other, one line per import, and their top-level names are distinct,
 // so dropping the import lines and the export keywords leaves one valid module.
-// Each module comes after the modules it imports, in the order it imports them:
-// boot.js, imported first by main.js, runs first. The result is a classic script,
-// the module's body in a strict function: the browser runs an inline classic
-// script as soon as it is parsed, where it queues a module's for later (some
-// 30 ms on the way to the first frame, measured in Chromium).
+// Each module comes after the modules it imports, in the order it imports them
+// (boot.js is not one of them: one-file.mjs puts it inline in the head). The
+// result is a classic script, the module's body in a strict function: the browser
+// runs an inline classic script as soon as it is parsed, where it queues a
+// module's for later (some 30 ms on the way to the first frame, in Chromium).
 //
 // Usage: node join-modules.mjs PAGE_DIR ENTRY.js OUTPUT.js
 
