@@ -544,9 +544,7 @@ async function start() {
   await painted();
   if (core) {
     drawAllTicks();
-  }
-  if (core && !current) {
-    sizeChart(core.chart().image);  // a drawn frame has sized it
+    sizeChart(core.chart().image);
   }
   showActivities(byId('activities'), applyLink);
   ui.button1.focus();
