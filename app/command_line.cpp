@@ -26,6 +26,11 @@ std::string codes(std::string_view between = ", ", std::string_view last = " or 
 
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    const auto refused = [](std::string error) {
+        CommandLine refusal;
+        refusal.error = std::move(error);
+        return refusal;
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == kHelpOption || args[i] == kVersionOption) {
             // As GNU programs do: what comes after is not read.
@@ -38,21 +43,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         } else if (args[i].starts_with(std::string(kLanguageOption) + "=")) {
             value = args[i].substr(kLanguageOption.size() + 1);
         } else if (args[i] == kLanguageOption) {
-            return {.error = "option --lang needs a language: " + codes()};
+            return refused("option --lang needs a language: " + codes());
         } else {
-            return {.error = "unknown option " + args[i] + " (see ombrix --help)"};
+            return refused("unknown option " + args[i] + " (see ombrix --help)");
         }
         line.language = languageFromCode(QString::fromStdString(value));
         if (!line.language) {
-            return {.error = "option --lang needs " + codes() + ", not " + value};
+            return refused("option --lang needs " + codes() + ", not " + value);
         }
     }
     return line;
 }
 
 std::string commandLineUsage() {
-    constexpr std::size_t kHelpColumn = 22;
     const auto row = [](std::string call, std::string_view help) {
+        constexpr std::size_t kHelpColumn = 22;
         call.resize(std::max(call.size() + 1, kHelpColumn), ' ');
         return call.append(help) + "\n";
     };

@@ -57,7 +57,8 @@ constexpr Reason kReasons[] = {
     {ENAMETOOLONG, QT_TRANSLATE_NOOP("ImageFile", "nom trop long")},
     {ELOOP, QT_TRANSLATE_NOOP("ImageFile", "trop de liens symboliques")},
     {EIO, QT_TRANSLATE_NOOP("ImageFile", "erreur d'entrée-sortie")},
-    {exporter::kNotRegularFile, QT_TRANSLATE_NOOP("ImageFile", "ce n'est pas un fichier ordinaire")},
+    {exporter::kNotRegularFile,
+     QT_TRANSLATE_NOOP("ImageFile", "ce n'est pas un fichier ordinaire")},
 };
 
 QString reasonText(int code) {

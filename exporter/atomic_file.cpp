@@ -16,9 +16,9 @@ namespace exporter {
 
 namespace {
 
-constexpr int kMaxLinks = 40;             // as the kernel's own limit on a path's links
-constexpr std::size_t kNameKept = 200;    // of the target's name in the temporary's, bytes
-constexpr int kNameAttempts = 100;        // temporary names tried before giving up
+constexpr int kMaxLinks = 40;           // as the kernel's own limit on a path's links
+constexpr std::size_t kNameKept = 200;  // of the target's name in the temporary's, bytes
+constexpr int kNameAttempts = 100;      // temporary names tried before giving up
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -60,8 +60,8 @@ int followLinks(std::string& path) {
 // and the clock, in hexadecimal.
 std::string temporaryName(const std::string& target) {
     static std::atomic<std::uint64_t> count{0};
-    const auto ticks = static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     const std::uint64_t mixed = (static_cast<std::uint64_t>(::getpid()) << 40) ^
                                 (count.fetch_add(1) << 24) ^ (ticks * 0x9E3779B97F4A7C15ULL);
     char suffix[24];

@@ -50,14 +50,14 @@ bool usesSeed(const sensor::FrameRequest& request) {
 }
 
 // The noise's settings: "P=0" for the uniform picks, or the detector's, which then
-// replace them: "photons 1000, read noise 3 e-, spot 2 px".
+// replace them: "photons 1000, read noise 3 e-, spot width 2 px".
 std::string noiseText(const sensor::FrameRequest& request) {
     if (!sensor::detectorReads(request)) {
         return "P=" + std::to_string(request.settings.noise);
     }
     const sensor::DetectorOptions& detector = request.detector;
     return "photons " + std::to_string(detector.photons) + ", read noise " +
-           std::to_string(detector.readNoise) + " e-, spot " +
+           std::to_string(detector.readNoise) + " e-, spot width " +
            std::to_string(detector.spotWidth) + " px";
 }
 

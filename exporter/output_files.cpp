@@ -67,8 +67,7 @@ void SideFiles::cancel() {
     files_.clear();
 }
 
-OutputFiles::OutputFiles(const Options& options)
-    : options_(options) {}
+OutputFiles::OutputFiles(const Options& options) : options_(options) {}
 
 std::string OutputFiles::cancel(std::string error) {
     image_.reset();

@@ -35,8 +35,8 @@ private:
 
 // The image, and the table and series when asked for, written in two steps:
 // write() fills a temporary file beside each target and flushes it to the disk,
-// commit() renames them into place, the image first. A failure up to the image's rename leaves every file as
-// it was and creates none. Should a later rename fail, the files before it are in
+// commit() renames them into place, the image first. A failure up to the image's rename leaves
+// every file as it was and creates none. Should a later rename fail, the files before it are in
 // place, the others as they were, and the error ends in "(the image was written)"
 // or "(the image and the table were written)". After a failure nothing more is done.
 class OutputFiles {

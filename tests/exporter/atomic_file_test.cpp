@@ -68,8 +68,8 @@ int failingRename(const char*, const char*) {
 struct Injected {
     const char* name;
     FileCalls calls;
-    int error;        // the errno injected
-    int reason;       // what the file reports; 0: it succeeds
+    int error;   // the errno injected
+    int reason;  // what the file reports; 0: it succeeds
 };
 
 void PrintTo(const Injected& c, std::ostream* out) {
@@ -109,20 +109,30 @@ const FileCalls kSystem = systemCalls();
 INSTANTIATE_TEST_SUITE_P(
     Exporter, AtomicFileCalls,
     ::testing::Values(
-        Injected{"WriteNoSpace", {failingWrite, kSystem.fsync, kSystem.close, kSystem.rename},
-                 ENOSPC, ENOSPC},
-        Injected{"WriteQuota", {failingWrite, kSystem.fsync, kSystem.close, kSystem.rename},
-                 EDQUOT, EDQUOT},
-        Injected{"WriteTakesNothing", {fullWrite, kSystem.fsync, kSystem.close, kSystem.rename},
-                 0, ENOSPC},
-        Injected{"SyncNoSpace", {kSystem.write, failingSync, kSystem.close, kSystem.rename},
-                 ENOSPC, ENOSPC},
+        Injected{"WriteNoSpace",
+                 {failingWrite, kSystem.fsync, kSystem.close, kSystem.rename},
+                 ENOSPC,
+                 ENOSPC},
+        Injected{"WriteQuota",
+                 {failingWrite, kSystem.fsync, kSystem.close, kSystem.rename},
+                 EDQUOT,
+                 EDQUOT},
+        Injected{"WriteTakesNothing",
+                 {fullWrite, kSystem.fsync, kSystem.close, kSystem.rename},
+                 0,
+                 ENOSPC},
+        Injected{"SyncNoSpace",
+                 {kSystem.write, failingSync, kSystem.close, kSystem.rename},
+                 ENOSPC,
+                 ENOSPC},
         Injected{"SyncIo", {kSystem.write, failingSync, kSystem.close, kSystem.rename}, EIO, EIO},
         Injected{"CloseIo", {kSystem.write, kSystem.fsync, failingClose, kSystem.rename}, EIO, EIO},
-        Injected{"RenameIo", {kSystem.write, kSystem.fsync, kSystem.close, failingRename}, EIO,
-                 EIO},
+        Injected{
+            "RenameIo", {kSystem.write, kSystem.fsync, kSystem.close, failingRename}, EIO, EIO},
         Injected{"WriteOneByteAtATime",
-                 {oneByteWrite, kSystem.fsync, kSystem.close, kSystem.rename}, 0, 0}),
+                 {oneByteWrite, kSystem.fsync, kSystem.close, kSystem.rename},
+                 0,
+                 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 mode_t modeOf(const QString& path) {
@@ -176,71 +186,82 @@ const auto kNothingElse = [](const QDir&) {};
 
 INSTANTIATE_TEST_SUITE_P(
     Exporter, AtomicFileTargets,
-    ::testing::Values(
-        Target{"KeepsTheMode",
-               [](const QDir& d) {
-                   put(d.filePath("a.png"), "old");
-                   ::chmod(QFile::encodeName(d.filePath("a.png")).constData(), 0640);
-                   return d.filePath("a.png");
-               },
-               0,
-               {"a.png"},
-               [](const QDir& d) {
-                   EXPECT_EQ(contents(d.filePath("a.png")), "new");
-                   EXPECT_EQ(modeOf(d.filePath("a.png")) & 07777, 0640u);
-               }},
-        Target{"ANewFileHasTheUmasksMode", [](const QDir& d) { return d.filePath("a.png"); }, 0,
-               {"a.png"},
-               [](const QDir& d) {
-                   EXPECT_EQ(contents(d.filePath("a.png")), "new");
-                   EXPECT_EQ(modeOf(d.filePath("a.png")) & 07777, 0666u & ~currentUmask());
-               }},
-        Target{"FollowsALink",
-               [](const QDir& d) {
-                   d.mkdir("real");
-                   put(d.filePath("real/a.png"), "old");
-                   QFile::link("real/a.png", d.filePath("link.png"));
-                   return d.filePath("link.png");
-               },
-               0,
-               {"link.png", "real"},
-               [](const QDir& d) {
-                   EXPECT_TRUE(S_ISLNK(modeOf(d.filePath("link.png"))));
-                   EXPECT_EQ(contents(d.filePath("real/a.png")), "new");
-                   EXPECT_EQ(entries(d.filePath("real")), QStringList{"a.png"});
-               }},
-        Target{"ALinkToNothingYetMakesItsFile",
-               [](const QDir& d) {
-                   QFile::link("made.png", d.filePath("link.png"));
-                   return d.filePath("link.png");
-               },
-               0,
-               {"link.png", "made.png"},
-               [](const QDir& d) {
-                   EXPECT_TRUE(S_ISLNK(modeOf(d.filePath("link.png"))));
-                   EXPECT_EQ(contents(d.filePath("made.png")), "new");
-               }},
-        Target{"ADirectory",
-               [](const QDir& d) {
-                   d.mkdir("a.png");
-                   return d.filePath("a.png");
-               },
-               EISDIR, {"a.png"}, kNothingElse},
-        Target{"APipe",
-               [](const QDir& d) {
-                   ::mkfifo(QFile::encodeName(d.filePath("a.png")).constData(), 0644);
-                   return d.filePath("a.png");
-               },
-               kNotRegularFile, {"a.png"}, kNothingElse},
-        Target{"AMissingDirectory", [](const QDir& d) { return d.filePath("missing/a.png"); },
-               ENOENT, {}, kNothingElse},
-        Target{"ALinkLoop",
-               [](const QDir& d) {
-                   QFile::link("b.png", d.filePath("a.png"));
-                   QFile::link("a.png", d.filePath("b.png"));
-                   return d.filePath("a.png");
-               },
-               ELOOP, {"a.png", "b.png"}, kNothingElse}),
+    ::testing::Values(Target{"KeepsTheMode",
+                             [](const QDir& d) {
+                                 put(d.filePath("a.png"), "old");
+                                 ::chmod(QFile::encodeName(d.filePath("a.png")).constData(), 0640);
+                                 return d.filePath("a.png");
+                             },
+                             0,
+                             {"a.png"},
+                             [](const QDir& d) {
+                                 EXPECT_EQ(contents(d.filePath("a.png")), "new");
+                                 EXPECT_EQ(modeOf(d.filePath("a.png")) & 07777, 0640u);
+                             }},
+                      Target{"ANewFileHasTheUmasksMode",
+                             [](const QDir& d) { return d.filePath("a.png"); },
+                             0,
+                             {"a.png"},
+                             [](const QDir& d) {
+                                 EXPECT_EQ(contents(d.filePath("a.png")), "new");
+                                 EXPECT_EQ(modeOf(d.filePath("a.png")) & 07777,
+                                           0666u & ~currentUmask());
+                             }},
+                      Target{"FollowsALink",
+                             [](const QDir& d) {
+                                 d.mkdir("real");
+                                 put(d.filePath("real/a.png"), "old");
+                                 QFile::link("real/a.png", d.filePath("link.png"));
+                                 return d.filePath("link.png");
+                             },
+                             0,
+                             {"link.png", "real"},
+                             [](const QDir& d) {
+                                 EXPECT_TRUE(S_ISLNK(modeOf(d.filePath("link.png"))));
+                                 EXPECT_EQ(contents(d.filePath("real/a.png")), "new");
+                                 EXPECT_EQ(entries(d.filePath("real")), QStringList{"a.png"});
+                             }},
+                      Target{"ALinkToNothingYetMakesItsFile",
+                             [](const QDir& d) {
+                                 QFile::link("made.png", d.filePath("link.png"));
+                                 return d.filePath("link.png");
+                             },
+                             0,
+                             {"link.png", "made.png"},
+                             [](const QDir& d) {
+                                 EXPECT_TRUE(S_ISLNK(modeOf(d.filePath("link.png"))));
+                                 EXPECT_EQ(contents(d.filePath("made.png")), "new");
+                             }},
+                      Target{"ADirectory",
+                             [](const QDir& d) {
+                                 d.mkdir("a.png");
+                                 return d.filePath("a.png");
+                             },
+                             EISDIR,
+                             {"a.png"},
+                             kNothingElse},
+                      Target{"APipe",
+                             [](const QDir& d) {
+                                 ::mkfifo(QFile::encodeName(d.filePath("a.png")).constData(), 0644);
+                                 return d.filePath("a.png");
+                             },
+                             kNotRegularFile,
+                             {"a.png"},
+                             kNothingElse},
+                      Target{"AMissingDirectory",
+                             [](const QDir& d) { return d.filePath("missing/a.png"); },
+                             ENOENT,
+                             {},
+                             kNothingElse},
+                      Target{"ALinkLoop",
+                             [](const QDir& d) {
+                                 QFile::link("b.png", d.filePath("a.png"));
+                                 QFile::link("a.png", d.filePath("b.png"));
+                                 return d.filePath("a.png");
+                             },
+                             ELOOP,
+                             {"a.png", "b.png"},
+                             kNothingElse}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // On a real file system that is full, or read-only, the old file keeps its bytes

@@ -22,8 +22,8 @@ enum class Fault { FullDisk, FileSizeLimit };
 struct Case {
     const char* name;
     Fault fault;
-    QStringList args;  // "F/" is on the spoiled file system (full, or any under the
-                       // limit), "R/" on one with room
+    QStringList args;   // "F/" is on the spoiled file system (full, or any under the
+                        // limit), "R/" on one with room
     const char* named;  // the file the error line names
 };
 
@@ -33,12 +33,12 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 constexpr rlim_t kSizeLimit = 1024;  // bytes; every picture is larger
 
-struct Run {
+struct ExporterRun {
     int exitCode = -1;
     QString out, err;
 };
 
-Run runExporter(const QStringList& args, Fault fault) {
+ExporterRun runExporter(const QStringList& args, Fault fault) {
     QProcess process;
     if (fault == Fault::FileSizeLimit) {
         process.setChildProcessModifier([] {
@@ -112,12 +112,12 @@ TEST_P(ExporterFullDisk, SaysWhyAndChangesNoFile) {
                                         : arg);
     }
 
-    const Run run = runExporter(args, c.fault);
+    const ExporterRun run = runExporter(args, c.fault);
 
     const char* reason = c.fault == Fault::FullDisk ? "No space left on device" : "File too large";
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, QString("ombrix-frame: cannot write %1: %2\n")
-                           .arg(spoiled + "/" + c.named, reason));
+    EXPECT_EQ(run.err,
+              QString("ombrix-frame: cannot write %1: %2\n").arg(spoiled + "/" + c.named, reason));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(snapshot(spoiled), before.first);
     EXPECT_EQ(snapshot(roomy.path()), before.second);
@@ -130,12 +130,12 @@ std::vector<Case> cases() {
     std::vector<Case> all;
     for (const Fault fault : {Fault::FullDisk, Fault::FileSizeLimit}) {
         const bool full = fault == Fault::FullDisk;
-        all.push_back({full ? "FullPng" : "LimitPng", fault, frame + QStringList{"--output", "F/good.png"},
-                       "good.png"});
-        all.push_back({full ? "FullBmp" : "LimitBmp", fault, frame + QStringList{"--output", "F/good.bmp"},
-                       "good.bmp"});
-        all.push_back({full ? "FullPpm" : "LimitPpm", fault, frame + QStringList{"--output", "F/good.ppm"},
-                       "good.ppm"});
+        all.push_back({full ? "FullPng" : "LimitPng", fault,
+                       frame + QStringList{"--output", "F/good.png"}, "good.png"});
+        all.push_back({full ? "FullBmp" : "LimitBmp", fault,
+                       frame + QStringList{"--output", "F/good.bmp"}, "good.bmp"});
+        all.push_back({full ? "FullPpm" : "LimitPpm", fault,
+                       frame + QStringList{"--output", "F/good.ppm"}, "good.ppm"});
         all.push_back({full ? "FullGif" : "LimitGif", fault,
                        animation + QStringList{"--output", "F/good.gif"}, "good.gif"});
     }
