@@ -15,6 +15,11 @@
 
 #include "tests/support/full_file_system.h"
 
+// Readable QString values in failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
 namespace {
 
 enum class Fault { FullDisk, FileSizeLimit };
