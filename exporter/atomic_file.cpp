@@ -100,7 +100,7 @@ AtomicFile::AtomicFile(std::string path, const FileCalls& calls)
 }
 
 AtomicFile::~AtomicFile() {
-    cancel();
+    release();
 }
 
 void AtomicFile::open() {
@@ -213,11 +213,21 @@ bool AtomicFile::commit() {
 }
 
 void AtomicFile::cancel() {
+    if (!committed_ && !failed()) {
+        reason_ = ECANCELED;  // so that a later commit() cannot rename anything
+    }
+    release();
+}
+
+void AtomicFile::release() {
     if (fd_ >= 0) {
         ::close(fd_);
         fd_ = -1;
     }
-    removeTemporary();
+    if (!temporary_.empty() && !committed_) {
+        ::unlink(temporary_.c_str());
+    }
+    temporary_.clear();
 }
 
 std::string AtomicFile::error() const {
@@ -228,15 +238,8 @@ bool AtomicFile::fail(int reason) {
     if (!failed()) {
         reason_ = reason != 0 ? reason : EIO;
     }
-    cancel();
+    release();
     return false;
-}
-
-void AtomicFile::removeTemporary() {
-    if (!temporary_.empty() && !committed_) {
-        ::unlink(temporary_.c_str());
-    }
-    temporary_.clear();
 }
 
 }  // namespace exporter

@@ -42,7 +42,7 @@ public:
     bool write(std::string_view text) { return write(text.data(), text.size()); }
     bool finish();  // every byte on the disk and the file closed; the target untouched
     bool commit();  // finish() if not done, then the rename
-    void cancel();  // drops the temporary file
+    void cancel();  // drops the temporary file; a later commit() fails (ECANCELED)
 
     bool failed() const { return reason_ != 0; }
     // "cannot write PATH: REASON", PATH as given; empty while nothing failed.
@@ -54,7 +54,7 @@ public:
 private:
     void open();
     bool fail(int reason);
-    void removeTemporary();
+    void release();  // closes and removes the temporary file, unless renamed
 
     std::string path_;    // as given
     std::string target_;  // what the rename replaces: the path with its links followed

@@ -135,6 +135,28 @@ INSTANTIATE_TEST_SUITE_P(
                  0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Dropped, by cancel() or by going out of scope uncommitted: the target keeps its
+// bytes, no temporary file stays, and a commit after cancel() renames nothing.
+TEST(AtomicFileDropped, LeavesTheTargetAndNoTemporaryFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("good.png");
+    put(target, "the old picture");
+    {
+        AtomicFile file(pathOf(target));
+        ASSERT_TRUE(file.write(std::string_view("never committed")) && file.finish());
+        EXPECT_EQ(entries(dir.path()).size(), 2) << "the temporary file, beside its target";
+    }
+    EXPECT_EQ(entries(dir.path()), QStringList{"good.png"});
+
+    AtomicFile file(pathOf(target));
+    ASSERT_TRUE(file.write(std::string_view("cancelled")));
+    file.cancel();
+    EXPECT_FALSE(file.commit());
+    EXPECT_EQ(file.reason(), ECANCELED);
+    EXPECT_EQ(contents(target), "the old picture");
+    EXPECT_EQ(entries(dir.path()), QStringList{"good.png"});
+}
+
 mode_t modeOf(const QString& path) {
     struct stat status {};
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
