@@ -8,13 +8,19 @@
 
 namespace app {
 
-// What the window was started with: only the language, `--lang fr|en|es` or
-// `--lang=fr|en|es`. Anything else is refused: `error` is then the one line to print.
+// What the window was started with, read left to right: `--lang fr|en|es` (or
+// `--lang=fr|en|es`), `--help`, `--version`. The first of --help and --version ends
+// the reading; anything else is refused: `error` is then the one line to print.
 struct CommandLine {
     std::optional<Language> language;  // absent: the system's
+    bool help = false;
+    bool version = false;
     std::string error;
 };
 
 CommandLine parseCommandLine(const std::vector<std::string>& args);
+
+// What --help prints.
+std::string commandLineUsage();
 
 }  // namespace app

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "exporter/frame_command.h"
+
 namespace app {
 
 namespace {
@@ -11,12 +13,13 @@ DisplayOpening* current = nullptr;
 
 }  // namespace
 
-std::string noDisplayLine(std::string_view program) {
+std::string noDisplayLine(const std::vector<std::string>& command) {
     return "ombrix: no display found; run it in a desktop session, or under Xvfb: xvfb-run " +
-           std::string(program) + "\n";
+           exporter::shellLine(command) + "\n";
 }
 
-DisplayOpening::DisplayOpening(std::string_view program) : line_(noDisplayLine(program)) {
+DisplayOpening::DisplayOpening(const std::vector<std::string>& command)
+    : line_(noDisplayLine(command)) {
     current = this;
     previous_ = qInstallMessageHandler(&DisplayOpening::handle);
 }

@@ -3,16 +3,16 @@
 #include <QString>
 #include <QtGlobal>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/stderr_capture.h"
 
 namespace app {
 
-// The one line shown when no window system can be opened. `program` is the name the
-// program was started by (argv[0]), so that the hint runs as it stands.
-std::string noDisplayLine(std::string_view program);
+// The one line shown when no window system can be opened. `command` is the program
+// as started, argv[0] and its arguments, repeated quoted for a POSIX shell so that
+// the hint runs as it stands.
+std::string noDisplayLine(const std::vector<std::string>& command);
 
 // Qt ends the process (a fatal message, then abort) when it cannot open the window
 // system: no display, a server that refuses us, a stale forwarded display. While a
@@ -22,7 +22,7 @@ std::string noDisplayLine(std::string_view program);
 // the handler installed before. At most one is open at a time.
 class DisplayOpening {
 public:
-    explicit DisplayOpening(std::string_view program);
+    explicit DisplayOpening(const std::vector<std::string>& command);
     ~DisplayOpening();
     DisplayOpening(const DisplayOpening&) = delete;
     DisplayOpening& operator=(const DisplayOpening&) = delete;

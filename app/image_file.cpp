@@ -1,12 +1,16 @@
 #include "app/image_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
+
+#include "exporter/atomic_file.h"
+#include "exporter/image_bytes.h"
 
 namespace app {
 
@@ -34,6 +38,38 @@ public:
     static QString no() { return tr("Non"); }
 };
 
+// Why a file could not be written, in the window's language: the reasons a user meets,
+// each one row; any other is the system's own text.
+struct Reason {
+    int code;  // an errno value, or exporter::kNotRegularFile
+    const char* text;
+};
+constexpr Reason kReasons[] = {
+    {ENOSPC, QT_TRANSLATE_NOOP("ImageFile", "plus de place sur le disque")},
+    {EDQUOT, QT_TRANSLATE_NOOP("ImageFile", "quota de disque dépassé")},
+    {EFBIG, QT_TRANSLATE_NOOP("ImageFile", "fichier trop grand")},
+    {EACCES, QT_TRANSLATE_NOOP("ImageFile", "permission refusée")},
+    {EPERM, QT_TRANSLATE_NOOP("ImageFile", "permission refusée")},
+    {EROFS, QT_TRANSLATE_NOOP("ImageFile", "système de fichiers en lecture seule")},
+    {EISDIR, QT_TRANSLATE_NOOP("ImageFile", "c'est un dossier")},
+    {ENOENT, QT_TRANSLATE_NOOP("ImageFile", "le dossier n'existe pas")},
+    {ENOTDIR, QT_TRANSLATE_NOOP("ImageFile", "une partie du chemin n'est pas un dossier")},
+    {ENAMETOOLONG, QT_TRANSLATE_NOOP("ImageFile", "nom trop long")},
+    {ELOOP, QT_TRANSLATE_NOOP("ImageFile", "trop de liens symboliques")},
+    {EIO, QT_TRANSLATE_NOOP("ImageFile", "erreur d'entrée-sortie")},
+    {exporter::kNotRegularFile,
+     QT_TRANSLATE_NOOP("ImageFile", "ce n'est pas un fichier ordinaire")},
+};
+
+QString reasonText(int code) {
+    for (const Reason& reason : kReasons) {
+        if (reason.code == code) {
+            return QCoreApplication::translate("ImageFile", reason.text);
+        }
+    }
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
 // "png" or "bmp" for a name saveImage writes, else empty.
 QString imageSuffix(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -47,20 +83,16 @@ QString saveImage(const QImage& image, const QString& path) {
     if (suffix.isEmpty()) {
         return ImageFile::badSuffix(path);
     }
-    QSaveFile file(path);
-    QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
-    } else if (QImageWriter writer(&file, suffix.toLatin1()); !writer.write(image)) {
-        reason = writer.errorString();
-        file.cancelWriting();
-    } else if (!file.commit()) {
-        reason = file.errorString();
+    QByteArray bytes;
+    if (const QString reason = exporter::encodeImage(image, suffix.toLatin1().constData(), bytes);
+        !reason.isEmpty()) {
+        return ImageFile::failed(path, reason);
     }
-    if (reason.isEmpty()) {
+    exporter::AtomicFile file(QFile::encodeName(path).toStdString());
+    if (file.write(bytes.constData(), static_cast<std::size_t>(bytes.size())) && file.commit()) {
         return {};
     }
-    return ImageFile::failed(path, reason);
+    return ImageFile::failed(path, reasonText(file.reason()));
 }
 
 QString completeImagePath(const QString& typed, ImageFormat filter) {

@@ -10,9 +10,11 @@ class QWidget;
 namespace app {
 
 // Writes `image` to `path` as PNG or BMP, chosen by the name's ending (either case),
-// first to a temporary file beside it that is renamed into place once written: a
-// failure leaves an existing file untouched. Returns an empty string on success,
-// else a sentence in the window's language saying what failed, for a message box.
+// first to a temporary file beside it that is renamed into place once on the disk: a
+// failure (a full disk included) leaves an existing file untouched and no file behind.
+// A replaced file keeps its permissions, a symbolic link the file it names. Returns an
+// empty string on success, else a sentence in the window's language saying what
+// failed and why, for a message box.
 QString saveImage(const QImage& image, const QString& path);
 
 // The formats of the save dialog's two filters.

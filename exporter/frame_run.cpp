@@ -49,10 +49,21 @@ bool usesSeed(const sensor::FrameRequest& request) {
     return !request.displacements || sensor::isTurbulence(request.wavefront.mode);
 }
 
+// The noise's settings: "P=0" for the uniform picks, or the detector's, which then
+// replace them: "photons 1000, read noise 3 e-, spot width 2 px".
+std::string noiseText(const sensor::FrameRequest& request) {
+    if (!sensor::detectorReads(request)) {
+        return "P=" + std::to_string(request.settings.noise);
+    }
+    const sensor::DetectorOptions& detector = request.detector;
+    return "photons " + std::to_string(detector.photons) + ", read noise " +
+           std::to_string(detector.readNoise) + " e-, spot width " +
+           std::to_string(detector.spotWidth) + " px";
+}
+
 // What makes the frames again: "N=12, P=0, seed 5, wavefront defocus, amplitude 10".
 std::string madeWith(const sensor::FrameRequest& request, const Options& options) {
-    std::string text = "N=" + std::to_string(request.settings.lenslets) +
-                       ", P=" + std::to_string(request.settings.noise);
+    std::string text = "N=" + std::to_string(request.settings.lenslets) + ", " + noiseText(request);
     if (request.displacements) {
         text += ", displacements " + joined(*request.displacements);
     }
@@ -65,6 +76,9 @@ std::string madeWith(const sensor::FrameRequest& request, const Options& options
     }
     if (sensor::usesAmplitude(wavefront.mode)) {
         text += ", amplitude " + std::to_string(wavefront.amplitude);
+    }
+    if (sensor::modeRule(wavefront.mode).period) {
+        text += ", period " + std::to_string(wavefront.period);
     }
     if (sensor::isTurbulence(wavefront.mode)) {
         text += ", D/r0 " + std::to_string(wavefront.dOverR0) + ", wind " +

@@ -108,9 +108,9 @@ Rectangle changedRectangle(const std::vector<GifPixelType>& before,
 }  // namespace
 
 GifFile::GifFile(const std::string& path, int width, int height)
-    : path_(path), width_(width), height_(height), file_(QString::fromStdString(path)) {
-    if (!file_.open(QIODevice::WriteOnly)) {
-        error_ = "cannot write " + path_ + ": " + file_.errorString().toStdString();
+    : path_(path), width_(width), height_(height), file_(path) {
+    if (file_.failed()) {
+        error_ = file_.error();
         return;
     }
     int code = 0;
@@ -133,7 +133,7 @@ GifFile::~GifFile() {
     if (gif_ != nullptr) {
         EGifCloseFile(gif_, nullptr);
     }
-    // An uncommitted QSaveFile removes its temporary file when destroyed.
+    // An uncommitted AtomicFile removes its temporary file when destroyed.
 }
 
 std::string GifFile::addFrame(const raster::Raster& raster) {
@@ -192,7 +192,7 @@ std::string GifFile::commit() {
         return error_;
     }
     if (!file_.commit()) {
-        error_ = "cannot write " + path_ + ": " + file_.errorString().toStdString();
+        error_ = file_.error();
     }
     return error_;
 }
@@ -200,17 +200,15 @@ std::string GifFile::commit() {
 void GifFile::fail(const std::string& what) {
     if (error_.empty()) {
         // giflib says little about a failed write; the file knows why.
-        const std::string reason =
-            file_.error() != QFileDevice::NoError ? file_.errorString().toStdString() : what;
-        error_ = "cannot write " + path_ + ": " + reason;
+        error_ = file_.failed() ? file_.error() : "cannot write " + path_ + ": " + what;
     }
-    file_.cancelWriting();
+    file_.cancel();
 }
 
 int GifFile::write(GifFileType* gif, const unsigned char* bytes, int count) {
     auto* self = static_cast<GifFile*>(gif->UserData);
-    const qint64 written = self->file_.write(reinterpret_cast<const char*>(bytes), count);
-    return written < 0 ? 0 : static_cast<int>(written);
+    // giflib takes anything short of `count` as a failure.
+    return self->file_.write(bytes, static_cast<std::size_t>(count)) ? count : 0;
 }
 
 }  // namespace exporter

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QSaveFile>
 #include <string>
 #include <vector>
 
+#include "exporter/atomic_file.h"
 #include "raster/raster.h"
 
 struct GifFileType;
@@ -15,8 +15,9 @@ namespace exporter {
 // animation looping for ever. The first frame is stored whole, every later one as
 // the smallest rectangle holding the pixels that changed, drawn over the frame
 // before ("do not dispose"), so that a decoder shows exactly the frames given.
-// Like the other outputs it goes to a temporary file beside its target, renamed
-// into place by commit(); a failure, or no commit, leaves the target as it was.
+// Like the other outputs it goes to a temporary file beside its target (an
+// AtomicFile), flushed to the disk and renamed into place by commit(); a failure, or
+// no commit, leaves the target as it was and no temporary file behind.
 // Invariant: after a failure nothing more is written.
 class GifFile {
 public:
@@ -41,7 +42,7 @@ private:
     std::string path_;
     int width_;
     int height_;
-    QSaveFile file_;
+    AtomicFile file_;
     GifFileType* gif_ = nullptr;
     std::vector<unsigned char> previous_;  // the last frame's indices; empty before the first
     std::vector<unsigned char> current_;

@@ -1,9 +1,9 @@
 #include "exporter/output_files.h"
 
+#include <QByteArray>
 #include <QImage>
-#include <QImageWriter>
-#include <QSaveFile>
-#include <QString>
+
+#include "exporter/image_bytes.h"
 
 namespace exporter {
 
@@ -37,21 +37,12 @@ QImage imageOf(const raster::Raster& raster) {
     return image;
 }
 
-std::string failure(const QSaveFile& file) {
-    return "cannot write " + file.fileName().toStdString() + ": " +
-           file.errorString().toStdString();
-}
-
 }  // namespace
 
 std::string SideFiles::write(const std::string& path, const std::string& text, std::string what) {
-    auto file = std::make_unique<QSaveFile>(QString::fromStdString(path));
-    if (!file->open(QIODevice::WriteOnly)) {
-        return failure(*file);
-    }
-    const auto size = static_cast<qint64>(text.size());
-    if (file->write(text.data(), size) != size) {
-        return failure(*file);
+    auto file = std::make_unique<AtomicFile>(path);
+    if (!file->write(text) || !file->finish()) {
+        return file->error();
     }
     files_.push_back({std::move(file), std::move(what)});
     return {};
@@ -61,7 +52,7 @@ std::string SideFiles::commit() {
     std::string landed = "the image";
     for (std::size_t i = 0; i < files_.size(); ++i) {
         if (!files_[i].file->commit()) {
-            const std::string error = failure(*files_[i].file);
+            const std::string error = files_[i].file->error();
             cancel();
             return error + " (" + landed + (i == 0 ? " was" : " were") + " written)";
         }
@@ -72,28 +63,29 @@ std::string SideFiles::commit() {
 }
 
 void SideFiles::cancel() {
-    // A QSaveFile that is not committed removes its temporary file when destroyed.
+    // An AtomicFile that is not committed removes its temporary file when destroyed.
     files_.clear();
 }
 
-OutputFiles::OutputFiles(const Options& options)
-    : options_(options), image_(QString::fromStdString(options.output)) {}
+OutputFiles::OutputFiles(const Options& options) : options_(options) {}
 
 std::string OutputFiles::cancel(std::string error) {
-    image_.cancelWriting();
+    image_.reset();
     sides_.cancel();
     return error;
 }
 
 std::string OutputFiles::write(const raster::Raster& raster, const std::string& tableText,
                                const std::string& seriesText) {
-    if (!image_.open(QIODevice::WriteOnly)) {
-        return cancel(failure(image_));
+    QByteArray bytes;
+    if (const QString error = encodeImage(imageOf(raster), formatName(options_.format), bytes);
+        !error.isEmpty()) {
+        return cancel("cannot write " + options_.output + ": " + error.toStdString());
     }
-    QImageWriter writer(&image_, formatName(options_.format));
-    if (!writer.write(imageOf(raster))) {
-        return cancel("cannot write " + options_.output + ": " +
-                      writer.errorString().toStdString());
+    image_ = std::make_unique<AtomicFile>(options_.output);
+    if (!image_->write(bytes.constData(), static_cast<std::size_t>(bytes.size())) ||
+        !image_->finish()) {
+        return cancel(image_->error());
     }
     if (!options_.table.empty()) {
         if (std::string error = sides_.write(options_.table, tableText, "the table");
@@ -111,8 +103,8 @@ std::string OutputFiles::write(const raster::Raster& raster, const std::string& 
 }
 
 std::string OutputFiles::commit() {
-    if (!image_.commit()) {
-        return cancel(failure(image_));
+    if (!image_ || !image_->commit()) {
+        return cancel(image_ ? image_->error() : "nothing was written");
     }
     return sides_.commit();
 }

@@ -108,8 +108,9 @@ std::string usage() {
                     0);
     text += "\n";
     text += wrapped({},
-                    "Exit status: 0 on success, 1 when a file cannot be written, 2 on bad "
-                    "options. Every file is written to a temporary file first and renamed "
+                    "Exit status: 0 on success, 1 when a file cannot be written (one line "
+                    "with the system's reason), 2 on bad options. Every file is written to a "
+                    "temporary file beside it and flushed to the disk first, then renamed "
                     "into place, the image first. A failed run creates or changes no file, "
                     "with one exception: when the rename of the table or the series fails "
                     "after the image's, the files renamed before it are written, the others "

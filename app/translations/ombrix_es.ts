@@ -97,6 +97,54 @@
         <source>Non</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>plus de place sur le disque</source>
+        <translation>no queda espacio en el disco</translation>
+    </message>
+    <message>
+        <source>quota de disque dépassé</source>
+        <translation>cuota de disco excedida</translation>
+    </message>
+    <message>
+        <source>fichier trop grand</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>permission refusée</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>système de fichiers en lecture seule</source>
+        <translation>sistema de archivos de solo lectura</translation>
+    </message>
+    <message>
+        <source>c&apos;est un dossier</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe pas</source>
+        <translation>la carpeta no existe</translation>
+    </message>
+    <message>
+        <source>une partie du chemin n&apos;est pas un dossier</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>nom trop long</source>
+        <translation>nombre demasiado largo</translation>
+    </message>
+    <message>
+        <source>trop de liens symboliques</source>
+        <translation>demasiados enlaces simbólicos</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;entrée-sortie</source>
+        <translation>error de entrada/salida</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier ordinaire</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>app::Application</name>

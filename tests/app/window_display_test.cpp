@@ -16,20 +16,21 @@ namespace app_test {
 namespace {
 
 // Qt's fatal message while the display is being opened becomes the one line and
-// exit status 2: nothing written to stderr since the opening began is shown.
+// exit status 2: nothing written to stderr since the opening began is shown. The
+// hint repeats the command as started, quoted where a shell would split it.
 TEST(WindowDisplayDeathTest, FatalWhileOpeningGivesOneLineAndStatus2) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
             std::fputs("before the opening\n", stderr);
-            app::DisplayOpening opening("/opt/x/bin/ombrix");
+            app::DisplayOpening opening({"/opt/my apps/ombrix", "--lang", "en"});
             std::fputs("Authorization required, but no authorization protocol specified\n", stderr);
             qWarning("qt.qpa.xcb: could not connect to display");
             qFatal("This application failed to start");
         },
         ::testing::ExitedWithCode(2),
         "before the opening\nombrix: no display found; run it in a desktop session, or under "
-        "Xvfb: xvfb-run /opt/x/bin/ombrix\n$");
+        "Xvfb: xvfb-run '/opt/my apps/ombrix' --lang en\n$");
 }
 
 // Sends what the process writes to stderr to a temporary file until text() is called.
@@ -69,7 +70,7 @@ TEST(WindowDisplay, HeldTextIsDeliveredAtTheEnd) {
     std::string raw;
     {
         StderrReader reader;
-        app::DisplayOpening opening("ombrix");
+        app::DisplayOpening opening({"ombrix"});
         std::fputs("from a library\n", stderr);
         qWarning("first");
         qInfo("second");

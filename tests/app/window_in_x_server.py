@@ -356,6 +356,8 @@ def run_without_display(ombrix):
                      ("a stale forwarded display", dict(base, DISPLAY=stale_forwarded_display()))]
             for name, env in cases:
                 expect_no_display(name, [ombrix], ombrix, env)
+            # The hint repeats the arguments given.
+            expect_no_display("with arguments", [ombrix, "--lang=en"], ombrix + " --lang=en", base)
             # Started by name through PATH, as an installed copy is.
             on_path = os.path.join(work_dir, "bin")
             os.mkdir(on_path)
@@ -364,7 +366,7 @@ def run_without_display(ombrix):
                               dict(base, PATH=on_path + os.pathsep + base.get("PATH", "")))
         finally:
             server.stop()
-    print("passed: exit code 2 and one line for %d kinds of unusable display"
+    print("passed: exit code 2 and one line for %d kinds of unusable display, and with arguments"
           % (len(cases) + 1))
     return 0
 

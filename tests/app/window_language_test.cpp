@@ -66,12 +66,43 @@ TEST(WindowLanguage, TheOptionChoosesItAndRefusesAnythingElse) {
         {{"--lang", "de"}, std::nullopt, "option --lang needs fr, en or es, not de"},
         {{"--lang=EN"}, std::nullopt, "option --lang needs fr, en or es, not EN"},
         {{"--lang"}, std::nullopt, "option --lang needs a language: fr, en or es"},
-        {{"-platform", "xcb"}, std::nullopt, "unknown option -platform (the only one is --lang)"},
+        {{"-platform", "xcb"}, std::nullopt, "unknown option -platform (see ombrix --help)"},
     };
     for (const auto& c : cases) {
         const app::CommandLine line = app::parseCommandLine(c.args);
         EXPECT_EQ(line.language, c.language) << c.error;
         EXPECT_EQ(line.error, c.error);
+        EXPECT_FALSE(line.help || line.version) << c.error;
+    }
+}
+
+// --help and --version are read left to right like --lang: the first of them ends
+// the reading, an error before it wins.
+TEST(WindowCommandLine, HelpAndVersionEndTheReading) {
+    const struct {
+        std::vector<std::string> args;
+        bool help, version;
+        const char* error;
+    } cases[] = {
+        {{"--help"}, true, false, ""},
+        {{"--version"}, false, true, ""},
+        {{"--lang", "en", "--help"}, true, false, ""},
+        {{"--help", "--version"}, true, false, ""},
+        {{"--version", "--bogus"}, false, true, ""},
+        {{"--bogus", "--help"}, false, false, "unknown option --bogus (see ombrix --help)"},
+        {{"--lang", "de", "--version"}, false, false, "option --lang needs fr, en or es, not de"},
+        {{"--help=1"}, false, false, "unknown option --help=1 (see ombrix --help)"},
+    };
+    for (const auto& c : cases) {
+        const app::CommandLine line = app::parseCommandLine(c.args);
+        EXPECT_EQ(line.help, c.help) << c.args.front();
+        EXPECT_EQ(line.version, c.version) << c.args.front();
+        EXPECT_EQ(line.error, c.error);
+    }
+    const std::string usage = app::commandLineUsage();
+    EXPECT_TRUE(usage.starts_with("Usage: ombrix [--lang fr|en|es]\n")) << usage;
+    for (const char* option : {"  --lang fr|en|es    ", "  --help    ", "  --version    "}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
 

@@ -121,6 +121,32 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     EXPECT_EQ(left, (QStringList{"keep.png", "sub.png"})) << "no new or temporary files";
 }
 
+// The success line names the settings that made the frame and no other: under
+// photons the detector's replace the uniform pick's P, and a sinusoid gives its period.
+TEST_F(ExporterCommandLine, TheSuccessLineNamesTheSettingsThatApply) {
+    const struct {
+        QStringList args;
+        const char* made;  // the line's parenthesis
+    } cases[] = {
+        {{"--lenslets", "9", "--noise", "70", "--seed", "2"}, "(N=9, P=70, seed 2)"},
+        {{"--lenslets", "9", "--seed", "2", "--wavefront", "flat", "--noise-source", "photons",
+          "--photons", "1000", "--read-noise", "3", "--spot-width", "2"},
+         "(N=9, photons 1000, read noise 3 e-, spot width 2 px, seed 2, wavefront flat)"},
+        {{"--lenslets", "9", "--seed", "2", "--wavefront", "tilt", "--noise-source", "photons"},
+         "(N=9, photons 10000, read noise 0 e-, spot width 3 px, seed 2, wavefront tilt, amplitude "
+         "10)"},
+        {{"--lenslets", "9", "--noise", "0", "--seed", "2", "--wavefront", "sinusoid", "--period",
+          "40"},
+         "(N=9, P=0, seed 2, wavefront sinusoid, amplitude 10, period 40)"},
+    };
+    for (const auto& c : cases) {
+        const RunResult run = runExporter(c.args + QStringList{"--output", path("f.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith("ombrix-frame: wrote " + path("f.png") + " " + c.made))
+            << run.out.toStdString();
+    }
+}
+
 TEST(ExporterHelp, HelpAndVersion) {
     const RunResult help = runExporter({"--help"});
     EXPECT_EQ(help.exitCode, 0);

@@ -216,15 +216,18 @@ def man_pages(args):
         plain = plain.replace("\u2010", "-").replace("\u2212", "-")
         check(f"Ombrix {args.version}" in plain, f"{page} does not carry version {args.version}")
         rendered[name] = plain
-    usage = run([args.exporter, "--help"]).stdout
-    in_help, in_page = options_in(usage), options_in(rendered["ombrix-frame"])
-    check(in_help, "ombrix-frame --help lists no option")
-    check(in_help == in_page,
-          f"options only in --help: {sorted(in_help - in_page)}; "
-          f"only in the man page: {sorted(in_page - in_help)}")
-    version = run([args.exporter, "--version"]).stdout.split()
-    check(version == ["ombrix-frame", args.version], f"ombrix-frame --version says {version}")
-    print(f"man pages render without warnings; options: {' '.join(sorted(in_help))}")
+    listed = []
+    for name, program in (("ombrix", args.window), ("ombrix-frame", args.exporter)):
+        usage = run([program, "--help"]).stdout
+        in_help, in_page = options_in(usage), options_in(rendered[name])
+        check(in_help, f"{name} --help lists no option")
+        check(in_help == in_page,
+              f"{name}: options only in --help: {sorted(in_help - in_page)}; "
+              f"only in the man page: {sorted(in_page - in_help)}")
+        version = run([program, "--version"]).stdout.split()
+        check(version == [name, args.version], f"{name} --version says {version}")
+        listed.append(f"{name}: {' '.join(sorted(in_help))}")
+    print(f"man pages render without warnings; options of {'; '.join(listed)}")
 
 
 def install_prefix(args):
