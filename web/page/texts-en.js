@@ -76,7 +76,7 @@ export const en = {
   copyFailed: (link) => `Could not copy; here is the link: ${link}`,
   languageLabel: 'Language',
   languageName: 'English',
-  ignored: (keys) => `Link: ${keys.join(', ')} ignored (malformed or out of range); default used.`,
+  ignored: (keys) => `Link: ${keys.join(', ')} ignored (malformed, out of range or not used in this mode); default used.`,
   noFrame: 'No frame yet: press “Draw Frame”.',
   noCore: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
   noSimd: 'This browser cannot run the computing module: it needs WebAssembly SIMD, that is Chrome 91, Firefox 89, Safari 16.4 or later.',

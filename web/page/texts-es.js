@@ -76,7 +76,7 @@ export const es = {
   copyFailed: (link) => `No se pudo copiar; este es el enlace: ${link}`,
   languageLabel: 'Idioma',
   languageName: 'Español',
-  ignored: (keys) => `Enlace: ${keys.join(', ')} ${keys.length > 1 ? 'ignorados' : 'ignorado'} (valor mal formado o fuera de límites); se usa el valor por defecto.`,
+  ignored: (keys) => `Enlace: ${keys.join(', ')} ${keys.length > 1 ? 'ignorados' : 'ignorado'} (valor mal formado, fuera de límites o sin efecto en este modo); se usa el valor por defecto.`,
   noFrame: 'Todavía no hay imagen: pulse «Dibujar imagen».',
   noCore: 'El módulo de cálculo (ombrix.wasm) falta o está dañado: no se puede dibujar ninguna imagen.',
   noSimd: 'Este navegador no puede ejecutar el módulo de cálculo: necesita WebAssembly SIMD, es decir Chrome 91, Firefox 89, Safari 16.4 o posterior.',

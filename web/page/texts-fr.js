@@ -57,7 +57,7 @@ export const fr = {
   copyFailed: (link) => `Copie impossible ; voici le lien : ${link}`,
   languageLabel: 'Langue',
   languageName: 'Français',
-  ignored: (keys) => `Lien : ${keys.join(', ')} ${keys.length > 1 ? 'ignorés' : 'ignoré'} (valeur mal formée ou hors limites) ; valeur par défaut utilisée.`,
+  ignored: (keys) => `Lien : ${keys.join(', ')} ${keys.length > 1 ? 'ignorés' : 'ignoré'} (valeur mal formée, hors limites ou sans objet dans ce mode) ; valeur par défaut utilisée.`,
   noFrame: 'Aucune image pour l\'instant : appuyez sur « Lancer Image ».',
   noCore: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
   noSimd: 'Ce navigateur ne peut pas exécuter le module de calcul : il faut WebAssembly SIMD, soit Chrome 91, Firefox 89, Safari 16.4 ou plus récent.',

@@ -184,7 +184,7 @@ const refusingSeven = () => {
 test('a frame the core refuses: a notice in the page\'s language, cleared by the next frame', async () => {
   const { page, context, pageErrors } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=7&noise=999&seed=3', prepare: (c) => c.addInitScript(refusingSeven) });
-  assert.equal(await notice(page), 'Lien : noise ignoré (valeur mal formée ou hors limites) ; '
+  assert.equal(await notice(page), 'Lien : noise ignoré (valeur mal formée, hors limites ou sans objet dans ce mode) ; '
     + `valeur par défaut utilisée. ${REFUSED.fr}`);
   assert.ok(allWhite(await canvasPixels(page)));
   assert.equal(await page.isDisabled('#save'), true);
@@ -198,7 +198,7 @@ test('a frame the core refuses: a notice in the page\'s language, cleared by the
   await page.focus('#TrackBar1');
   await page.keyboard.press('ArrowRight');
   await page.click('#Button1');
-  assert.equal(await notice(page), 'Link: noise ignored (malformed or out of range); default used.');
+  assert.equal(await notice(page), 'Link: noise ignored (malformed, out of range or not used in this mode); default used.');
   assert.ok(!allWhite(await canvasPixels(page)));
   assert.match(await page.textContent('#description'), /^Frame of 8 x 8 lenslets/);
   assert.deepEqual(pageErrors, []);
