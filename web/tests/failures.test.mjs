@@ -26,7 +26,7 @@ const NO_SIMD = {
   es: 'Este navegador no puede ejecutar el módulo de cálculo: necesita WebAssembly SIMD, es decir '
     + 'Chrome 91, Firefox 89, Safari 16.4 o posterior.',
 };
-const LABEL2 = { fr: 'Bruit : ', en: 'Noise: ', es: 'Ruido: ' };
+const LABEL2 = { fr: 'Bruit: ', en: 'Noise: ', es: 'Ruido: ' };
 const BUTTON1 = { fr: 'Lancer Image', en: 'Draw Frame', es: 'Dibujar imagen' };
 const REFUSED = {
   fr: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',

@@ -25,7 +25,7 @@ test('a link opens its frame at once, and copying gives the same link back', asy
   const { page, context } = await openPage(web.browser, web.site.url, { hash, permissions: CLIPBOARD });
   assert.deepEqual(await page.evaluate(() => ['TrackBar1', 'TrackBar2', 'Label1', 'Label2']
     .map((id) => document.getElementById(id)[id.startsWith('Label') ? 'textContent' : 'value'])),
-  ['12', '120', 'Matrice 12 x 12', 'Bruit : 120']);
+  ['12', '120', 'Matrice 12 x 12', 'Bruit: 120']);
   const frame = { mode: 'random', lenslets: 12, noise: 120, seed: 2024 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   assert.equal(await copiedLink(page), hash);

@@ -198,7 +198,7 @@ test('a finger: a vertical swipe from a slider scrolls the page and leaves it; a
   await swipe(page, [thumb, y], [thumb + 60, y + 5]);
   const afterDrag = (await slider('TrackBar2')).value;
   assert.ok(afterDrag > 95, `dragged to ${afterDrag}`);
-  assert.equal(await page.textContent('#Label2'), `Bruit : ${afterDrag}`);
+  assert.equal(await page.textContent('#Label2'), `Bruit: ${afterDrag}`);
 
   await swipe(page, [dragged.left + 2, y], [dragged.left + 2, y], 1);
   assert.equal((await slider('TrackBar2')).value, 0, 'a tap at the left end');
