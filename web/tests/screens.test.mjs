@@ -61,6 +61,38 @@ test('on a 1920 x 1080 projector the picture fills its room and the page the scr
   await context.close();
 });
 
+// The picture's box against every other section's: they must not meet.
+const overlaps = () => {
+  const picture = document.getElementById('Image1').getBoundingClientRect();
+  return [...document.querySelectorAll('.panel, .side')].filter((other) => {
+    const box = other.getBoundingClientRect();
+    return box.left < picture.right && picture.left < box.right && box.top < picture.bottom
+      && picture.top < box.bottom;
+  }).map((other) => other.className);
+};
+
+const SCREENS = [[1920, 1080], [1920, 1200], [1680, 1050], [1600, 1200], [1366, 768], [1280, 720]];
+
+test('on every screen, with or without a link, the picture fills its room and lies over nothing', async (t) => {
+  for (const [width, height] of SCREENS) {
+    for (const hash of ['', LOOP]) {
+      await t.test(`${width} x ${height}${hash ? ' with a link' : ''}`, async () => {
+        const { page, context } = await open(hash, { viewport: { width, height } });
+        for (const when of ['opened', 'after "Lancer Image"']) {
+          const found = await page.evaluate(geometry);
+          const side = found.picture.width;
+          assert.ok(side <= found.room + 0.01 && side * 8 / 7 > found.room,
+            `${when}: ${side} px in ${found.room}`);
+          assert.deepEqual(await page.evaluate(overlaps), [], `${when}: ${side} px`);
+          assert.ok(found.scrollWidth <= width, `${when}: page ${found.scrollWidth} px wide`);
+          await page.click('#Button1');
+        }
+        await context.close();
+      });
+    }
+  }
+});
+
 test('a display scale or zoom of 150 % makes the picture larger, never smaller', async () => {
   const sides = [];
   for (const deviceScaleFactor of [1, 1.5]) {
