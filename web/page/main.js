@@ -511,6 +511,16 @@ function setUpLanguages() {
   }));
 }
 
+// "Lancer Image" takes the keyboard's focus at start, as in the window, only on a
+// page of its own that nobody has focused yet: framed in a course page, the
+// reader may be typing in the host's text field.
+function takeFocus() {
+  const active = document.activeElement;
+  if (window.top === window && (active === null || active === document.body)) {
+    ui.button1.focus();
+  }
+}
+
 // Resolves once the browser has painted what is on the page (a hidden page paints
 // nothing, and waits for nothing).
 function painted() {
@@ -547,7 +557,7 @@ async function start() {
     sizeChart(core.chart().image);
   }
   showActivities(byId('activities'), applyLink);
-  ui.button1.focus();
+  takeFocus();
   document.body.dataset.ready = 'true';
 }
 
