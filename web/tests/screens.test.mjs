@@ -85,6 +85,9 @@ test('on every screen, with or without a link, the picture fills its room and li
             `${when}: ${side} px in ${found.room}`);
           assert.deepEqual(await page.evaluate(overlaps), [], `${when}: ${side} px`);
           assert.ok(found.scrollWidth <= width, `${when}: page ${found.scrollWidth} px wide`);
+          // From a laptop's screen up, the whole page without scrolling.
+          assert.ok(width < 1366 || found.scrollHeight <= height,
+            `${when}: page ${found.scrollHeight} px high`);
           await page.click('#Button1');
         }
         await context.close();
@@ -128,6 +131,40 @@ for (const [what, viewport, deviceScaleFactor, mobile] of PHONES) {
     }
     const short = Math.min(viewport.width, viewport.height);
     assert.ok(found.picture.width >= 0.75 * short, `${found.picture.width} px`);
+    await context.close();
+  });
+}
+
+const PHOTONS = '#lenslets=16&seed=5&wavefront=turbulence&source=photons&loop=1';
+const TOUCH_SCREENS = [
+  ['phone', { width: 320, height: 568 }, 2],
+  ['phone upright', { width: 390, height: 844 }, 3],
+  ['tablet', { width: 768, height: 1024 }, 2],
+  ['tablet on its side', { width: 1024, height: 768 }, 2],
+];
+
+// Every control a finger can meet, by the box it answers in: a slider's is its
+// track (slider.js), a check box's its label.
+const touchTargets = () => [...document.querySelectorAll('button, select, summary, .track, label.check')]
+  .filter((element) => element.checkVisibility())
+  .map((element) => {
+    const { width, height } = element.getBoundingClientRect();
+    return { name: element.id || element.querySelector('[id]')?.id || element.textContent,
+      width, height };
+  });
+
+for (const [what, viewport, deviceScaleFactor] of TOUCH_SCREENS) {
+  test(`a ${what} (${viewport.width} x ${viewport.height}) with photons: the detector plot whole, nothing sideways, every target 44 px`, async () => {
+    const { page, context } = await open(PHOTONS, { viewport, deviceScaleFactor, isMobile: true,
+      hasTouch: true });
+    const found = await page.evaluate(geometry);
+    assert.ok(found.scrollWidth <= viewport.width, `page ${found.scrollWidth} px wide`);
+    const plot = await page.$eval('#plot', (canvas) => canvas.getBoundingClientRect().toJSON());
+    assert.ok(plot.width > 0 && plot.left >= 0 && plot.right <= viewport.width, JSON.stringify(plot));
+    const targets = await page.evaluate(touchTargets);
+    assert.ok(targets.length >= 25, `${targets.length} targets`);
+    const small = targets.filter(({ width, height }) => width < 44 || height < 44);
+    assert.deepEqual(small, []);
     await context.close();
   });
 }
