@@ -692,6 +692,7 @@ function start() {
   clearPicture();
   showActivities(byId('activities'), applyLink);
   showTexts();
+  document.documentElement.dataset.texts = 'shown';  // the page may be painted (style.css)
   keepFitted(ui.image);
   answered();
 }
