@@ -71,6 +71,7 @@ const SAMPLES = {
   spotWidth: [[3], [null]],
   outOfWindow: [[0], [3]],
   plotLenslet: [[32], [null]],
+  computing: [[37000, 100000]],
   plotReading: [[{ photons: 613, expectedPhotons: 625, centroid: -1.21, trueDisplacement: -2.24,
     error: 1.03 }]],
 };
@@ -167,6 +168,8 @@ test('numbers as each language writes them', () => {
     ['rms', [0.005], 'Erreur RMS : 0,01 rad', 'RMS error: 0.01 rad', 'Error RMS: 0,01 rad'],
     ['strehl', [0.5, 0.25], 'Rapport de Strehl : 0,50 (Maréchal : 0,25)',
       'Strehl ratio: 0.50 (Maréchal: 0.25)', 'Razón de Strehl: 0,50 (Maréchal: 0,25)'],
+    ['computing', [37000, 100000], 'Calcul de l\'image 37\u202f000 sur 100\u202f000…',
+      'Computing frame 37,000 of 100,000…', 'Calculando la imagen 37.000 de 100.000…'],
     ['spotRange', [-12000, 240], 'déplacements des taches de -12\u202f000 à 240 px',
       'spot displacements from -12,000 to 240 px',
       'desplazamientos de las manchas de -12.000 a 240 px'],
