@@ -115,10 +115,9 @@ function controls() {
   return { lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront() };
 }
 
-
 // The worker for far frames, made when the first is asked for; null where the
-// page carries no script for it or the browser will not start it: far frames are
-// then computed on the page, as any other.
+// page carries no script for it or the browser will not start it (or it broke
+// down): far frames are then computed on the page, as any other.
 function farEngine() {
   if (worker === undefined) {
     worker = null;
@@ -131,7 +130,7 @@ function farEngine() {
       console.warn('ombrix: no worker', error);
     }
   }
-  return worker;
+  return worker?.broken ? null : worker;
 }
 
 // A far frame on its way is forgotten: a newer request replaces it.
