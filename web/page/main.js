@@ -171,8 +171,14 @@ function draw(request, chart = CHART.add) {
     showStatus();
     // A worker that broke down leaves the frame to the page.
     const broken = frame === undefined;
+    const wanted = plotChoice;
     showFrame(broken ? pageEngine.draw(order) : frame, broken ? pageEngine : engine);
     describe();
+    // The reader chose another lenslet's plot while the frame was on its way.
+    if (shown && wanted !== order.plotLenslet) {
+      ui.plotLenslet.value = wanted;
+      choosePlot();
+    }
   });
   return 'pending';
 }
@@ -224,8 +230,8 @@ function writePlotTexts() {
   ui.plotReading.textContent = reading ? t.plotReading(reading) : '';
 }
 
-// Another lenslet's plot for the frame on screen, from the engine that drew it.
-// A far frame on its way will follow the new choice.
+// Another lenslet's plot for the frame on screen, from the engine that drew it;
+// a far frame on its way gets it once it is shown.
 function choosePlot() {
   plotChoice = Number(ui.plotLenslet.value);
   writePlotTexts();

@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
-import { hashOf, nativePixels } from './native.mjs';
+import { exporterTable, hashOf, nativePixels } from './native.mjs';
 
 const web = sharedBrowserAndSite();
 
@@ -87,13 +87,37 @@ test('a newer request stops the far frame on its way: only the newer one is show
   await context.close();
 });
 
-test('the one file computes far frames in its worker too, from its own script', async () => {
-  const frame = { ...FAR, lenslets: 16, frame: 4000 };
+// A detector's reading of one lenslet as the plot writes it and as the exporter's
+// table gives it: photons detected, centroid and true centre, to two decimals.
+async function readings(page, frame, lenslet) {
+  const shown = (await page.textContent('#plot-reading')).replaceAll('\u202f', '')
+    .match(/-?\d+(,\d+)?/g).map((number) => number.replace(',', '.'));
+  const row = exporterTable(frame)[lenslet - 1];
+  return [[shown[0], shown[2], shown[3]], [row.photons, row.centroid, row.true_displacement]];
+}
+
+test('the one file computes far frames in its worker too, its detector plot included', async () => {
+  // Drifting turbulence measured by the detector, 5000 frames on.
+  const frame = { mode: 'turbulence', lenslets: 16, seed: 2024, dOverR0: 8, wind: 40,
+    frame: 5000, source: 'photons', photons: 2000, readNoise: 2 };
   const { page, context, pageErrors, refused } = await openPage(web.browser, oneFileUrl(),
     { hash: hashOf(frame) });
   await frameShown(page, frame);
   assert.equal(await samePixels(page, frame), 0);
   assert.equal(page.workers().length, 1);
+  const [middle, table] = await readings(page, frame, 8);
+  assert.deepEqual(middle, table);
+  // Another lenslet: its plot from the worker that drew the frame.
+  const plot = await canvasPixels(page, 'plot');
+  const before = await page.textContent('#plot-reading');
+  await page.focus('#plot-lenslet');
+  await page.keyboard.press('End');
+  await page.waitForFunction((text) => document.getElementById('plot-reading').textContent
+    !== text, before);
+  assert.equal(await page.textContent('#plot-lenslet-label'), 'Microlentille : 16');
+  assert.deepEqual(...await readings(page, frame, 16));
+  assert.ok(!(await canvasPixels(page, 'plot')).equals(plot));
+  assert.equal(await samePixels(page, frame), 0);
   assert.deepEqual([pageErrors, refused], [[], []]);
   await context.close();
 });
