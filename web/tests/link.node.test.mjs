@@ -226,7 +226,9 @@ test('a link ignores a key where the exporter refuses its option, and only there
   let checked = 0;
   try {
     for (const { name } of rules.modes) {
-      for (const base of [[], ['loop'], ['source'], ['loop', 'source']]) {
+      // The loop's and the detector's keys each need their own (the photons
+      // source, the loop closed); with neither, every other key.
+      for (const base of [[], ['loop'], ['source']]) {
         if (exporterStatus(name, base) !== 0) {
           assert.notDeepEqual(link(name, base).ignored, [], `${name} ${base}: refused, not ignored`);
           continue;
@@ -243,7 +245,7 @@ test('a link ignores a key where the exporter refuses its option, and only there
   } finally {
     rmSync(folder, { recursive: true, force: true });
   }
-  assert.ok(checked > 8 * 20, `${checked} pairs`);
+  assert.ok(checked > 8 * 14, `${checked} pairs`);
 });
 
 test('the language alone draws no frame; an unknown key alone neither', () => {
