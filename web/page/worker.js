@@ -3,10 +3,11 @@
 // frame back; a far one is reached slice by slice, each slice telling its
 // progress, and a newer order stops an older one between two slices.
 //
-// Messages in: {module} first, then {id, order} (drawOrder's) and {id, plot: a
-// lenslet} (the last frame's plot of another lenslet). Out: {id, progress,
-// frame: the request's frame number} for each slice; {id, frame} (null when the
-// core refused it); {id, plot}; {failed} when no core could be made.
+// Messages in: {module} first, then {id, order} (drawOrder's), {id, plot: a
+// lenslet, request} (another lenslet's plot of the frame it handed over last, that
+// request's) and {id, cancel} (no order before it is wanted any more). Out: {id,
+// progress: the frame its run has reached} after each slice; {id, frame} (null when
+// the core refused it); {id, plot}; {failed} when no core could be made.
 
 import { CHART, coreOf, drawOrder } from './core.js';
 import { slices } from './reach.js';
