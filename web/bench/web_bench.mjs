@@ -8,12 +8,17 @@
 //    turn, so that a busy spell of the machine weighs on all three alike. Twice:
 //    to the putImageData, and to the paint after it, when the frame is on screen;
 //  - the same for frame 100000 of a turbulence link, open and with the loop closed
-//    (which runs the loop's 100000 frames before drawing), median of 5 loads.
+//    (which runs the loop's 100000 frames before drawing), median of 5 loads;
+//  - while the worker computes such a far frame, the page's longest pause between
+//    two animation frames against the time the far frame takes; and a newer far
+//    frame asked for half-way through an older one, against the same frame asked
+//    for on an idle page (the older one stopped, it should take as long).
 //
 // Usage, after scripts/build-web:
 //   cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release
 //   cmake --build build-bench --target web_frame_timing
-//   node web/bench/web_bench.mjs
+//   node web/bench/web_bench.mjs          (everything)
+//   node web/bench/web_bench.mjs far      (the far frames in the worker alone)
 // (OMBRIX_FRAME_TIMING and OMBRIX_WEB_BUILD override the paths.)
 
 import { execFileSync } from 'node:child_process';
@@ -105,6 +110,84 @@ async function loadToFirstFrame(browser, urls, loads = 20) {
     await context.close();
   }
   return times.map(({ drawn, shown }) => [median(drawn), median(shown)]);
+}
+
+// A far frame of a closed loop, by link, seed S and frame K.
+const farLink = (seed, frame) => `#lenslets=64&noise=70&seed=${seed}&wavefront=turbulence&wind=40` +
+  `&loop=1&frame=${frame}`;
+const farShown = (page, frame) => page.waitForFunction((number) => document
+  .getElementById('status').textContent === '' && document.getElementById('chart-last')
+  .textContent.replace(/\D/g, '') === String(number), frame, { timeout: 600000, polling: 20 });
+
+// Milliseconds from asking for frame K to its being on screen, and the page's
+// longest pause between two animation frames meanwhile.
+async function farFrame(browser, site) {
+  const context = await browser.newContext();
+  await context.addInitScript(() => {
+    window.pauses = [];
+    let last = performance.now();
+    const frame = (now) => {
+      window.pauses.push(now - last);
+      last = now;
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  });
+  const page = await context.newPage();
+  await page.goto(`${site.url}index.html#seed=1`);
+  await page.waitForSelector('body[data-ready="true"]');
+  await page.evaluate(() => {
+    window.pauses = [];
+  });
+  const start = Date.now();
+  await page.evaluate((hash) => {
+    location.hash = hash;
+  }, farLink(1, 100000));
+  await farShown(page, 100000);
+  const took = Date.now() - start;
+  const longest = await page.evaluate(() => Math.max(...window.pauses));
+  await context.close();
+  return { took, longest };
+}
+
+// Milliseconds from asking for frame 60000 (seed 2) to its being on screen: on a
+// page computing frame 100000 (seed 1), half-way, and on a page that computes
+// nothing.
+async function newerFarFrame(browser, site) {
+  const times = [];
+  for (const older of [true, false]) {
+    const context = await browser.newContext();
+    const page = await context.newPage();
+    await page.goto(`${site.url}index.html${older ? farLink(1, 100000) : '#seed=1'}`);
+    await page.waitForSelector('body[data-ready="true"]');
+    if (older) {
+      await page.waitForFunction(() => /image [5-9]\d/.test(document.getElementById('status')
+        .textContent), null, { timeout: 600000, polling: 20 });
+    }
+    const start = Date.now();
+    await page.evaluate((hash) => {
+      location.hash = hash;
+    }, farLink(2, 60000));
+    await farShown(page, 60000);
+    times.push(Date.now() - start);
+    await context.close();
+  }
+  return times;
+}
+
+if (process.argv[2] === 'far') {
+  const browser = await launch();
+  const site = await serveSite();
+  const { took, longest } = await farFrame(browser, site);
+  const [during, alone] = await newerFarFrame(browser, site);
+  await browser.close();
+  await site.close();
+  console.log(`frame 100000 of a closed loop (64 lenslets, wind 40) in the worker: ${took} ms; ` +
+    `the page's longest pause meanwhile ${longest.toFixed(1)} ms (${(longest / took).toFixed(3)} ` +
+    'of it)');
+  console.log(`frame 60000 asked half-way through frame 100000: ${during} ms, on an idle page ` +
+    `${alone} ms (${(during / alone).toFixed(2)} x)`);
+  process.exit(0);
 }
 
 const frames = await frameTimes();

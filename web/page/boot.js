@@ -41,5 +41,8 @@ globalThis.ombrixInstance = (() => {
   const instance = compiling.then((module) => WebAssembly.instantiate(module, {}));
   // A failure is the page's to tell, once it asks; not an unhandled rejection before.
   instance.catch(() => {});
+  compiling.catch(() => {});
+  // The compiled module too, for the worker that computes far frames (core.js).
+  globalThis.ombrixModule = compiling;
   return instance;
 })();

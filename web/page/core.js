@@ -7,7 +7,28 @@
 export async function loadCore() {
   const instance = await globalThis.ombrixInstance;
   instance.exports._initialize();
+  const core = new Core(instance.exports);
+  // The compiled module too, for a worker to make a core of its own from.
+  core.module = await globalThis.ombrixModule;
+  return core;
+}
+
+// A core of its own from a compiled module (a worker's).
+export async function coreOf(module) {
+  const instance = await WebAssembly.instantiate(module, {});
+  instance.exports._initialize();
   return new Core(instance.exports);
+}
+
+// Draws an order, {request, chart (one of CHART), plotLenslet (0: the core's own
+// choice)}, and reads the frame out: {request, image, chart, plot, numbers}, the
+// images over the core's memory until its next draw; null when the core refuses it.
+export function drawOrder(core, { request, chart, plotLenslet }) {
+  if (!core.draw(request, chart)) {
+    return null;
+  }
+  return { request, image: core.imageData(), chart: core.chart(),
+    plot: core.plot(plotLenslet > 0 ? plotLenslet : undefined), numbers: core.numbers() };
 }
 
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:

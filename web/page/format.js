@@ -39,3 +39,9 @@ export function count(lang, value) {
   return formatter(lang, small ? 'count' : 'whole', { maximumFractionDigits: small ? 2 : 0 })
     .format(value);
 }
+
+// A setting's caption: its name and value, or its name alone while the core has
+// given it no value (loading, or no module).
+export function setting(name, text) {
+  return (value) => (value === null ? name : text(value));
+}

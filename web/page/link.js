@@ -136,6 +136,25 @@ export function shownKeys(keys) {
   return keys.length > SHOWN_KEYS ? [...shown, '…'] : shown;
 }
 
+// Where each setting's key applies, as the exporter's options do: given the
+// link's mode rule, whether the detector makes the noise and whether the loop is
+// closed. Elsewhere the key is ignored, and named in the notice, where the
+// exporter refuses the option (a tilt has no D/r0, the gain needs the loop).
+const APPLIES = {
+  noise: ({ detector }) => !detector,
+  amplitude: ({ rule }) => rule.amplitude,
+  'd-over-r0': ({ rule }) => rule.turbulence,
+  wind: ({ rule }) => rule.turbulence,
+  [PERIOD]: ({ rule }) => rule.period,
+  [SOURCE]: ({ rule }) => rule.wavefront,
+  exaggeration: ({ rule }) => rule.wavefront,
+  loop: ({ rule }) => rule.wavefront,
+  gain: ({ rule, loop }) => rule.wavefront && loop,
+  delay: ({ rule, loop }) => rule.wavefront && loop,
+  displacements: ({ detector }) => !detector,
+  ...Object.fromEntries(DETECTOR.map(([key]) => [key, ({ detector }) => detector])),
+};
+
 // Returns {settings, seed (or null), displacements (or null), lang (or null),
 // hasFrame, ignored: the keys whose values were not used}.
 export function parseLink(hash, rules) {
@@ -151,32 +170,32 @@ export function parseLink(hash, rules) {
     }
     return value;
   };
-  // A key that does not apply to the link's mode or noise source is ignored like
-  // a malformed one.
-  const takeWhere = (applies, key, parse) => take(key, (t) => (applies ? parse(t) : null));
   const settings = initialSettings(rules);
   settings.mode = take('wavefront', (t) => modeRule(rules, t)?.name ?? null) ?? settings.mode;
-  const rule = modeRule(rules, settings.mode);
-  settings.source = takeWhere(rule.wavefront, SOURCE,
-    (t) => (rules.noiseSources.includes(t) ? t : null)) ?? settings.source;
-  const detector = detectorReads(settings, rules);
+  const where = { rule: modeRule(rules, settings.mode), detector: false, loop: false };
+  // A key that does not apply where the link puts it is ignored like a malformed one.
+  const takeWhere = (key, parse) => take(key, (t) => (!APPLIES[key] || APPLIES[key](where)
+    ? parse(t) : null));
+  settings.source = takeWhere(SOURCE, (t) => (rules.noiseSources.includes(t) ? t : null))
+    ?? settings.source;
+  where.detector = detectorReads(settings, rules);
+  settings.loop = takeWhere('loop', (t) => LOOP[t] ?? null) ?? settings.loop;
+  where.loop = settings.loop;
   for (const [key, field] of FIELDS) {
-    settings[field] = takeWhere(key !== 'noise' || !detector, key,
-      (t) => wholeNumber(t, rules.ranges[key])) ?? settings[field];
+    settings[field] = takeWhere(key, (t) => wholeNumber(t, rules.ranges[key])) ?? settings[field];
   }
   for (const [key, field] of DETECTOR) {
     const parse = key === 'photons' ? (t) => ladderCount(t, rules)
       : (t) => wholeNumber(t, rules.ranges[key]);
-    settings[field] = takeWhere(detector, key, parse) ?? settings[field];
+    settings[field] = takeWhere(key, parse) ?? settings[field];
   }
-  settings.period = takeWhere(rule.period, PERIOD, (t) => wholeNumber(t, rules.ranges[PERIOD]))
+  settings.period = takeWhere(PERIOD, (t) => wholeNumber(t, rules.ranges[PERIOD]))
     ?? settings.period;
-  settings.exaggeration = take('exaggeration', (t) => wholeNumber(t, rules.ranges.exaggeration))
-    ?? rule.exaggeration;
-  settings.loop = take('loop', (t) => LOOP[t] ?? null) ?? settings.loop;
-  settings.gain = take('gain', (t) => gainOf(t, rules)) ?? settings.gain;
+  settings.exaggeration = takeWhere('exaggeration',
+    (t) => wholeNumber(t, rules.ranges.exaggeration)) ?? where.rule.exaggeration;
+  settings.gain = takeWhere('gain', (t) => gainOf(t, rules)) ?? settings.gain;
   const seed = take('seed', (t) => wholeNumber(t, rules.ranges.seed));
-  const displacements = takeWhere(!detector, 'displacements',
+  const displacements = takeWhere('displacements',
     (t) => displacementList(t, settings.lenslets, rules.ranges.displacements));
   const lang = take('lang', linkLanguageOf);
   for (const key of found.keys()) {

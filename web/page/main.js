@@ -2,9 +2,11 @@
 
 import { showActivities } from './activities_view.js';
 import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
+import { PageEngine, WorkerEngine, engineFor } from './engines.js';
 import { tickText, whole } from './format.js';
 import { detectorReads, linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
 import { keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
+import { sameRun } from './reach.js';
 import { drawTicks, followPointer, stepLikeDesktop } from './slider.js';
 import { LANGUAGES, TEXTS, spotsText } from './texts.js';
 
@@ -26,7 +28,7 @@ const ui = {
   clamped: byId('clamped'), chart: byId('chart'), chartTicks: byId('chart-ticks'),
   chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
   save: byId('save'), copy: byId('copy'), fullScreen: byId('full-screen'), language: byId('language'),
-  notice: byId('notice'), description: byId('description'),
+  notice: byId('notice'), description: byId('description'), status: byId('status'),
   period: byId('period'), periodLabel: byId('period-label'), source: byId('source'),
   detectorSettings: byId('detector-settings'), photons: byId('photons'),
   photonsLabel: byId('photons-label'), readNoise: byId('read-noise'),
@@ -36,9 +38,17 @@ const ui = {
   plotBottom: byId('plot-bottom'), plotTop: byId('plot-top'), plotReading: byId('plot-reading'),
 };
 
-let core = null;  // stays null when the module cannot be loaded
+let core = null;  // the page's own core: null while it loads, and for good when it cannot be had
+let loading = true;  // until the core answers or fails
+let pageEngine = null;  // draws with that core (engines.js)
+let worker;  // the worker for far frames: made on the first, null where none can be
 let lang = 'fr';
 let current = null;  // the request of the frame on screen
+// That frame's engine, chart axis, plot and numbers, as its engine read them out.
+let shown = null;
+let pending = null;  // a far frame being computed: {order, reached: the frame its run is at}
+let plotChoice = 0;  // the lenslet the detector plot follows; 0, the middle one
+let waitingLink = null;  // a link given while the core loads, for when it answers
 let timer = null;
 let ignoredKeys = [];
 let message = null;  // what else the notice says: (texts) => text
@@ -65,9 +75,6 @@ function say(newMessage) {
   message = newMessage;
   showNotice();
 }
-
-// A control that needs the core says why nothing happens when there is none.
-const needingCore = (action) => () => (core ? action() : say(noCore));
 
 // The French label and explanation are the core's; other languages translate them.
 function modeLabel(name) {
@@ -108,57 +115,147 @@ function controls() {
   return { lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront() };
 }
 
-// Everything a closed loop's frames depend on but the frame number: the
-// exaggeration only changes how a frame is drawn.
-const LOOP_KEYS = ['lenslets', 'noise', 'mode', 'amplitude', 'dOverR0', 'wind', 'period', 'loop',
-  'gain', 'delay', 'seed', 'source', 'photons', 'readNoise', 'spotWidth'];
-const sameLoop = (a, b) => LOOP_KEYS.every((key) => a[key] === b[key]) &&
-  String(a.displacements) === String(b.displacements);
+// The worker for far frames, made when the first is asked for; null where the
+// page carries no script for it or the browser will not start it (or it broke
+// down): far frames are then computed on the page, as any other.
+function farEngine() {
+  if (worker === undefined) {
+    worker = null;
+    const source = document.getElementById('ombrix-worker')?.textContent;
+    try {
+      worker = source && core.module
+        ? new WorkerEngine(source, core.module, (why) => console.warn('ombrix: no worker', why))
+        : null;
+    } catch (error) {
+      console.warn('ombrix: no worker', error);
+    }
+  }
+  return worker?.broken ? null : worker;
+}
 
-// chart: what the frame does to the strip chart (CHART in core.js).
-// True when the frame was drawn; else the notice says why, the picture unchanged.
+// A far frame on its way is forgotten: a newer request replaces it.
+function forgetPending() {
+  if (pending) {
+    pending = null;
+    worker?.cancel();
+    showStatus();
+  }
+}
+
+// chart: what the frame does to the strip chart (CHART in core.js). Draws a frame
+// at once, or a far frame in the worker with its progress over the picture.
+// True when the frame is on screen, 'pending' when it is on its way; false when
+// the core refused it: the notice says why, the picture unchanged.
 function draw(request, chart = CHART.add) {
-  if (!core.draw(request, chart)) {
+  const order = { request, chart, plotLenslet: plotChoice };
+  const engine = engineFor(order, { page: pageEngine, shownBy: shown?.engine, worker: farEngine });
+  forgetPending();
+  if (engine === pageEngine) {
+    return showFrame(pageEngine.draw(order), pageEngine);
+  }
+  pending = { order, reached: 0 };
+  showStatus();
+  // The progress is told again at each tenth of the way, so that a screen reader
+  // is not flooded.
+  const tenths = (reached) => Math.floor((10 * reached) / request.frame);
+  engine.draw(order, (reached) => {
+    if (pending?.order === order && tenths(reached) > tenths(pending.reached)) {
+      pending.reached = reached;
+      showStatus();
+    }
+  }).then((frame) => {
+    if (pending?.order !== order) {
+      return;  // replaced meanwhile
+    }
+    pending = null;
+    showStatus();
+    // A worker that broke down leaves the frame to the page.
+    const broken = frame === undefined;
+    const wanted = plotChoice;
+    showFrame(broken ? pageEngine.draw(order) : frame, broken ? pageEngine : engine);
+    describe();
+    // The reader chose another lenslet's plot while the frame was on its way.
+    if (shown && wanted !== order.plotLenslet) {
+      ui.plotLenslet.value = wanted;
+      choosePlot();
+    }
+  });
+  return 'pending';
+}
+
+// A frame an engine drew (null: refused) on screen, with its chart, plot and
+// description. True when there was one.
+function showFrame(frame, engine) {
+  if (!frame) {
     say(DRAW_FAILED);
     return false;
   }
   if (message === DRAW_FAILED) {
     say(null);
   }
-  showPicture(ui.image, core.imageData());
-  current = request;
+  showPicture(ui.image, frame.image);
+  current = frame.request;
+  const { image: chartImage, ...chart } = frame.chart;
+  shown = { engine, chart, plot: frame.plot, numbers: frame.numbers };
+  // As the core does: a lenslet chosen past the frame's last becomes its last.
+  plotChoice = Math.min(plotChoice, current.lenslets);
   ui.save.disabled = false;
   ui.copy.disabled = false;
-  showChart();
-  showPlot();
+  showChart(chartImage);
+  showPlot(frame.plot);
   describe();
   return true;
 }
 
-// The module's detector plot of the lenslet it shows (`lenslet` picks another),
-// with the count axis's ends, the slider over the frame's lenslets and the
-// reading; shown only when the frame on screen has a detector.
-function showPlot(lenslet) {
-  const { image, lenslet: shown, reading } = core.plot(lenslet);
+// A frame's detector plot, with the count axis's ends, the slider over the
+// frame's lenslets and the reading; shown only when the frame has a detector.
+function showPlot(plot) {
+  const { image, lenslet, reading } = plot;
   ui.plotFigure.hidden = !reading;
   sizePlot(image);
   showPicture(ui.plot, image);
   ui.plotLenslet.max = current.lenslets;
-  if (shown > 0) {
-    ui.plotLenslet.value = shown;
+  if (lenslet > 0) {
+    ui.plotLenslet.value = lenslet;
   }
+  writePlotTexts();
+}
+
+function writePlotTexts() {
+  const reading = shown?.plot.reading;
   const t = text();
-  ui.plotLensletLabel.textContent = t.plotLenslet(Number(ui.plotLenslet.value));
+  ui.plotLensletLabel.textContent = t.plotLenslet(core ? Number(ui.plotLenslet.value) : null);
   ui.plotBottom.textContent = reading ? tickText(lang, reading.countsBottom) : '';
   ui.plotTop.textContent = reading ? tickText(lang, reading.countsTop) : '';
   ui.plotReading.textContent = reading ? t.plotReading(reading) : '';
 }
 
+// Another lenslet's plot for the frame on screen, from the engine that drew it;
+// a far frame on its way gets it once it is shown.
+function choosePlot() {
+  plotChoice = Number(ui.plotLenslet.value);
+  writePlotTexts();
+  const asked = shown;
+  if (!asked || pending) {
+    return;
+  }
+  asked.engine.plot(plotChoice, current).then((plot) => {
+    if (plot && shown === asked) {
+      shown.plot = plot;
+      showPlot(plot);
+    }
+  });
+}
+
 // The module's chart as it is, with its axis written beside it.
-function showChart() {
-  const { image, ticks, length } = core.chart();
+function showChart(image) {
   sizeChart(image);
   showPicture(ui.chart, image);
+  writeChartAxis();
+}
+
+function writeChartAxis() {
+  const { ticks, length } = shown.chart;
   ui.chartTicks.replaceChildren(...ticks.map(({ value, row }) => {
     const label = document.createElement('span');
     label.textContent = tickText(lang, value);
@@ -171,10 +268,29 @@ function showChart() {
   ui.chartLast.textContent = whole(lang, current.frame);
 }
 
+// What the picture is waiting for, over it: the core while it loads, why there is
+// none, or the far frame on its way.
+function showStatus() {
+  const t = text();
+  let why = '';
+  if (loading) {
+    why = t.loading;
+  } else if (noCore) {
+    why = noCore(t);
+  } else if (pending) {
+    why = t.computing(pending.reached, pending.order.request.frame);
+  }
+  if (ui.status.textContent !== why) {
+    ui.status.textContent = why;
+  }
+  ui.image.setAttribute('aria-busy', String(Boolean(loading || pending)));
+}
+
 // No frame on screen: the white picture, an empty chart, nothing to save or copy,
 // as when the page opens.
 function clearPicture() {
   current = null;
+  shown = null;
   const context = ui.image.getContext('2d');
   context.fillStyle = '#fff';
   context.fillRect(0, 0, ui.image.width, ui.image.height);
@@ -199,7 +315,7 @@ function nextRequest() {
   const last = current && current.frame < core.rules.ranges.frame.high;
   if (settings.loop) {
     const next = { ...settings, seed: current?.seed ?? freshSeed(), displacements: null };
-    const carryOn = last && sameLoop(current, next);
+    const carryOn = last && sameRun(current, next);
     return [{ ...next, frame: carryOn ? current.frame + 1 : 0 },
       carryOn ? CHART.add : CHART.restart];
   }
@@ -212,9 +328,11 @@ function nextRequest() {
   }, CHART.add];
 }
 
+// Without a frame the description says to draw one, unless there is no core to
+// draw it, or a far one is on its way: then the words over the picture tell.
 function describe() {
   const t = text();
-  const numbers = current ? core.numbers() : null;
+  const numbers = shown?.numbers ?? null;
   ui.rms.textContent = t.rms(numbers ? numbers.rmsError : null);
   ui.residual.textContent = t.residual(numbers ? numbers.residualRms : null);
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
@@ -223,32 +341,47 @@ function describe() {
   // Counted in every mode with a wavefront, whatever the noise source.
   ui.outOfWindow.textContent = numbers?.rmsError != null ? t.outOfWindow(numbers.outOfWindow) : '';
   ui.description.textContent = current ? t.describe({ ...current, ...numbers,
-    label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) }) : t.noFrame;
+    label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) })
+    : (core && !pending ? t.noFrame : '');
 }
 
+// Each slider's caption with its value; without the core, which gives every
+// range and starting value, the caption alone.
 function showLabels() {
   const t = text();
-  ui.label1.textContent = t.label1(Number(ui.trackBar1.value));
-  ui.label2.textContent = t.label2(Number(ui.trackBar2.value));
-  ui.amplitudeLabel.textContent = t.amplitude(Number(ui.amplitude.value));
-  ui.dOverR0Label.textContent = t.dOverR0(Number(ui.dOverR0.value));
-  ui.windLabel.textContent = t.wind(Number(ui.wind.value));
-  ui.exaggerationLabel.textContent = t.exaggeration(Number(ui.exaggeration.value));
-  ui.periodLabel.textContent = t.period(Number(ui.period.value));
-  ui.photonsLabel.textContent = t.photons(core ? photonCount() : 0);
-  // Read out as the count, not the slider's rung.
-  ui.photons.setAttribute('aria-valuetext', ui.photonsLabel.textContent);
-  ui.readNoiseLabel.textContent = t.readNoise(Number(ui.readNoise.value));
-  ui.spotLabel.textContent = t.spotWidth(Number(ui.spot.value));
-  ui.plotLensletLabel.textContent = t.plotLenslet(Number(ui.plotLenslet.value));
-  ui.gainLabel.textContent = t.gain(Number(ui.gain.value));
-  ui.delayLabel.textContent = t.delay(Number(ui.delay.value));
+  const value = (slider) => (core ? Number(slider.value) : null);
+  ui.label1.textContent = t.label1(value(ui.trackBar1));
+  ui.label2.textContent = t.label2(value(ui.trackBar2));
+  ui.amplitudeLabel.textContent = t.amplitude(value(ui.amplitude));
+  ui.dOverR0Label.textContent = t.dOverR0(value(ui.dOverR0));
+  ui.windLabel.textContent = t.wind(value(ui.wind));
+  ui.exaggerationLabel.textContent = t.exaggeration(value(ui.exaggeration));
+  ui.periodLabel.textContent = t.period(value(ui.period));
+  ui.photonsLabel.textContent = t.photons(core ? photonCount() : null);
+  ui.readNoiseLabel.textContent = t.readNoise(value(ui.readNoise));
+  ui.spotLabel.textContent = t.spotWidth(value(ui.spot));
+  ui.plotLensletLabel.textContent = t.plotLenslet(value(ui.plotLenslet));
+  ui.gainLabel.textContent = t.gain(value(ui.gain));
+  ui.delayLabel.textContent = t.delay(value(ui.delay));
+  // Without the core a slider is read out as its caption alone, never as the
+  // browser's 50; the photons' as the count, not the slider's rung.
+  for (const slider of document.querySelectorAll('input[type="range"]')) {
+    if (core && slider !== ui.photons) {
+      slider.removeAttribute('aria-valuetext');
+    } else {
+      slider.setAttribute('aria-valuetext', slider.labels[0]?.textContent ?? '');
+    }
+  }
 }
 
-// Only the settings the mode uses are enabled; without the core, none. The loop's
-// own settings wait for the loop to be closed.
+// Only the settings the mode uses are enabled; without the core, nothing that
+// draws or has a value (the language and the full screen stay). The loop's own
+// settings wait for the loop to be closed.
 function showPanel() {
   const rule = core ? modeRule(core.rules, ui.mode.value) : null;
+  for (const control of [ui.button1, ui.button2, ui.trackBar1, ui.mode, ui.plotLenslet]) {
+    control.disabled = !core;
+  }
   ui.amplitude.disabled = !rule?.amplitude;
   ui.dOverR0.disabled = !rule?.turbulence;
   ui.wind.disabled = !rule?.turbulence;
@@ -268,7 +401,25 @@ function showPanel() {
   const detector = Boolean(rule) && detectorReads({ mode: rule.name, source: ui.source.value },
     core.rules);
   ui.detectorSettings.hidden = !detector;
-  ui.trackBar2.disabled = detector;
+  ui.trackBar2.disabled = !core || detector;
+}
+
+// The menus of modes and noise sources, in the page's language; without the core,
+// which lists them, one entry saying why they are empty.
+function showMenus() {
+  const t = text();
+  if (!core) {
+    for (const menu of [ui.mode, ui.source]) {
+      menu.replaceChildren(new Option(loading ? t.menuLoading : t.menuNone, ''));
+    }
+    return;
+  }
+  for (const option of ui.mode.options) {
+    option.textContent = modeLabel(option.value);
+  }
+  for (const option of ui.source.options) {
+    option.textContent = t.sources[option.value];
+  }
 }
 
 // Every text in the page's language. The chart's ticks, the plot's counts and the
@@ -281,25 +432,21 @@ function showTexts({ frameJustDrawn = false } = {}) {
     element.textContent = t[element.dataset.text];
   }
   ui.image.setAttribute('aria-label', t.image);
-  for (const option of ui.mode.options) {
-    option.textContent = modeLabel(option.value);
-  }
-  for (const option of ui.source.options) {
-    option.textContent = t.sources[option.value];
-  }
+  showMenus();
   ui.plot.setAttribute('aria-label', t.plot);
   ui.language.value = lang;
   ui.chart.setAttribute('aria-label', t.chart);
   showFromDisk();
+  showStatus();
   showNotice();
   showLabels();
   showPanel();
   if (frameJustDrawn) {
     return;
   }
-  if (current) {
-    showChart();  // the ticks' decimal separator
-    showPlot();
+  if (shown) {
+    writeChartAxis();  // the ticks' decimal separator
+    writePlotTexts();
   }
   describe();
 }
@@ -336,12 +483,15 @@ function showFromDisk() {
 
 // Whatever the link, the controls, the picture and its description end up
 // agreeing: a link with a frame draws it, a link without one clears the picture.
+// While the core loads, a link only sets the language, and waits for the core.
 function applyLink(hash) {
   if (!core) {
     lang = linkLanguage(hash) ?? lang;
+    waitingLink = loading ? hash : null;
     showTexts();
     return;
   }
+  forgetPending();
   const link = parseLink(hash, core.rules);
   ignoredKeys = shownKeys(link.ignored);
   message = null;
@@ -364,13 +514,14 @@ function applyLink(hash) {
   ui.spot.value = settings.spotWidth;
   // The loop applies only where the mode has a wavefront, as the check box does.
   // A drawn frame replaces the picture, the chart and the plot: no clearing first,
-  // which would cost the first frame its canvases' set-up.
+  // which would cost the first frame its canvases' set-up. A far frame on its way
+  // leaves the picture white meanwhile.
   const drawn = link.hasFrame && draw({ ...settings, ...wavefront(),
     seed: link.seed ?? freshSeed(), displacements: link.displacements }, CHART.restart);
-  if (!drawn) {
+  if (drawn !== true) {
     clearPicture();
   }
-  showTexts({ frameJustDrawn: drawn });
+  showTexts({ frameJustDrawn: drawn === true });
 }
 
 async function copyLink() {
@@ -390,8 +541,8 @@ async function copyLink() {
 }
 
 function connect() {
-  ui.button1.addEventListener('click', needingCore(() => draw(...nextRequest())));
-  ui.button2.addEventListener('click', needingCore(toggleAnimation));
+  ui.button1.addEventListener('click', () => draw(...nextRequest()));
+  ui.button2.addEventListener('click', toggleAnimation);
   for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind,
     ui.exaggeration, ui.gain, ui.delay, ui.period, ui.photons, ui.readNoise, ui.spot,
     ui.plotLenslet]) {
@@ -409,8 +560,7 @@ function connect() {
     control.addEventListener('input', panelChanged);
   }
   // Only the plot changes: another lenslet of the frame on screen.
-  ui.plotLenslet.addEventListener('input', () => (current
-    ? showPlot(Number(ui.plotLenslet.value)) : showLabels()));
+  ui.plotLenslet.addEventListener('input', choosePlot);
   ui.exaggeration.addEventListener('input', exaggerationChanged);
   // Frame 0 of the loop on screen: the mirror flat again.
   ui.flatMirror.addEventListener('click', () => draw(current
@@ -434,24 +584,30 @@ function fileName({ lenslets, seed, frame }) {
   return `ombrix-${lenslets}-${seed}-${String(frame).padStart(6, '0')}.png`;
 }
 
-// The panel changes the frame on screen: same picks, same frame number; under a
-// closed loop (or one just opened) the loop starts again at frame 0. Either way
-// the chart starts again: its frames so far were of other settings.
+// The panel changes the frame on screen, or the far one on its way: same picks,
+// same frame number; under a closed loop (or one just opened) the loop starts
+// again at frame 0. Either way the chart starts again: its frames so far were of
+// other settings.
 function panelChanged() {
   showLabels();
   showPanel();
-  if (current) {
-    const request = { ...current, ...wavefront() };
-    const restart = request.loop || current.loop;
+  const changed = pending?.order.request ?? current;
+  if (changed) {
+    const request = { ...changed, ...wavefront() };
+    const restart = request.loop || changed.loop;
     draw(restart ? { ...request, frame: 0 } : request, CHART.restart);
   }
 }
 
-// Only the drawing changes: the same frame again, the chart as it is.
+// Only the drawing changes: the same frame again, the chart as it is; or the far
+// frame on its way, asked for again as it was.
 function exaggerationChanged() {
   showLabels();
-  if (current) {
-    draw({ ...current, exaggeration: Number(ui.exaggeration.value) }, CHART.keep);
+  const exaggeration = Number(ui.exaggeration.value);
+  if (pending) {
+    draw({ ...pending.order.request, exaggeration }, pending.order.chart);
+  } else if (current) {
+    draw({ ...current, exaggeration }, CHART.keep);
   }
 }
 
@@ -486,12 +642,12 @@ function setUpControls(rules) {
   const ladder = rules.photonLadder;
   Object.assign(ui.photons, { min: 0, max: ladder.length - 1,
     value: ladder.indexOf(rules.ranges.photons.initial) });
-  ui.source.append(...rules.noiseSources.map((name) => new Option(name, name)));
+  ui.source.replaceChildren(...rules.noiseSources.map((name) => new Option(name, name)));
   const colours = core.plotColours();
   for (const swatch of document.querySelectorAll('[data-mark]')) {
     swatch.style.setProperty('--trace', colours[swatch.dataset.mark]);
   }
-  ui.mode.append(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
+  ui.mode.replaceChildren(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
 }
 
 // The marks under the form's two sliders, from the ranges the core gave them.
@@ -511,6 +667,16 @@ function setUpLanguages() {
   }));
 }
 
+// "Lancer Image" takes the keyboard's focus at start, as in the window, only on a
+// page of its own that nobody has focused yet: framed in a course page, the
+// reader may be typing in the host's text field.
+function takeFocus() {
+  const active = document.activeElement;
+  if (window.top === window && (active === null || active === document.body)) {
+    ui.button1.focus();
+  }
+}
+
 // Resolves once the browser has painted what is on the page (a hidden page paints
 // nothing, and waits for nothing).
 function painted() {
@@ -519,35 +685,42 @@ function painted() {
     : Promise.resolve();
 }
 
-// Without the core the page still switches language and moves its sliders, and
-// the notice says why no frame comes. The link's frame is drawn, the picture
-// fitted to the window and painted first; then the rest (the ticks, the chart's
-// size, the activities, the focus), which would otherwise hold the paint back.
-async function start() {
+// From the first paint, before the core answers, every text is in the page's
+// language, the controls that need the core are disabled and show no value, and
+// the picture says that the core is loading. Then the link's frame is drawn (or
+// the picture says why there is no core) and painted first; then the rest (the
+// ticks, the chart's size, the focus), which would otherwise hold the paint back.
+function start() {
   setUpLanguages();
+  lang = linkLanguage(location.hash) ?? lang;
+  connect();
+  clearPicture();
+  showActivities(byId('activities'), applyLink);
+  showTexts();
+  document.documentElement.dataset.texts = 'shown';  // the page may be painted (style.css)
+  keepFitted(ui.image);
+  answered();
+}
+
+async function answered() {
   try {
     core = await loadCore();
+    pageEngine = new PageEngine(core);
     setUpControls(core.rules);
   } catch (error) {
     console.warn('ombrix: no core', error);
     core = null;
     noCore = hasSimd() ? NO_CORE : NO_SIMD;
-    message = noCore;
-    ui.mode.disabled = true;
   }
-  applyLink(location.hash);
-  if (!core) {
-    clearPicture();  // with the core, the link has drawn or cleared the picture
-  }
-  connect();
-  keepFitted(ui.image);
+  loading = false;
+  document.documentElement.dataset.core = core ? 'ready' : 'none';
+  applyLink(waitingLink ?? location.hash);
   await painted();
   if (core) {
     drawAllTicks();
     sizeChart(core.chart().image);
   }
-  showActivities(byId('activities'), applyLink);
-  ui.button1.focus();
+  takeFocus();
   document.body.dataset.ready = 'true';
 }
 

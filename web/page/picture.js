@@ -46,11 +46,20 @@ export function fitPicture(canvas) {
   canvas.parentElement.style.setProperty('--picture-side', `${side}px`);
 }
 
-// Fitted again whenever the window or the zoom changes the room; not when the
-// description changes its length, which would make the picture jump while it runs.
+// Fitted again whenever the window, the zoom or the column changes the room: the
+// column narrows without the window when its neighbours widen (the loop's panel,
+// once its chart has its size). Not when the description changes its length,
+// which would make the picture jump while it runs: only a new width counts.
 export function keepFitted(canvas) {
-  fitPicture(canvas);
-  window.addEventListener('resize', () => fitPicture(canvas));
+  const section = canvas.parentElement;
+  let width = null;
+  const fit = () => {
+    width = section.clientWidth;
+    fitPicture(canvas);
+  };
+  fit();
+  window.addEventListener('resize', fit);
+  new ResizeObserver(() => section.clientWidth !== width && fit()).observe(section);
 }
 
 // The whole page on the whole screen, for a projector: the picture grows with it.

@@ -36,12 +36,12 @@ test('slider keys step like the desktop and only rewrite the label', async () =>
     ['TrackBar1', 'ArrowDown', 3, 'Matrice 3 x 3'],
     ['TrackBar1', 'End', 64, 'Matrice 64 x 64'],
     ['TrackBar1', 'PageUp', 64, 'Matrice 64 x 64'],
-    ['TrackBar2', 'PageDown', 68, 'Bruit : 68'],
-    ['TrackBar2', 'End', 150, 'Bruit : 150'],
-    ['TrackBar2', 'ArrowRight', 150, 'Bruit : 150'],
-    ['TrackBar2', 'Home', 0, 'Bruit : 0'],
-    ['TrackBar2', 'PageDown', 0, 'Bruit : 0'],
-    ['TrackBar2', 'PageUp', 2, 'Bruit : 2'],
+    ['TrackBar2', 'PageDown', 68, 'Bruit: 68'],
+    ['TrackBar2', 'End', 150, 'Bruit: 150'],
+    ['TrackBar2', 'ArrowRight', 150, 'Bruit: 150'],
+    ['TrackBar2', 'Home', 0, 'Bruit: 0'],
+    ['TrackBar2', 'PageDown', 0, 'Bruit: 0'],
+    ['TrackBar2', 'PageUp', 2, 'Bruit: 2'],
   ];
   for (const [slider, key, expected, label] of steps) {
     await page.focus(`#${slider}`);
@@ -157,7 +157,7 @@ test('every control has a name for screen readers', async () => {
   const { page, context } = await openPage(web.browser, web.site.url);
   const names = [
     ['button', 'Lancer Image'], ['button', 'Lancer Animation'], ['slider', 'Matrice 3 x 3'],
-    ['slider', 'Bruit : 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
+    ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
     ['slider', 'D/r0 : 8'], ['slider', 'Vent : 4 px/image'], ['button', 'Enregistrer l\'image'],
     ['button', 'Copier le lien'], ['combobox', 'Langue'],
     ['img', 'Image du capteur'], ['slider', 'Exagération : x1'], ['checkbox', 'Boucle fermée'],

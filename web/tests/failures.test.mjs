@@ -1,7 +1,9 @@
-// When the module is missing or broken, the browser lacks WebAssembly SIMD, or the
-// core refuses a frame, the page says so in its language and stays usable: no
-// exception, a white canvas, the buttons repeat why, the sliders and the language
-// menu still work. The folder's page opened from disk says to open the one file.
+// When the module is missing or broken, or the browser lacks WebAssembly SIMD, the
+// page says so in its language where the picture would be, with a white canvas,
+// shows no value the core did not give (no slider's, no menu's) and disables what
+// needs the core; the language menu still works, and nothing throws. When the
+// core refuses a frame, the notice says so. The folder's page opened from disk
+// says to open the one file.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -10,6 +12,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite, webBuild } from './browser.mjs';
+import { decodePng } from './images.mjs';
 
 const web = sharedBrowserAndSite();
 
@@ -26,8 +29,10 @@ const NO_SIMD = {
   es: 'Este navegador no puede ejecutar el módulo de cálculo: necesita WebAssembly SIMD, es decir '
     + 'Chrome 91, Firefox 89, Safari 16.4 o posterior.',
 };
-const LABEL2 = { fr: 'Bruit : ', en: 'Noise: ', es: 'Ruido: ' };
 const BUTTON1 = { fr: 'Lancer Image', en: 'Draw Frame', es: 'Dibujar imagen' };
+// The two sliders of the form, and what the mode menu holds, without the core.
+const FORM_CAPTIONS = { fr: ['Matrice', 'Bruit'], en: ['Matrix', 'Noise'], es: ['Matriz', 'Ruido'] };
+const NO_MENU = { fr: 'indisponible', en: 'unavailable', es: 'no disponible' };
 const REFUSED = {
   fr: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
   en: 'This frame could not be drawn: the computing module refused its settings.',
@@ -35,6 +40,31 @@ const REFUSED = {
 
 const allWhite = (rgba) => rgba.every((byte) => byte === 255);
 const notice = (page) => page.textContent('#notice');
+const status = (page) => page.textContent('#status');
+
+// What a page without its core shows: where its status lies against the picture,
+// every slider's caption, what is disabled, the menus.
+const withoutCore = () => {
+  const byId = (id) => document.getElementById(id);
+  const picture = byId('Image1').getBoundingClientRect();
+  const box = byId('status').getBoundingClientRect();
+  const sliders = [...document.querySelectorAll('input[type="range"]')];
+  return {
+    statusOverPicture: box.width > 0 && box.left >= picture.left - 0.5
+      && box.right <= picture.right + 0.5 && box.top >= picture.top - 0.5
+      && box.bottom <= picture.bottom + 0.5,
+    // "D/r0" is a name, not a value.
+    valuesShown: sliders.map((slider) => slider.labels[0].textContent)
+      .filter((caption) => /\d/.test(caption.replace('D/r0', ''))),
+    form: [byId('Label1').textContent, byId('Label2').textContent],
+    enabled: [...document.querySelectorAll('main button, main input, main select')]
+      .filter((control) => !control.disabled && control.checkVisibility())
+      .map((control) => control.id || control.className),
+    menus: [...byId('mode').options, ...byId('source').options].map((option) => option.text),
+    description: byId('description').textContent,
+    notice: byId('notice').textContent,
+  };
+};
 
 const wasm = await readFile(join(webBuild, 'site', 'ombrix.wasm'));
 const BROKEN = [
@@ -52,38 +82,60 @@ const BROKEN = [
   ['out of reach', (route) => route.abort('connectionrefused'), '', 'fr'],
 ];
 
+// The visible sliders whose thumb shows on screen: pixels of a thumb's colour,
+// enabled or disabled, within the slider's box.
+async function thumbsShown(page) {
+  const sliders = await page.$$eval('input[type="range"]', (all) => all
+    .filter((slider) => slider.checkVisibility())
+    .map((slider) => ({ id: slider.id, box: slider.getBoundingClientRect().toJSON() })));
+  assert.ok(sliders.length >= 8, `${sliders.length} sliders`);
+  const { width, rgb } = decodePng(await page.screenshot({ scale: 'css', fullPage: true }));
+  const scroll = await page.evaluate(() => window.scrollY);
+  const THUMBS = [0x0057b8, 0xb0b0b0];
+  return sliders.filter(({ box }) => {
+    let count = 0;
+    for (let y = Math.ceil(box.top + scroll); y < box.bottom + scroll; ++y) {
+      for (let x = Math.ceil(box.left); x < box.right; ++x) {
+        const i = (y * width + x) * 3;
+        count += THUMBS.includes((rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]) ? 1 : 0;
+      }
+    }
+    return count > 0;
+  }).map(({ id }) => id);
+}
+
 for (const [what, answer, hash, lang] of BROKEN) {
-  test(`ombrix.wasm ${what}: a notice, and the controls still answer`, async () => {
+  test(`ombrix.wasm ${what}: why, where the picture would be, and no value the core did not give`, async () => {
     const { page, context, pageErrors } = await openPage(web.browser, web.site.url,
       { hash, prepare: (c) => c.route('**/ombrix.wasm', answer) });
     const other = lang === 'fr' ? 'en' : 'fr';
-    assert.equal(await notice(page), NO_CORE[lang]);
+    assert.equal(await status(page), NO_CORE[lang]);
     assert.equal(await page.evaluate(() => document.documentElement.lang), lang);
-    assert.deepEqual(await page.evaluate(() => ['mode', 'amplitude', 'd-over-r0', 'wind', 'save',
-      'copy'].map((id) => document.getElementById(id).disabled)), [true, true, true, true, true, true]);
-
-    await page.click('#Button1');
-    await page.click('#Button2');
-    assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'false');
-    assert.equal(await notice(page), NO_CORE[lang]);
+    assert.deepEqual(await page.evaluate(withoutCore), {
+      statusOverPicture: true, valuesShown: [], form: FORM_CAPTIONS[lang],
+      enabled: ['full-screen', 'language'], menus: [NO_MENU[lang], NO_MENU[lang]],
+      description: '', notice: '',
+    });
     assert.ok(allWhite(await canvasPixels(page)));
+    assert.deepEqual(await thumbsShown(page), []);
 
-    await page.focus('#TrackBar2');
-    await page.keyboard.press('PageUp');
-    const noise = await page.$eval('#TrackBar2', (slider) => slider.value);
-    const label = await page.textContent('#Label2');
-    assert.equal(label, `${LABEL2[lang]}${noise}`);
+    // On a phone too the reader finds it on the first screen, over the picture.
+    await page.setViewportSize({ width: 390, height: 844 });
+    const phone = await page.evaluate(withoutCore);
+    const top = await page.$eval('#status', (element) => element.getBoundingClientRect().top);
+    assert.ok(phone.statusOverPicture && top < 844, `${top} px down`);
 
     await page.selectOption('#language', other);
     assert.equal(await page.evaluate(() => document.documentElement.lang), other);
-    assert.equal(await notice(page), NO_CORE[other]);
+    assert.equal(await status(page), NO_CORE[other]);
     assert.equal(await page.textContent('#Button1'), BUTTON1[other]);
+    assert.deepEqual((await page.evaluate(withoutCore)).form, FORM_CAPTIONS[other]);
     assert.deepEqual(pageErrors, []);
     await context.close();
   });
 }
 
-test('the one file with its module damaged: the same notice', async () => {
+test('the one file with its module damaged: the same words over the picture', async () => {
   const folder = await mkdtemp(join(tmpdir(), 'ombrix-one-file-'));
   try {
     const page = await readFile(new URL(oneFileUrl()), 'utf8');
@@ -93,7 +145,7 @@ test('the one file with its module damaged: the same notice', async () => {
     const file = join(folder, 'ombrix.html');
     await writeFile(file, damaged);
     const opened = await openPage(web.browser, pathToFileURL(file).href);
-    assert.equal(await notice(opened.page), NO_CORE.fr);
+    assert.equal(await status(opened.page), NO_CORE.fr);
     assert.deepEqual(opened.pageErrors, []);
     await opened.context.close();
   } finally {
@@ -135,13 +187,12 @@ for (const [where, url, hash, lang] of [['served folder', () => web.site.url, ''
   test(`no WebAssembly SIMD (${where}, ${lang}): the notice names the browsers needed`, async () => {
     const { page, context, pageErrors } = await openPage(web.browser, url(),
       { hash, prepare: (c) => c.addInitScript(withoutSimd) });
-    assert.equal(await notice(page), NO_SIMD[lang]);
-    await page.click('#Button1');
-    assert.equal(await notice(page), NO_SIMD[lang]);
+    assert.equal(await status(page), NO_SIMD[lang]);
+    assert.equal(await page.isDisabled('#Button1'), true);
     assert.ok(allWhite(await canvasPixels(page)));
     const other = lang === 'en' ? 'fr' : 'en';
     await page.selectOption('#language', other);
-    assert.equal(await notice(page), NO_SIMD[other]);
+    assert.equal(await status(page), NO_SIMD[other]);
     assert.deepEqual(pageErrors, []);
     await context.close();
   });
@@ -184,7 +235,7 @@ const refusingSeven = () => {
 test('a frame the core refuses: a notice in the page\'s language, cleared by the next frame', async () => {
   const { page, context, pageErrors } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=7&noise=999&seed=3', prepare: (c) => c.addInitScript(refusingSeven) });
-  assert.equal(await notice(page), 'Lien : noise ignoré (valeur mal formée ou hors limites) ; '
+  assert.equal(await notice(page), 'Lien : noise ignoré (valeur mal formée, hors limites ou sans objet dans ce mode) ; '
     + `valeur par défaut utilisée. ${REFUSED.fr}`);
   assert.ok(allWhite(await canvasPixels(page)));
   assert.equal(await page.isDisabled('#save'), true);
@@ -198,7 +249,7 @@ test('a frame the core refuses: a notice in the page\'s language, cleared by the
   await page.focus('#TrackBar1');
   await page.keyboard.press('ArrowRight');
   await page.click('#Button1');
-  assert.equal(await notice(page), 'Link: noise ignored (malformed or out of range); default used.');
+  assert.equal(await notice(page), 'Link: noise ignored (malformed, out of range or not used in this mode); default used.');
   assert.ok(!allWhite(await canvasPixels(page)));
   assert.match(await page.textContent('#description'), /^Frame of 8 x 8 lenslets/);
   assert.deepEqual(pageErrors, []);

@@ -89,3 +89,23 @@ test('a frame the course page allows the clipboard copies its link', async () =>
   await context.close();
   await course.close();
 });
+
+test('framed, the page leaves the keyboard\'s focus in the course page\'s text field', async () => {
+  const course = await serveCourse(coursePage(web.site.url)
+    .replace('<iframe ', '<p><input id="notes" aria-label="Notes" autofocus></p>\n<iframe '));
+  const context = await web.browser.newContext();
+  const page = await context.newPage();
+  await page.goto(course.url);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'notes');
+  const frame = await framed(page, 'Image de 12 x 12');
+  await page.keyboard.type('r0');
+  assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
+    document.getElementById('notes').value]), ['notes', 'r0']);
+  assert.equal(await frame.evaluate(() => document.hasFocus()), false);
+  // A click in the frame is the reader's own move: the focus follows it there.
+  await frame.click('#Button2');
+  await frame.click('#Button2');
+  assert.equal(await frame.evaluate(() => document.activeElement.id), 'Button2');
+  await context.close();
+  await course.close();
+});

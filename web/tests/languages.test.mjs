@@ -35,7 +35,7 @@ const shown = () => {
 const EXPECTED = {
   fr: (rms) => ({
     lang: 'fr',
-    texts: ['Lancer Image', 'Lancer Animation', 'Matrice 12 x 12', 'Bruit : 20', 'Amplitude : 10 px',
+    texts: ['Lancer Image', 'Lancer Animation', 'Matrice 12 x 12', 'Bruit: 20', 'Amplitude : 10 px',
       'Gain : 0,50', 'Retard : 1 image', 'Enregistrer l\'image', 'Copier le lien', 'Miroir à plat',
       'Nouvel écran'],
     named: ['Langue', 'Boucle fermée', 'Courbe des erreurs RMS des dernières images',

@@ -3,6 +3,10 @@
 
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { initialSettings, linkFor, linkLanguage, modeRule, parseLink, shownKeys }
   from '../page/link.js';
 import { loadModule, moduleRules } from './rules.mjs';
@@ -17,9 +21,12 @@ before(async () => {
 // The link's keys that hold a single whole number, where parseLink puts them,
 // and the keys a link needs for them to apply.
 const DETECTOR = 'wavefront=flat&source=photons&';
-const NUMBERS = [['lenslets', 'lenslets'], ['noise', 'noise'], ['amplitude', 'amplitude'],
-  ['d-over-r0', 'dOverR0'], ['wind', 'wind'], ['frame', 'frame'], ['delay', 'delay'],
-  ['exaggeration', 'exaggeration'], ['seed', null], ['period', 'period', 'wavefront=sinusoid&'],
+const TURBULENCE = 'wavefront=turbulence&';
+const NUMBERS = [['lenslets', 'lenslets'], ['noise', 'noise'],
+  ['amplitude', 'amplitude', 'wavefront=tilt&'], ['d-over-r0', 'dOverR0', TURBULENCE],
+  ['wind', 'wind', TURBULENCE], ['frame', 'frame'], ['delay', 'delay', 'wavefront=tilt&loop=1&'],
+  ['exaggeration', 'exaggeration', 'wavefront=tilt&'], ['seed', null],
+  ['period', 'period', 'wavefront=sinusoid&'],
   ['photons', 'photons', DETECTOR], ['read-noise', 'readNoise', DETECTOR],
   ['spot', 'spotWidth', DETECTOR]];
 const valueOf = (link, field) => (field ? link.settings[field] : link.seed);
@@ -138,26 +145,30 @@ const hundredths = (value) => `${Math.trunc(value / 100)}.${String(value % 100).
 test('the loop\'s keys: gain as a decimal on its step, loop as 0 or 1', () => {
   const { low, high } = rules.ranges.gain;
   const step = rules.gainStep;
+  // A closed loop on a tilt: where the gain applies.
+  const loop = '#wavefront=tilt&loop=1&';
+  const tilt = { mode: 'tilt', exaggeration: modeRule(rules, 'tilt').exaggeration };
+  const closed = { ...tilt, loop: true };
   const cases = [
     // [hash, settings that differ from the initial ones, ignored keys]
-    [`#gain=${hundredths(low)}`, { gain: low }, []],
-    [`#gain=${hundredths(high)}`, { gain: high }, []],
-    [`#gain=${hundredths(low + step)}`, { gain: low + step }, []],
-    [`#gain=${hundredths(high + step)}`, {}, ['gain']],
-    [`#gain=${hundredths(low + 1)}`, {}, ['gain']],  // between two steps
-    [`#gain=-${hundredths(step)}`, {}, ['gain']],
-    ['#gain=0.5', {}, ['gain']],
-    ['#gain=.50', {}, ['gain']],
-    ['#gain=0.500', {}, ['gain']],
-    ['#gain=0,50', {}, ['gain']],
-    ['#gain=50', {}, ['gain']],
-    ['#gain=1e0', {}, ['gain']],
-    ['#gain=0.50&gain=0.50', {}, ['gain']],
-    ['#loop=1', { loop: true }, []],
-    ['#loop=0', { loop: false }, []],
-    ['#loop=true', {}, ['loop']],
-    ['#loop=2', {}, ['loop']],
-    ['#loop=1&gain=1.25&delay=2', { loop: true, gain: 125, delay: 2 }, []],
+    [`${loop}gain=${hundredths(low)}`, { ...closed, gain: low }, []],
+    [`${loop}gain=${hundredths(high)}`, { ...closed, gain: high }, []],
+    [`${loop}gain=${hundredths(low + step)}`, { ...closed, gain: low + step }, []],
+    [`${loop}gain=${hundredths(high + step)}`, closed, ['gain']],
+    [`${loop}gain=${hundredths(low + 1)}`, closed, ['gain']],  // between two steps
+    [`${loop}gain=-${hundredths(step)}`, closed, ['gain']],
+    [`${loop}gain=0.5`, closed, ['gain']],
+    [`${loop}gain=.50`, closed, ['gain']],
+    [`${loop}gain=0.500`, closed, ['gain']],
+    [`${loop}gain=0,50`, closed, ['gain']],
+    [`${loop}gain=50`, closed, ['gain']],
+    [`${loop}gain=1e0`, closed, ['gain']],
+    [`${loop}gain=0.50&gain=0.50`, closed, ['gain']],
+    ['#wavefront=tilt&loop=1', closed, []],
+    ['#wavefront=tilt&loop=0', tilt, []],
+    ['#wavefront=tilt&loop=true', tilt, ['loop']],
+    ['#wavefront=tilt&loop=2', tilt, ['loop']],
+    [`${loop}gain=1.25&delay=2`, { ...closed, gain: 125, delay: 2 }, []],
     // Without a given exaggeration the mode's own.
     ['#wavefront=turbulence', { mode: 'turbulence',
       exaggeration: modeRule(rules, 'turbulence').exaggeration }, []],
@@ -169,6 +180,72 @@ test('the loop\'s keys: gain as a decimal on its step, loop as 0 or 1', () => {
     const link = parseLink(hash, rules);
     assert.deepEqual([link.settings, link.ignored], [{ ...initial, ...changed }, ignored], hash);
   }
+});
+
+test('a key the link\'s mode or loop does not take is ignored and named', () => {
+  const cases = [
+    // [hash, settings that differ from the initial ones, ignored keys]
+    ['#wavefront=flat&amplitude=30', { mode: 'flat' }, ['amplitude']],
+    ['#wavefront=turbulence&amplitude=30', { mode: 'turbulence' }, ['amplitude']],
+    ['#wavefront=tilt&d-over-r0=12', { mode: 'tilt' }, ['d-over-r0']],
+    ['#wavefront=tilt&wind=6', { mode: 'tilt' }, ['wind']],
+    ['#wavefront=sinusoid&amplitude=30&wind=6', { mode: 'sinusoid', amplitude: 30 }, ['wind']],
+    // The random mode has no wavefront: no loop and no exaggeration.
+    ['#loop=1&gain=1.25&delay=2&exaggeration=4', {}, ['loop', 'delay', 'exaggeration', 'gain']],
+    // The gain and the delay need the loop closed.
+    ['#wavefront=tilt&gain=1.25&delay=2', { mode: 'tilt' }, ['delay', 'gain']],
+    ['#wavefront=tilt&loop=0&delay=2', { mode: 'tilt' }, ['delay']],
+  ];
+  for (const [hash, changed, ignored] of cases) {
+    const link = parseLink(hash, rules);
+    const exaggeration = modeRule(rules, changed.mode ?? initial.mode).exaggeration;
+    assert.deepEqual([link.settings, link.ignored],
+      [{ ...initial, exaggeration, ...changed }, ignored], hash);
+  }
+});
+
+// Each key of a link with a valid value, and the exporter's option for it.
+const EXPORTER_KEYS = [['amplitude', '5'], ['d-over-r0', '3'], ['wind', '2'], ['period', '50'],
+  ['exaggeration', '2'], ['loop', '1', ['--loop']], ['gain', '0.75'], ['delay', '2'],
+  ['source', 'photons', ['--noise-source', 'photons']], ['photons', '1000'], ['read-noise', '2'],
+  ['spot', '4', ['--spot-width', '4']], ['noise', '10'], ['displacements', '1,2,3']];
+const optionOf = (key) => {
+  const [, value, option = [`--${key}`, value]] = EXPORTER_KEYS.find(([k]) => k === key);
+  return option;
+};
+
+test('a link ignores a key where the exporter refuses its option, and only there', () => {
+  const exporter = process.env.OMBRIX_FRAME;
+  assert.ok(exporter, 'OMBRIX_FRAME names the built ombrix-frame');
+  const folder = mkdtempSync(join(tmpdir(), 'ombrix-link-'));
+  // The exporter's exit status for the keys given: 0 (written) or 2 (refused).
+  const exporterStatus = (mode, keys) => spawnSync(exporter, ['--lenslets', '3', '--wavefront',
+    mode, ...keys.flatMap(optionOf), '--output', join(folder, 'f.ppm')]).status;
+  const link = (mode, keys) => parseLink(`#lenslets=3&wavefront=${mode}${keys.map((key) =>
+    `&${key}=${EXPORTER_KEYS.find(([k]) => k === key)[1]}`).join('')}`, rules);
+  let checked = 0;
+  try {
+    for (const { name } of rules.modes) {
+      // The loop's and the detector's keys each need their own (the photons
+      // source, the loop closed); with neither, every other key.
+      for (const base of [[], ['loop'], ['source']]) {
+        if (exporterStatus(name, base) !== 0) {
+          assert.notDeepEqual(link(name, base).ignored, [], `${name} ${base}: refused, not ignored`);
+          continue;
+        }
+        for (const [key] of EXPORTER_KEYS.filter(([k]) => !base.includes(k))) {
+          const status = exporterStatus(name, [...base, key]);
+          assert.ok(status === 0 || status === 2, `${name} ${base} ${key}: exit ${status}`);
+          assert.deepEqual(link(name, [...base, key]).ignored, status === 2 ? [key] : [],
+            `${name} with ${[...base, key].join(', ')}`);
+          ++checked;
+        }
+      }
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+  assert.ok(checked > 8 * 14, `${checked} pairs`);
 });
 
 test('the language alone draws no frame; an unknown key alone neither', () => {

@@ -25,7 +25,7 @@ test('a link opens its frame at once, and copying gives the same link back', asy
   const { page, context } = await openPage(web.browser, web.site.url, { hash, permissions: CLIPBOARD });
   assert.deepEqual(await page.evaluate(() => ['TrackBar1', 'TrackBar2', 'Label1', 'Label2']
     .map((id) => document.getElementById(id)[id.startsWith('Label') ? 'textContent' : 'value'])),
-  ['12', '120', 'Matrice 12 x 12', 'Bruit : 120']);
+  ['12', '120', 'Matrice 12 x 12', 'Bruit: 120']);
   const frame = { mode: 'random', lenslets: 12, noise: 120, seed: 2024 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   assert.equal(await copiedLink(page), hash);
@@ -76,6 +76,26 @@ test('in turbulence the seed stays and each frame advances by one', async () => 
   await page.click('#Button1');
   assert.match(await copiedLink(page), /^#lenslets=9&noise=20&seed=\d+$/);
   await context.close();
+});
+
+test('a key the link\'s mode does not take: the notice names it, the frame is the mode\'s own', async () => {
+  const cases = [
+    // [hash, frame drawn, keys named]
+    ['#wavefront=flat&amplitude=30&seed=3', { mode: 'flat', lenslets: 3, noise: 70, seed: 3 },
+      ['amplitude']],
+    ['#wavefront=turbulence&amplitude=30&seed=3',
+      { mode: 'turbulence', lenslets: 3, noise: 70, seed: 3 }, ['amplitude']],
+    ['#wavefront=tilt&d-over-r0=20&wind=9&seed=3', { mode: 'tilt', lenslets: 3, noise: 70, seed: 3 },
+      ['d-over-r0', 'wind']],
+  ];
+  for (const [hash, frame, keys] of cases) {
+    const { page, context } = await openPage(web.browser, web.site.url, { hash });
+    assert.equal(await page.textContent('#notice'), `Lien : ${keys.join(', ')} `
+      + `${keys.length > 1 ? 'ignorés' : 'ignoré'} (valeur mal formée, hors limites ou sans objet `
+      + 'dans ce mode) ; valeur par défaut utilisée.', hash);
+    assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0, hash);
+    await context.close();
+  }
 });
 
 const MARKUP = '<img src=x onerror="window.injected=1"><b id=bold>x</b>';
@@ -183,7 +203,7 @@ test('ignored keys: one line in the notice, cut short, hidden characters escaped
     { hash: `#seed=3&${keys.map((key) => `${key}=1`).join('&')}` });
   const notice = await page.textContent('#notice');
   assert.equal(notice, 'Lien : a\\u202eb, x\\u000ay, \\u2066k\\u2069, <b id=bold>b</b>, '
-    + `${'k'.repeat(24)}…, … ignorés (valeur mal formée ou hors limites) ; valeur par défaut utilisée.`);
+    + `${'k'.repeat(24)}…, … ignorés (valeur mal formée, hors limites ou sans objet dans ce mode) ; valeur par défaut utilisée.`);
   assert.deepEqual(await page.evaluate(() => [document.getElementById('notice').children.length,
     document.getElementById('bold')]), [0, null]);
   await context.close();

@@ -41,7 +41,7 @@ for (const [where, pageUrl] of [['served folder', () => web.site.url], ['one fil
     context.on('request', (request) => requests.push(request.url()));
 
     assert.deepEqual(await page.evaluate(startState), {
-      texts: ['Lancer Image', 'Lancer Animation', 'Matrice 3 x 3', 'Bruit : 70'],
+      texts: ['Lancer Image', 'Lancer Animation', 'Matrice 3 x 3', 'Bruit: 70'],
       focus: 'Button1',
       trackBar1: [3, 64, 1, 3],
       trackBar2: [0, 150, 1, 70],

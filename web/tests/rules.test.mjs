@@ -128,8 +128,8 @@ test('a link is read within exactly the module\'s ranges', async () => {
   const { page, context, errors } = await openPage(web.browser, web.site.url);
   // Each key with what it needs to apply.
   const detector = 'wavefront=flat&source=photons&';
-  const keys = [['lenslets'], ['noise'], ['seed'], ['amplitude'], ['d-over-r0'], ['wind'],
-    ['frame'], ['period', 'wavefront=sinusoid&'], ['photons', detector], ['read-noise', detector],
+  const keys = [['lenslets'], ['noise'], ['seed'], ['amplitude', 'wavefront=tilt&'],
+    ['d-over-r0', 'wavefront=turbulence&'], ['wind', 'wavefront=turbulence&'], ['frame'], ['period', 'wavefront=sinusoid&'], ['photons', detector], ['read-noise', detector],
     ['spot', detector]];
   // The photon slider stands at a rung of the ladder.
   const valueOf = (key, value) => (key === 'photons' ? rules.photonLadder[value] : value);
@@ -142,7 +142,7 @@ test('a link is read within exactly the module\'s ranges', async () => {
       ...off]) {
       const hash = key === 'seed' ? `#seed=${value}` : `#seed=1&${context}${key}=${value}`;
       const notice = await noticeFor(page, hash);
-      assert.equal(notice, taken ? '' : `Lien : ${key} ignoré (valeur mal formée ou hors limites) ;`
+      assert.equal(notice, taken ? '' : `Lien : ${key} ignoré (valeur mal formée, hors limites ou sans objet dans ce mode) ;`
         + ' valeur par défaut utilisée.', hash);
       if (id) {
         const shown = valueOf(key, Number(await page.$eval(`#${id}`, (slider) => slider.value)));

@@ -61,6 +61,41 @@ test('on a 1920 x 1080 projector the picture fills its room and the page the scr
   await context.close();
 });
 
+// The picture's box against every other section's: they must not meet.
+const overlaps = () => {
+  const picture = document.getElementById('Image1').getBoundingClientRect();
+  return [...document.querySelectorAll('.panel, .side')].filter((other) => {
+    const box = other.getBoundingClientRect();
+    return box.left < picture.right && picture.left < box.right && box.top < picture.bottom
+      && picture.top < box.bottom;
+  }).map((other) => other.className);
+};
+
+const SCREENS = [[1920, 1080], [1920, 1200], [1680, 1050], [1600, 1200], [1366, 768], [1280, 720]];
+
+test('on every screen, with or without a link, the picture fills its room and lies over nothing', async (t) => {
+  for (const [width, height] of SCREENS) {
+    for (const hash of ['', LOOP]) {
+      await t.test(`${width} x ${height}${hash ? ' with a link' : ''}`, async () => {
+        const { page, context } = await open(hash, { viewport: { width, height } });
+        for (const when of ['opened', 'after "Lancer Image"']) {
+          const found = await page.evaluate(geometry);
+          const side = found.picture.width;
+          assert.ok(side <= found.room + 0.01 && side * 8 / 7 > found.room,
+            `${when}: ${side} px in ${found.room}`);
+          assert.deepEqual(await page.evaluate(overlaps), [], `${when}: ${side} px`);
+          assert.ok(found.scrollWidth <= width, `${when}: page ${found.scrollWidth} px wide`);
+          // From a laptop's screen up, the whole page without scrolling.
+          assert.ok(width < 1366 || found.scrollHeight <= height,
+            `${when}: page ${found.scrollHeight} px high`);
+          await page.click('#Button1');
+        }
+        await context.close();
+      });
+    }
+  }
+});
+
 test('a display scale or zoom of 150 % makes the picture larger, never smaller', async () => {
   const sides = [];
   for (const deviceScaleFactor of [1, 1.5]) {
@@ -96,6 +131,40 @@ for (const [what, viewport, deviceScaleFactor, mobile] of PHONES) {
     }
     const short = Math.min(viewport.width, viewport.height);
     assert.ok(found.picture.width >= 0.75 * short, `${found.picture.width} px`);
+    await context.close();
+  });
+}
+
+const PHOTONS = '#lenslets=16&seed=5&wavefront=turbulence&source=photons&loop=1';
+const TOUCH_SCREENS = [
+  ['phone', { width: 320, height: 568 }, 2],
+  ['phone upright', { width: 390, height: 844 }, 3],
+  ['tablet', { width: 768, height: 1024 }, 2],
+  ['tablet on its side', { width: 1024, height: 768 }, 2],
+];
+
+// Every control a finger can meet, by the box it answers in: a slider's is its
+// track (slider.js), a check box's its label.
+const touchTargets = () => [...document.querySelectorAll('button, select, summary, .track, label.check')]
+  .filter((element) => element.checkVisibility())
+  .map((element) => {
+    const { width, height } = element.getBoundingClientRect();
+    return { name: element.id || element.querySelector('[id]')?.id || element.textContent,
+      width, height };
+  });
+
+for (const [what, viewport, deviceScaleFactor] of TOUCH_SCREENS) {
+  test(`a ${what} (${viewport.width} x ${viewport.height}) with photons: the detector plot whole, nothing sideways, every target 44 px`, async () => {
+    const { page, context } = await open(PHOTONS, { viewport, deviceScaleFactor, isMobile: true,
+      hasTouch: true });
+    const found = await page.evaluate(geometry);
+    assert.ok(found.scrollWidth <= viewport.width, `page ${found.scrollWidth} px wide`);
+    const plot = await page.$eval('#plot', (canvas) => canvas.getBoundingClientRect().toJSON());
+    assert.ok(plot.width > 0 && plot.left >= 0 && plot.right <= viewport.width, JSON.stringify(plot));
+    const targets = await page.evaluate(touchTargets);
+    assert.ok(targets.length >= 25, `${targets.length} targets`);
+    const small = targets.filter(({ width, height }) => width < 44 || height < 44);
+    assert.deepEqual(small, []);
     await context.close();
   });
 }
@@ -198,7 +267,7 @@ test('a finger: a vertical swipe from a slider scrolls the page and leaves it; a
   await swipe(page, [thumb, y], [thumb + 60, y + 5]);
   const afterDrag = (await slider('TrackBar2')).value;
   assert.ok(afterDrag > 95, `dragged to ${afterDrag}`);
-  assert.equal(await page.textContent('#Label2'), `Bruit : ${afterDrag}`);
+  assert.equal(await page.textContent('#Label2'), `Bruit: ${afterDrag}`);
 
   await swipe(page, [dragged.left + 2, y], [dragged.left + 2, y], 1);
   assert.equal((await slider('TrackBar2')).value, 0, 'a tap at the left end');

@@ -37,17 +37,21 @@ function keysTheCodeUses() {
   return used;
 }
 
-// Arguments each text that takes any is made with, one list per call.
+// The captions of the form's two sliders, which copy the window's form.
+const FORM_CAPTIONS = ['label1', 'label2'];
+
+// Arguments each text that takes any is made with, one list per call (null: the
+// setting's caption while the core has given no value).
 const SAMPLES = {
-  label1: [[12]],
-  label2: [[70]],
-  amplitude: [[-10]],
-  dOverR0: [[8]],
-  wind: [[4]],
-  exaggeration: [[3]],
+  label1: [[12], [null]],
+  label2: [[70], [null]],
+  amplitude: [[-10], [null]],
+  dOverR0: [[8], [null]],
+  wind: [[4], [null]],
+  exaggeration: [[3], [null]],
   rms: [[1.234], [null]],
-  gain: [[50]],
-  delay: [[1], [2]],
+  gain: [[50], [null]],
+  delay: [[1], [2], [null]],
   residual: [[0.5], [null]],
   incoming: [[2.5], [null]],
   strehl: [[0.9, 0.88], [null, null]],
@@ -61,12 +65,13 @@ const SAMPLES = {
     label: 'Tilt', spots: 'S', rmsError: 0.5, residualRms: 0.25, frame: 3, gain: 50, delay: 2,
     photonsPerLenslet: null, outOfWindow: 1 }], [{ lenslets: 64, noise: 70, label: 'Flat',
     spots: 'S', rmsError: 2.5, residualRms: null, photonsPerLenslet: 0.15625, outOfWindow: 64 }]],
-  period: [[96]],
-  photons: [[1000000]],
-  readNoise: [[20]],
-  spotWidth: [[3]],
+  period: [[96], [null]],
+  photons: [[1000000], [null]],
+  readNoise: [[20], [null]],
+  spotWidth: [[3], [null]],
   outOfWindow: [[0], [3]],
-  plotLenslet: [[32]],
+  plotLenslet: [[32], [null]],
+  computing: [[37000, 100000]],
   plotReading: [[{ photons: 613, expectedPhotons: 625, centroid: -1.21, trueDisplacement: -2.24,
     error: 1.03 }]],
 };
@@ -119,8 +124,39 @@ test('every text can be made, with French typography only in French', () => {
       assert.equal(typeof text, 'string', `${lang}.${key}`);
       assert.ok(text.trim() !== '', `${lang}.${key}`);
       assert.doesNotMatch(text, /undefined|NaN|null|\[object/, `${lang}.${key}: ${text}`);
-      // "Bruit : 70" and "Copie impossible ; voici" in French; "Noise: 70" elsewhere.
-      assert.doesNotMatch(text, lang === 'fr' ? /\S[:;]/ : /\s[:;]/, `${lang}.${key}: ${text}`);
+      // "Gain : 0,50" and "Copie impossible ; voici" in French; "Gain: 0.50" elsewhere.
+      // The form's captions are the window's own, "Bruit: 70" in every language.
+      const french = lang === 'fr' && !FORM_CAPTIONS.includes(key);
+      assert.doesNotMatch(text, french ? /\S[:;]/ : /\s[:;]/, `${lang}.${key}: ${text}`);
+    }
+  }
+});
+
+// The window's text for a French source, in a language: the source itself in
+// French, else its translation in the window's Qt Linguist catalog.
+function windowText(lang, source) {
+  if (lang === 'fr') {
+    return source;
+  }
+  const catalog = readFileSync(new URL(`../../app/translations/ombrix_${lang}.ts`, import.meta.url),
+    'utf8');
+  const escaped = source.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+  const found = new RegExp(`<source>${escaped}</source>\\s*<translation>([^<]*)</translation>`)
+    .exec(catalog);
+  assert.ok(found, `${lang}: ${source}`);
+  return found[1];
+}
+
+test('the form\'s captions read as the window\'s, in every language', () => {
+  const form = readFileSync(new URL('../../app/form1.cpp', import.meta.url), 'utf8');
+  const sources = [...form.matchAll(/(Label[12])->setText\(tr\("([^"]*)"\)/g)];
+  assert.deepEqual(sources.map(([, label]) => label), ['Label1', 'Label2']);
+  for (const lang of LANGUAGES) {
+    for (const [, label, source] of sources) {
+      const key = label.toLowerCase();
+      assert.ok(FORM_CAPTIONS.includes(key), key);
+      assert.equal(TEXTS[lang][key](12), windowText(lang, source).replaceAll('%1', '12'),
+        `${lang}.${key}`);
     }
   }
 });
@@ -132,6 +168,8 @@ test('numbers as each language writes them', () => {
     ['rms', [0.005], 'Erreur RMS : 0,01 rad', 'RMS error: 0.01 rad', 'Error RMS: 0,01 rad'],
     ['strehl', [0.5, 0.25], 'Rapport de Strehl : 0,50 (Maréchal : 0,25)',
       'Strehl ratio: 0.50 (Maréchal: 0.25)', 'Razón de Strehl: 0,50 (Maréchal: 0,25)'],
+    ['computing', [37000, 100000], 'Calcul de l\'image 37\u202f000 sur 100\u202f000…',
+      'Computing frame 37,000 of 100,000…', 'Calculando la imagen 37.000 de 100.000…'],
     ['spotRange', [-12000, 240], 'déplacements des taches de -12\u202f000 à 240 px',
       'spot displacements from -12,000 to 240 px',
       'desplazamientos de las manchas de -12.000 a 240 px'],

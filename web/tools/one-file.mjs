@@ -8,13 +8,16 @@
 //  - with --served, the served folder's index.html: the wasm stays beside it,
 //    preloaded from the head and streamed by boot.js (connect-src 'self').
 //
-// Usage: node one-file.mjs PAGE_DIR JOINED.js MODULE.wasm OUTPUT.html [--served]
+// Both carry the worker's joined script (WORKER.js) as a data block, which the
+// page starts its worker from through a blob: URL (worker-src blob:).
+//
+// Usage: node one-file.mjs PAGE_DIR JOINED.js WORKER.js MODULE.wasm OUTPUT.html [--served]
 
 import { createHash } from 'node:crypto';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [pageFolder, joined, wasmFile, output, mode] = process.argv.slice(2);
+const [pageFolder, joined, workerJoined, wasmFile, output, mode] = process.argv.slice(2);
 const served = mode === '--served';
 const read = (name) => readFileSync(join(pageFolder, name), 'utf8');
 
@@ -33,6 +36,7 @@ const style = `\n${read('style.css')}`;
 const fromDisk = `\n${read('from-disk.js')}`;
 const scripts = served ? [boot, fromDisk, script] : [boot, script];
 const policy = `default-src 'none'; script-src ${scripts.map(hash).join(' ')} 'wasm-unsafe-eval'; ` +
+  'worker-src blob:; ' +
   `style-src ${hash(style)}; ${served ? 'connect-src \'self\'; ' : ''}img-src data:; ` +
   'base-uri \'none\'; form-action \'none\'';
 
@@ -48,4 +52,10 @@ page = replaceOnce(page, preload, `${wasm}\n<script>${boot}</script>`);
 page = served ? replaceOnce(page, /<script src="from-disk.js"><\/script>/, `<script>${fromDisk}</script>`)
   : replaceOnce(page, /<!--[^>]*-->\n<script src="from-disk.js"><\/script>\n/, '');
 page = replaceOnce(page, /<script src="ombrix.js"><\/script>/, `<script>${script}</script>`);
+const worker = readFileSync(workerJoined, 'utf8');
+if (/<\/script/i.test(worker)) {
+  throw new Error(`${workerJoined}: holds </script, which would end its block`);
+}
+page = replaceOnce(page, /<script type="text\/plain" id="ombrix-worker"><\/script>/,
+  `<script type="text/plain" id="ombrix-worker">\n${worker}</script>`);
 writeFileSync(output, page);

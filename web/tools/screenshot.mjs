@@ -4,12 +4,15 @@
 // a flat mirror, at 1366 x 768, on a 1920 x 1080 projector and on a 390 x 844
 // phone both ways up (upright, the whole page); web-forced-colours.png, the
 // defocus frame in a contrast theme (forced colours) with the animation running;
-// web-detector.png, turbulence measured by the detector, with its plot.
+// web-detector.png, turbulence measured by the detector, with its plot;
+// web-1920-nolink.png, the page opened without a link on a 1920 x 1080 projector,
+// after one click on "Lancer Image"; web-loading.png, the served folder at
+// 1366 x 768 while its module has not arrived (held back by the route).
 // Usage, after scripts/build-web: node web/tools/screenshot.mjs [FILE.png ...]
 // (only the files named, when any are).
 
 import { join } from 'node:path';
-import { launch, oneFileUrl } from '../tests/browser.mjs';
+import { launch, oneFileUrl, serveSite } from '../tests/browser.mjs';
 
 const docs = join(import.meta.dirname ?? new URL('.', import.meta.url).pathname, '../../docs');
 const LOOP = '#lenslets=20&noise=5&seed=2024&wavefront=turbulence&d-over-r0=8&wind=1&loop=1&gain=0.50&delay=1';
@@ -33,15 +36,27 @@ const SHOTS = [
     hash: '#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25' },
   { file: 'web-detector.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: true,
     hash: DETECTOR, steps: 0 },
+  { file: 'web-1920-nolink.png', viewport: { width: 1920, height: 1080 }, scale: 1,
+    fullPage: false, hash: '', steps: 1 },
+  { file: 'web-loading.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: false,
+    hash: '', steps: 0, loading: true },
 ];
 const chosen = process.argv.slice(2);
 
 const browser = await launch();
+const site = await serveSite();
 for (const shot of SHOTS.filter(({ file }) => !chosen.length || chosen.includes(file))) {
   const page = await browser.newPage({ viewport: shot.viewport, deviceScaleFactor: shot.scale,
     isMobile: Boolean(shot.mobile), hasTouch: Boolean(shot.mobile) });
-  await page.goto(`${oneFileUrl()}${shot.hash}`);
-  await page.waitForSelector('body[data-ready="true"]');
+  if (shot.loading) {
+    // The served folder, its module never answered: the page as it waits.
+    await page.route('**/ombrix.wasm', () => {});
+    await page.goto(`${site.url}index.html${shot.hash}`);
+    await page.waitForSelector('html[data-texts]');
+  } else {
+    await page.goto(`${oneFileUrl()}${shot.hash}`);
+    await page.waitForSelector('body[data-ready="true"]');
+  }
   if (shot.forcedColors) {
     await page.emulateMedia({ forcedColors: 'active' });
   }
@@ -51,7 +66,9 @@ for (const shot of SHOTS.filter(({ file }) => !chosen.length || chosen.includes(
   if (shot.animate) {
     await page.click('#Button2');
   }
-  await page.locator(shot.animate ? '#Button2' : '#Button1').blur();
+  if (!shot.loading) {
+    await page.locator(shot.animate ? '#Button2' : '#Button1').blur();
+  }
   await page.mouse.move(shot.viewport.width - 1, shot.viewport.height - 1);
   const output = join(docs, shot.file);
   await page.screenshot({ path: output, fullPage: shot.fullPage, scale: 'css' });
@@ -59,3 +76,4 @@ for (const shot of SHOTS.filter(({ file }) => !chosen.length || chosen.includes(
   console.log(`wrote ${output}`);
 }
 await browser.close();
+await site.close();
