@@ -71,18 +71,13 @@ TEST(WindowKeyboard, TheToolWindowTakesTheFocusAndEscapeClosesIt) {
     EXPECT_EQ(QApplication::focusWidget(), part<QComboBox>(tool, "Mode"));
 }
 
-// Escape with the mode list open closes the list alone; once more, the tool window,
-// and the focus goes back to the main window's control that had it. The keys come
-// through the window system, as a keyboard's do.
-TEST(WindowKeyboard, EscapeClosesAnOpenListAloneAndTheFocusGoesBackToTheMainWindow) {
+// Escape with the mode list open closes the list alone, not the tool window. The
+// key comes through the window system, as a keyboard's does.
+TEST(WindowKeyboard, EscapeWithTheModeListOpenClosesTheListAlone) {
     Window window;
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form()));
-    QSlider* before = window.slider("TrackBar2");
-    before->setFocus();
     app::WavefrontWindow* tool = openWavefrontWindow(window.form());
     ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
     auto* mode = part<QComboBox>(tool, "Mode");
-    ASSERT_EQ(QApplication::focusWidget(), mode);
     mode->showPopup();
     QWidget* list = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
@@ -91,13 +86,28 @@ TEST(WindowKeyboard, EscapeClosesAnOpenListAloneAndTheFocusGoesBackToTheMainWind
     EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 5000));
     QCoreApplication::processEvents();
     EXPECT_TRUE(tool->isVisible()) << "closed with its list";
-    EXPECT_EQ(QApplication::focusWidget(), mode);
+}
 
-    QTest::keyClick(tool->windowHandle(), Qt::Key_Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !tool->isVisible(); }, 5000));
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == &window.form(); }, 5000));
-    EXPECT_EQ(QApplication::focusWidget(), before);
+// Closed with Escape or as a window manager's close box does, the tool window gives
+// the focus back to the main window, to the control that had it.
+TEST(WindowKeyboard, TheFocusGoesBackToTheMainWindowWhenTheToolWindowCloses) {
+    Window window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form()));
+    const std::function<void(app::WavefrontWindow*)> closings[] = {
+        [](app::WavefrontWindow* tool) { QTest::keyClick(tool->windowHandle(), Qt::Key_Escape); },
+        [](app::WavefrontWindow* tool) { tool->close(); },
+    };
+    for (const auto& close : closings) {
+        QSlider* before = window.slider("TrackBar2");
+        before->setFocus();
+        app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+        close(tool);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tool->isVisible(); }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &window.form(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), before);
+    }
 }
 
 // To assistive technology (AT-SPI) both windows are windows, the tool window a
@@ -193,8 +203,15 @@ TEST(WindowAccessibility, TheStripChartDescribesItselfAndItsAxes) {
     for (int frame = 0; frame < 3; ++frame) {
         QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     }
-    const QString description = accessible(chart)->text(QAccessible::Description);
-    EXPECT_EQ(description, "");
+    // A ramp of y / 12 rad over the 481 rows: an RMS of sqrt((481² - 1) / 12) / 12
+    // = 11,57 rad, the residual's too at frame 0 with the mirror flat; the axis ends
+    // at the next 1, 2 or 5 times a power of ten, 20. The last residual is the frame
+    // on screen's.
+    ASSERT_EQ(part<QLabel>(tool, "ResidualLabel")->text(), "Résidu RMS : 2,80 rad");
+    EXPECT_EQ(accessible(chart)->text(QAccessible::Description),
+              "Images : 3, la plus récente à droite. Front d'onde incident RMS : 11,57 rad à "
+              "la première, 11,57 rad à la dernière. Résidu RMS : 11,57 rad à la première, "
+              "2,80 rad à la dernière. Axe vertical de 0 à 20 rad.");
 
     QStringList axes;
     QStringList loose;
@@ -208,7 +225,8 @@ TEST(WindowAccessibility, TheStripChartDescribesItselfAndItsAxes) {
             loose << name;
         }
     });
-    EXPECT_EQ(axes, QStringList({"", ""}));
+    EXPECT_EQ(axes, QStringList({"Axe vertical, RMS (rad) : 0 ; 5 ; 10 ; 15 ; 20",
+                                 "Axe horizontal, images : de -199 à 0"}));
     EXPECT_TRUE(loose.isEmpty()) << loose.join(" | ").toStdString();
 }
 

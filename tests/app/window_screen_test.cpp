@@ -98,9 +98,14 @@ TEST_P(WindowOnScreen, ZoomsThatFitWholeOnTheScreen) {
                          std::min(start.y(), area.bottom() + 1 - frame.height()));
     EXPECT_EQ(frame.topLeft(), nearest);
 
+    // Once the window system has taken the new size, no scroll bar.
     auto* client = window.find<QScrollArea>("ClientArea");
-    EXPECT_FALSE(client->horizontalScrollBar()->isVisible());
-    EXPECT_FALSE(client->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !client->horizontalScrollBar()->isVisible() &&
+                   !client->verticalScrollBar()->isVisible();
+        },
+        5000));
     const QRect viewport = client->viewport()->rect();
     const QRect shown = inViewport(picture, client);
     EXPECT_TRUE(within(shown, viewport)) << "the picture";
@@ -186,6 +191,18 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
         source->setCurrentIndex(source->findData(static_cast<int>(sensor::NoiseSource::Photons)));
     }
 
+    // Once the window system has taken its new size (its parts keep their last sizes
+    // until then), a scroll bar exactly when the body is taller than the view.
+    auto* body = part<QScrollArea>(tool, "ToolArea");
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return tool->size() == tool->maximumSize() &&
+                   body->verticalScrollBar()->isVisible() ==
+                       (body->widget()->height() > body->viewport()->height());
+        },
+        5000));
+    EXPECT_FALSE(body->horizontalScrollBar()->isVisible());
+
     const QRect area = screen->availableGeometry();
     const QRect main = window.form().frameGeometry();
     const QRect frame = tool->frameGeometry();
@@ -199,10 +216,6 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
         EXPECT_EQ(detector->x() > mode->geometry().right(), c.wide);
     }
 
-    auto* body = part<QScrollArea>(tool, "ToolArea");
-    EXPECT_FALSE(body->horizontalScrollBar()->isVisible());
-    EXPECT_EQ(body->verticalScrollBar()->isVisible(),
-              body->widget()->height() > body->viewport()->height());
     const QRect viewport = body->viewport()->rect();
     QWidget* first = QApplication::focusWidget();
     ASSERT_EQ(first, mode);
