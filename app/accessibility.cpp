@@ -5,7 +5,11 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 
+#include "app/form1.h"
+#include "app/label_group.h"
 #include "app/picture.h"
+#include "app/shown_slider.h"
+#include "app/wavefront_window.h"
 
 namespace app {
 
@@ -54,9 +58,64 @@ private:
     QComboBox* list() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// Qt reads a slider's position as its value; here the value is the one shown (the
+// gain 0,50, not its step 10), and its text is the label's, in the window's language.
+class ShownValue : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit ShownValue(ShownSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) {
+            return static_cast<QAccessibleValueInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? slider()->shownText() : QAccessibleWidget::text(kind);
+    }
+
+    QVariant currentValue() const override { return slider()->shownValue(); }
+    void setCurrentValue(const QVariant& value) override {
+        slider()->setValue(slider()->positionNearest(value.toDouble()));
+    }
+    QVariant maximumValue() const override { return slider()->shownValue(slider()->maximum()); }
+    QVariant minimumValue() const override { return slider()->shownValue(slider()->minimum()); }
+    QVariant minimumStepSize() const override { return slider()->smallestStep(); }
+
+private:
+    ShownSlider* slider() const { return static_cast<ShownSlider*>(widget()); }
+};
+
+// One text, the group's name; its labels are not offered one by one.
+class ReadAsOne : public QAccessibleWidget {
+public:
+    explicit ReadAsOne(LabelGroup* group) : QAccessibleWidget(group, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+template <class T>
+bool is(const QString& className) {
+    return className == QLatin1String(T::staticMetaObject.className());
+}
+
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String(Picture::staticMetaObject.className())) {
+    if (is<TForm1>(className)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (is<WavefrontWindow>(className)) {
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Dialog);
+    }
+    if (is<Picture>(className)) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    }
+    if (is<ShownSlider>(className)) {
+        return new ShownValue(static_cast<ShownSlider*>(object));
+    }
+    if (is<LabelGroup>(className)) {
+        return new ReadAsOne(static_cast<LabelGroup*>(object));
     }
     if (auto* list = qobject_cast<QComboBox*>(object);
         list != nullptr && className == QLatin1String("QComboBox") && !list->isEditable()) {

@@ -13,12 +13,15 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
+#include <algorithm>
 
 #include "app/application.h"
 #include "app/frame_description.h"
 #include "app/image_file.h"
 #include "app/language.h"
 #include "app/picture.h"
+#include "app/screen_fit.h"
 #include "app/timer.h"
 #include "app/wavefront_window.h"
 #include "exporter/frame_command.h"
@@ -57,6 +60,14 @@ TForm1::TForm1(SeedSource seeds, QWidget* parent)
     ui_->setupUi(this);
     pageMargin_ = size() - ui_->ClientPage->size();
     Image1 = ui_->Image1;
+    const QSize page = ui_->ClientPage->size();
+    design_ = {page, Image1->geometry(), QPoint(page.width(), page.height())};
+    for (QWidget* control : ui_->ClientPage->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != Image1) {
+            design_.controls.rx() = std::min(design_.controls.x(), control->x());
+            design_.controls.ry() = std::min(design_.controls.y(), control->y());
+        }
+    }
     Button1 = ui_->Button1;
     Button2 = ui_->Button2;
     TrackBar1 = ui_->TrackBar1;
@@ -149,9 +160,7 @@ void TForm1::retranslate() {
     CopyAction->setText(tr("Copier l'image"));
     CommandAction->setText(tr("Copier la commande"));
     ZoomMenu->setTitle(tr("Zoom"));
-    for (QAction* action : ZoomActions->actions()) {
-        action->setText(tr("x%1").arg(action->data().toInt()));
-    }
+    showZoomChoices();
     LanguageMenu->setTitle(tr("Langue"));
     const QString code = languageCode(currentLanguage());
     for (QAction* action : LanguageActions->actions()) {
@@ -292,6 +301,7 @@ void TForm1::Image1ContextMenu(const QPoint& position) {
     CopyAction->setEnabled(drawn_);
     CommandAction->setEnabled(drawn_);
     menuPicture_ = drawn_ ? Image1->image() : QImage();
+    showZoomChoices();  // the screen may have changed since
     PictureMenu->popup(Image1->mapToGlobal(position));
 }
 
@@ -376,23 +386,73 @@ QString TForm1::frameCommand() const {
 }
 
 void TForm1::setZoom(int zoom) {
-    const QSize before = Image1->size();
-    Image1->setZoom(zoom);
-    const QSize grown = Image1->size() - before;
-    // The controls under the picture keep their places relative to its bottom edge.
-    QWidget* page = Image1->parentWidget();
-    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (control != Image1 && control->y() >= Image1->y() + before.height()) {
-            control->move(control->x(), control->y() + grown.height());
+    const QSize room = pageRoom();
+    ZoomLayout layout;  // x1, the form's, when no larger zoom fits
+    for (int larger = std::clamp(zoom, 1, Picture::kMaxZoom); larger > 1; --larger) {
+        if (const std::optional<ZoomLayout> fits = layoutThatFits(design_, larger, room)) {
+            layout = *fits;
+            break;
         }
     }
-    page->resize(page->size() + grown);
-    const QSize decoration = frameGeometry().size() - size();
-    resize(
-        (page->size() + pageMargin_).boundedTo(screen()->availableGeometry().size() - decoration));
-    for (QAction* action : ZoomActions->actions()) {
-        action->setChecked(action->data().toInt() == Image1->zoom());
+    // The controls keep their places relative to one another.
+    const QPoint shift = controlsShift(design_, layout) - controlsShift(design_, layout_);
+    Image1->setZoom(layout.zoom);
+    QWidget* page = ui_->ClientPage;
+    for (QWidget* control : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != Image1) {
+            control->move(control->pos() + shift);
+        }
     }
+    page->resize(pageSize(design_, layout));
+    layout_ = layout;
+    // Bounded for x1 on a screen smaller than the form: the client area scrolls.
+    resize((page->size() + pageMargin_).boundedTo(room + pageMargin_));
+    move(keptWithin(frameGeometry(), screen()->availableGeometry()));
+    showZoomChoices();
+}
+
+QSize TForm1::pageRoom() const {
+    const QSize decoration = frameGeometry().size() - size();
+    return screen()->availableGeometry().size() - decoration - pageMargin_;
+}
+
+void TForm1::showZoomChoices() {
+    const QSize room = pageRoom();
+    for (QAction* action : ZoomActions->actions()) {
+        const int zoom = action->data().toInt();
+        const bool fits = layoutThatFits(design_, zoom, room).has_value();
+        action->setEnabled(fits);
+        action->setText(fits ? tr("x%1").arg(zoom)
+                             : tr("x%1 (trop grand pour cet écran)").arg(zoom));
+        action->setChecked(zoom == Image1->zoom());
+    }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    showZoomChoices();  // for the screen it is shown on
+    if (!screenWatched_ && windowHandle() != nullptr) {
+        screenWatched_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            watchScreen(screen);
+            fitToScreen();
+        });
+        watchScreen(windowHandle()->screen());
+    }
+}
+
+void TForm1::watchScreen(QScreen* screen) {
+    disconnect(screenWatch_);
+    if (screen != nullptr) {
+        screenWatch_ =
+            connect(screen, &QScreen::availableGeometryChanged, this, &TForm1::fitToScreen);
+    }
+}
+
+void TForm1::fitToScreen() {
+    // The same zoom if it still fits, else the largest that does; never a larger one
+    // than the user chose.
+    setZoom(Image1->zoom());
 }
 
 QImage TForm1::pictureToKeep() const {

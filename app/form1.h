@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/image_file.h"
+#include "app/zoom_layout.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/settings.h"
 #include "sensor/strip_chart.h"
@@ -15,6 +16,7 @@ class QActionGroup;
 class QLabel;
 class QMenu;
 class QPushButton;
+class QScreen;
 class QSlider;
 
 namespace Ui {
@@ -57,8 +59,10 @@ public:
     // Asked before the completed name replaces an existing file; false cancels.
     void setReplaceQuestion(ReplaceQuestion question) { askReplace_ = std::move(question); }
 
-    // The picture at 1, 2 or 3 screen pixels per pixel; the controls below it move
-    // down and the window grows to show it all, within the screen.
+    // The picture at 1, 2 or 3 screen pixels per pixel, or at the largest of these
+    // up to `zoom` that the screen can show whole: the controls under it, or beside
+    // it when the screen is too short for them below, the window grown to show it
+    // all and moved, as little as it takes, to lie whole on the screen.
     void setZoom(int zoom);
 
     // The ombrix-frame command that draws the frame on screen into ombrix.png, for a
@@ -67,6 +71,7 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::Form1> ui_;
@@ -84,7 +89,11 @@ private:
     // while the menu and the save dialog are open.
     QImage menuPicture_;
     WavefrontWindow* wavefront_ = nullptr;  // made on first use
-    QSize pageMargin_;  // the window's size beyond its client page's at the form's size
+    QSize pageMargin_;   // the window's size beyond its client page's at the form's size
+    PageDesign design_;  // the client page as the form draws it
+    ZoomLayout layout_;  // the page as shown
+    bool screenWatched_ = false;
+    QMetaObject::Connection screenWatch_;  // to the screen the window is on
 
     QMenu* PictureMenu;
     QAction* WavefrontAction;
@@ -143,6 +152,13 @@ private:
     void makeShortcuts();
     void retranslate();
     void tellAnimationState();
+    // What the client page has of the screen: its available area less the
+    // window's decoration and margins.
+    QSize pageRoom() const;
+    // The zoom items: those that fit the screen enabled, the others saying why not.
+    void showZoomChoices();
+    void watchScreen(QScreen* screen);
+    void fitToScreen();  // after a change of screen or of its available area
 };
 
 }  // namespace app

@@ -1,22 +1,33 @@
 #include "app/wavefront_window.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QStringList>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 #include "app/frame_description.h"
+#include "app/label_group.h"
 #include "app/language.h"
 #include "app/picture.h"
+#include "app/screen_fit.h"
+#include "app/shown_slider.h"
 #include "sensor/detector_plot.h"
 #include "sensor/rules.h"
 
@@ -63,6 +74,17 @@ int tickDecimals(const sensor::ChartAxis& axis) {
     return decimals;
 }
 
+// A layout keeps its inner layouts' sizes until it is next laid out, after the
+// texts that change them: they are measured again now.
+void forgetSizes(QLayout* layout) {
+    layout->invalidate();
+    for (int i = 0; i < layout->count(); ++i) {
+        if (QLayout* inner = layout->itemAt(i)->layout(); inner != nullptr) {
+            forgetSizes(inner);
+        }
+    }
+}
+
 // The slider's index of a count on the photon ladder.
 int photonRung(std::int64_t photons) {
     return static_cast<int>(std::ranges::find(sensor::kPhotonLadder, photons) -
@@ -73,8 +95,19 @@ int photonRung(std::int64_t photons) {
 
 WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("WavefrontWindow"));
-    setFixedWidth(kWidth);
-    auto* outer = new QHBoxLayout(this);
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    ToolArea = new QScrollArea(this);
+    ToolArea->setObjectName(QStringLiteral("ToolArea"));
+    ToolArea->setFrameShape(QFrame::NoFrame);
+    ToolArea->setFocusPolicy(Qt::NoFocus);  // Tab goes from control to control
+    ToolArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // sized to its width
+    frame->addWidget(ToolArea);
+    // Every control below lands on the body through its layout.
+    Body = new QWidget(ToolArea);
+    Body->setObjectName(QStringLiteral("Body"));
+    auto* outer = new QBoxLayout(QBoxLayout::LeftToRight, Body);
+    columns_ = outer;
     outer->setSpacing(kColumnGap);
     auto* layout = new QVBoxLayout;
     layout->setSpacing(3);
@@ -126,9 +159,11 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addLayout(sourceRow);
     into = detectorColumn;
     // The slider steps along the ladder of photon counts, 10, 20, 50, 100 ...
-    Photons =
-        addSlider(into, "Photons", 0, static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
-                  photonRung(sensor::kPhotonRange.initial), PhotonsLabel);
+    Photons = new ShownSlider(
+        [](int rung) { return static_cast<double>(sensor::kPhotonLadder.at(rung)); },
+        [](double photons) { return countText(std::llround(photons)); }, this);
+    addSlider(into, "Photons", 0, static_cast<std::int64_t>(sensor::kPhotonLadder.size()) - 1,
+              photonRung(sensor::kPhotonRange.initial), PhotonsLabel, Photons);
     Photons->setPageStep(3);  // one decade
     ReadNoise = slider("ReadNoise", sensor::kReadNoiseRange, ReadNoiseLabel);
     SpotWidth = slider("SpotWidth", sensor::kSpotWidthRange, SpotWidthLabel);
@@ -140,9 +175,11 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Loop->setObjectName(QStringLiteral("Loop"));
     layout->addWidget(Loop);
     // The slider counts steps of kGainStep hundredths: 0,00 to 2,50 by 0,05.
-    Gain = addSlider(layout, "Gain", sensor::kGainRange.low / sensor::kGainStep,
-                     sensor::kGainRange.high / sensor::kGainStep,
-                     sensor::kGainRange.initial / sensor::kGainStep, GainLabel);
+    Gain = new ShownSlider([](int steps) { return steps * sensor::kGainStep / 100.0; },
+                           [](double gain) { return decimalText(gain, 2); }, this);
+    addSlider(layout, "Gain", sensor::kGainRange.low / sensor::kGainStep,
+              sensor::kGainRange.high / sensor::kGainStep,
+              sensor::kGainRange.initial / sensor::kGainStep, GainLabel, Gain);
 
     auto* delayRow = new QHBoxLayout;
     DelayLabel = new QLabel(this);
@@ -190,8 +227,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(Units);
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
-    for (QSlider* s :
-         {Amplitude, DOverR0, Wind, Period, Photons, ReadNoise, SpotWidth, Exaggeration, Gain}) {
+    for (QSlider* s : std::initializer_list<QSlider*>{Amplitude, DOverR0, Wind, Period, Photons,
+                                                      ReadNoise, SpotWidth, Exaggeration, Gain}) {
         connect(s, &QSlider::valueChanged, this, &WavefrontWindow::SettingChange);
     }
     connect(Source, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
@@ -200,19 +237,40 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     connect(Delay, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     connect(FlatMirror, &QPushButton::clicked, this, &WavefrontWindow::flatMirror);
     connect(NewScreen, &QPushButton::clicked, this, &WavefrontWindow::newScreen);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    ToolArea->setWidget(Body);
     retranslate();
     showFrame(nullptr, std::nullopt, sensor::StripChart());
 }
 
 void WavefrontWindow::open(const QWidget& beside) {
+    showValues();  // sized for the screen and the main window's place now
     placeBeside(beside);
     show();
     raise();
     activateWindow();
     // The focus where the window's choices start, whichever control had it last.
     Mode->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void WavefrontWindow::keyPressEvent(QKeyEvent* event) {
+    // A key no control took: a shortcut would also take the Escape that closes an
+    // open list, and the window with it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void WavefrontWindow::closeEvent(QCloseEvent* event) {
+    // Back to the main window, whose focus is where it was: a window manager need not
+    // give it back, and without one nothing would have it. Asked while this window
+    // still has the focus to give, from the window system itself: to Qt the main
+    // window counts as active still, as the owner of the active one.
+    if (QApplication::activeWindow() == this && parentWidget()->isVisible()) {
+        parentWidget()->windowHandle()->requestActivate();
+    }
+    QWidget::closeEvent(event);
 }
 
 void WavefrontWindow::changeEvent(QEvent* event) {
@@ -237,10 +295,6 @@ void WavefrontWindow::retranslate() {
         Mode->setItemText(
             i, modeLabelText(static_cast<sensor::WavefrontMode>(Mode->itemData(i).toInt())));
     }
-    Amplitude->setAccessibleName(tr("Amplitude"));
-    DOverR0->setAccessibleName(tr("D/r0"));
-    Wind->setAccessibleName(tr("Vent"));
-    Period->setAccessibleName(tr("Période"));
     SourceLabel->setText(tr("Source du bruit :"));
     Source->setAccessibleName(tr("Source du bruit"));
     for (int i = 0; i < Source->count(); ++i) {
@@ -252,15 +306,11 @@ void WavefrontWindow::retranslate() {
         tr("uniforme : chaque tache bouge d'un tirage au hasard, réglé par « Bruit ». photons : "
            "un détecteur compte les photons de chaque tache, avec leur bruit et le bruit de "
            "lecture, et le capteur en prend le centroïde ; « Bruit » ne s'applique plus."));
-    Photons->setAccessibleName(tr("Photons par image"));
     Photons->setToolTip(
         tr("Les photons que toute la pupille reçoit par image, partagés "
            "également entre les microlentilles."));
-    ReadNoise->setAccessibleName(tr("Bruit de lecture"));
     ReadNoise->setToolTip(tr("L'écart type du bruit ajouté à chaque pixel à la lecture."));
-    SpotWidth->setAccessibleName(tr("Taille de la tache"));
     SpotWidth->setToolTip(tr("La largeur à mi-hauteur de la tache sur le détecteur."));
-    Exaggeration->setAccessibleName(tr("Exagération"));
     Exaggeration->setToolTip(
         tr("Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, "
            "pour qu'un petit front d'onde se voie. Les chiffres n'en dépendent pas."));
@@ -270,7 +320,6 @@ void WavefrontWindow::retranslate() {
         tr("Un miroir déformable (magenta) corrige le front d'onde avant les "
            "microlentilles : à chaque image il avance du gain fois ce que le "
            "capteur vient de mesurer."));
-    Gain->setAccessibleName(tr("Gain"));
     DelayLabel->setText(tr("Retard :"));
     Delay->setAccessibleName(tr("Retard"));
     for (int i = 0; i < Delay->count(); ++i) {
@@ -321,7 +370,6 @@ void WavefrontWindow::retranslate() {
         tr("Unités : W est un chemin optique en pixels de l'image ; 1 rad de phase "
            "= 0,5 px, d'où une longueur d'onde implicite de π px."));
     Units->setToolTip(units);
-    DetectorLenslet->setAccessibleName(tr("Microlentille du détecteur"));
     DetectorPlot->setAccessibleName(tr("Fenêtre du détecteur"));
     DetectorPlot->setToolTip(
         tr("Les lignes de pixels de la microlentille choisie, de haut en bas, chacune avec la "
@@ -335,14 +383,17 @@ void WavefrontWindow::retranslate() {
 }
 
 QSlider* WavefrontWindow::addSlider(QBoxLayout* into, const char* name, std::int64_t low,
-                                    std::int64_t high, std::int64_t initial, QLabel*& label) {
+                                    std::int64_t high, std::int64_t initial, QLabel*& label,
+                                    QSlider* slider) {
     label = new QLabel(this);
     label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
-    auto* slider = new QSlider(Qt::Horizontal, this);
+    if (slider == nullptr) {
+        slider = new QSlider(Qt::Horizontal, this);
+    }
     slider->setObjectName(QString::fromLatin1(name));
     slider->setRange(static_cast<int>(low), static_cast<int>(high));
     slider->setValue(static_cast<int>(initial));
-    label->setBuddy(slider);
+    label->setBuddy(slider);  // names it, value included, for assistive technology
     into->addWidget(label);
     into->addWidget(slider);
     return slider;
@@ -366,9 +417,18 @@ QWidget* WavefrontWindow::makeChart() {
 
     auto* plot = new QWidget(ChartArea);
     plot->setFixedSize(kTickWidth + kChartWidth, kChartTop + kChartHeight + kTitleHeight);
-    ChartValueTitle = new QLabel(plot);
+    // Each axis's labels, read as one text: its title and its numbers. The vertical
+    // one's spans the chart, under it, for its title above and its ticks at the left.
+    ValueAxis = new LabelGroup(plot);
+    ValueAxis->setObjectName(QStringLiteral("ChartValueAxis"));
+    ValueAxis->setGeometry(0, 0, kTickWidth + kChartWidth,
+                           kChartTop + kChartHeight + kTitleHeight / 2);
+    ChartValueTitle = new QLabel(ValueAxis);
     ChartValueTitle->setObjectName(QStringLiteral("ChartValueTitle"));
     ChartValueTitle->setGeometry(0, 0, kTickWidth + kChartWidth, kTitleHeight);
+    FrameAxis = new LabelGroup(plot);
+    FrameAxis->setObjectName(QStringLiteral("ChartFrameAxis"));
+    FrameAxis->setGeometry(kTickWidth, kChartTop + kChartHeight, kChartWidth, kTitleHeight);
     Chart = new Picture(plot);
     Chart->setObjectName(QStringLiteral("Chart"));
     Chart->setGeometry(kTickWidth, kChartTop, kChartWidth, kChartHeight);
@@ -384,10 +444,10 @@ QWidget* WavefrontWindow::makeChart() {
         {"ChartNewest", QStringLiteral("0"), Qt::AlignRight},
     };
     for (const auto& part : frameAxis) {
-        auto* label = new QLabel(part.text, plot);
+        auto* label = new QLabel(part.text, FrameAxis);
         label->setObjectName(QString::fromLatin1(part.name));
         label->setAlignment(part.alignment | Qt::AlignTop);
-        label->setGeometry(kTickWidth, kChartTop + kChartHeight, kChartWidth, kTitleHeight);
+        label->setGeometry(0, 0, kChartWidth, kTitleHeight);
     }
     ChartFrameTitle = plot->findChild<QLabel*>(QStringLiteral("ChartFrameTitle"));
     column->addWidget(plot);
@@ -553,9 +613,8 @@ void WavefrontWindow::showChart(const sensor::StripChart& chart) {
     const sensor::ChartAxis axis =
         sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight);
     const int decimals = tickDecimals(axis);
-    auto* plot = Chart->parentWidget();
     while (tickLabels_.size() < axis.ticks.size()) {
-        auto* label = new QLabel(plot);
+        auto* label = new QLabel(ValueAxis);
         label->setObjectName(QStringLiteral("ChartTick"));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         tickLabels_.push_back(label);
@@ -570,10 +629,48 @@ void WavefrontWindow::showChart(const sensor::StripChart& chart) {
                                kTitleHeight);
         }
     }
+    describeChart(chart, axis);
+}
+
+void WavefrontWindow::describeChart(const sensor::StripChart& chart,
+                                    const sensor::ChartAxis& axis) {
+    const int decimals = tickDecimals(axis);
+    QStringList ticks;
+    for (const sensor::ChartAxis::Tick& tick : axis.ticks) {
+        ticks << decimalText(tick.value, decimals);
+    }
+    ValueAxis->setAccessibleName(
+        tr("Axe vertical, %1 : %2").arg(tr("RMS (rad)"), ticks.join(QStringLiteral(" ; "))));
+    FrameAxis->setAccessibleName(tr("Axe horizontal, %1 : de %2 à %3")
+                                     .arg(tr("images"))
+                                     .arg(-static_cast<int>(sensor::StripChart::kLength - 1))
+                                     .arg(0));
+
+    const std::deque<sensor::StripChart::Point>& points = chart.points();
+    if (points.empty()) {
+        Chart->setAccessibleDescription(tr("Aucune image pour l'instant."));
+        return;
+    }
+    const auto rad = [](double value) { return decimalText(value, 2); };
+    QString text = tr("Images : %1, la plus récente à droite. Front d'onde incident RMS : %2 rad "
+                      "à la première, %3 rad à la dernière.")
+                       .arg(static_cast<qsizetype>(points.size()))
+                       .arg(rad(points.front().incoming), rad(points.back().incoming));
+    const auto residual = [](const sensor::StripChart::Point& p) { return p.residual.has_value(); };
+    const auto first = std::ranges::find_if(points, residual);
+    if (first != points.end()) {
+        const auto last = std::ranges::find_if(points.rbegin(), points.rend(), residual);
+        text += QLatin1Char(' ') + tr("Résidu RMS : %1 rad à la première, %2 rad à la dernière.")
+                                       .arg(rad(*first->residual), rad(*last->residual));
+    }
+    text +=
+        QLatin1Char(' ') + tr("Axe vertical de 0 à %1 rad.").arg(decimalText(axis.top, decimals));
+    Chart->setAccessibleDescription(text);
 }
 
 void WavefrontWindow::placeBeside(const QWidget& window) {
-    move(window.frameGeometry().right() + 1 + kGap, window.frameGeometry().top());
+    move(besideOwner(window.frameGeometry(), size() + decoration(),
+                     window.screen()->availableGeometry(), kGap));
 }
 
 void WavefrontWindow::ModeChange() {
@@ -631,10 +728,46 @@ void WavefrontWindow::showValues() {
                                         "actionneur) suit le front d'onde jaune et la chaîne "
                                         "bleue montre ce qu'il en reste, le résidu mesuré.")
                 : QString()));
+    fitToScreen(photons);
+}
+
+QSize WavefrontWindow::decoration() const {
+    // Until the window manager has framed this window, the main window's frame is the
+    // best guess at its own.
+    const QWidget* framed = isVisible() ? this : parentWidget();
+    return framed->frameGeometry().size() - framed->size();
+}
+
+void WavefrontWindow::fitToScreen(bool photons) {
+    // The main window's screen: this window goes beside it.
+    const QRect area = parentWidget()->screen()->availableGeometry();
+    const QSize frame = decoration();
+    const QRect owner = parentWidget()->frameGeometry();
+    const int wideWidth = kWidth + kColumnGap + kDetectorWidth;
+    const bool wide = photons && fitsBeside(owner, wideWidth + frame.width(), area, kGap);
+    columns_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const QMargins margins = columns_->contentsMargins();
+    const int narrowWidth =
+        photons ? std::max(kWidth, kDetectorWidth + margins.left() + margins.right()) : kWidth;
+    const int width = wide ? wideWidth : narrowWidth;
     // The explanation's length varies: the height follows it at the fixed width.
-    const int width = photons ? kWidth + kColumnGap + kDetectorWidth : kWidth;
-    setFixedWidth(width);
-    setFixedHeight(layout()->totalHeightForWidth(width));
+    forgetSizes(columns_);
+    Body->setFixedSize(width, columns_->totalHeightForWidth(width));
+    const int room = area.height() - frame.height();
+    const int scrollBar = Body->height() > room
+                              ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                                     ToolArea->verticalScrollBar())
+                              : 0;
+    const QRect before = frameGeometry();
+    setFixedSize(width + scrollBar, std::min(Body->height(), room));
+    if (isVisible()) {
+        // Grown over the main window or off the screen: placed beside it again;
+        // otherwise where the user left it.
+        const QRect grown(before.topLeft(), size() + frame);
+        if (!area.contains(grown) || (grown.intersects(owner) && !before.intersects(owner))) {
+            placeBeside(*parentWidget());
+        }
+    }
 }
 
 }  // namespace app

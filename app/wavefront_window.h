@@ -16,11 +16,14 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 
 namespace app {
 
+class LabelGroup;
 class Picture;
+class ShownSlider;
 
 // The "Front d'onde" tool window: the wavefront's mode and its settings, the noise
 // source and the detector's settings, how much the curves are exaggerated, the
@@ -30,6 +33,7 @@ class Picture;
 // Invariant: a control is enabled exactly when its setting applies to the chosen
 // mode (and, for the gain, the delay and "Miroir à plat", to a closed loop); the
 // detector's controls are shown exactly when photons are the source of a wavefront mode.
+// Its body scrolls, up and down only, when the screen is too short for it.
 class WavefrontWindow : public QWidget {
     Q_OBJECT
 public:
@@ -46,15 +50,20 @@ public:
     void showFrame(const sensor::FrameNumbers* frame, std::optional<std::int64_t> number,
                    const sensor::StripChart& chart);
 
-    // Beside `window`, to its right, top edges level.
+    // Beside `window`, top edges level: at its right where the screen has room,
+    // else at its left, else covering as little of it as the screen allows; whole on
+    // the screen.
     void placeBeside(const QWidget& window);
 
     // Shown beside `window`, raised and active, the focus on the mode list; Escape
-    // closes it again.
+    // closes it again (an open list takes it first, to close alone), and the focus
+    // goes back to the main window.
     void open(const QWidget& window);
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 signals:
     void changed();
@@ -67,8 +76,9 @@ private slots:
     void DetectorLensletChange();
 
 private:
+    // A slider under its label; `slider`, when given, is the one to place.
     QSlider* addSlider(QBoxLayout* into, const char* name, std::int64_t low, std::int64_t high,
-                       std::int64_t initial, QLabel*& label);
+                       std::int64_t initial, QLabel*& label, QSlider* slider = nullptr);
     QLabel* addFigure(const char* name);
     QWidget* makeChart();
     void addDetectorPlot(QBoxLayout* column);  // under the detector's sliders
@@ -77,21 +87,30 @@ private:
     void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
+    void describeChart(const sensor::StripChart& chart, const sensor::ChartAxis& axis);
+    // Sized to its body at the screen's height, the detector's column at the right of
+    // the settings where the two fit beside the main window, else under them; kept
+    // whole on the screen.
+    void fitToScreen(bool photons);
+    QSize decoration() const;  // the window manager's frame around the window
 
-    QBoxLayout* panel_;  // the column of the settings and figures, at the left
+    QScrollArea* ToolArea;  // scrolls the body when the screen is too short for it
+    QWidget* Body;
+    QBoxLayout* columns_;  // the settings' column, then the detector's
+    QBoxLayout* panel_;    // the column of the settings and figures, at the left
     QLabel* ModeLabel;
     QComboBox* Mode;
     QSlider* Amplitude;
     QSlider* DOverR0;
     QSlider* Wind;
     QSlider* Period;
-    QComboBox* Source;  // item data: sensor::NoiseSource
-    QSlider* Photons;   // an index into kPhotonLadder
+    QComboBox* Source;     // item data: sensor::NoiseSource
+    ShownSlider* Photons;  // an index into kPhotonLadder
     QSlider* ReadNoise;
     QSlider* SpotWidth;
     QSlider* Exaggeration;
     QCheckBox* Loop;
-    QSlider* Gain;  // in steps of kGainStep hundredths
+    ShownSlider* Gain;  // in steps of kGainStep hundredths
     QComboBox* Delay;
     QPushButton* FlatMirror;
     QPushButton* NewScreen;
@@ -115,6 +134,8 @@ private:
     QLabel* OutOfWindowLabel;
     Picture* Chart;
     QWidget* ChartArea;
+    LabelGroup* ValueAxis;  // the vertical axis's title and tick labels
+    LabelGroup* FrameAxis;  // the horizontal axis's ends and title
     std::vector<QLabel*> tickLabels_;
     QLabel* ChartValueTitle;
     QLabel* ChartFrameTitle;

@@ -207,6 +207,10 @@
         <source>Bruit: %1</source>
         <translation>Noise: %1</translation>
     </message>
+    <message>
+        <source>x%1 (trop grand pour cet écran)</source>
+        <translation>x%1 (too large for this screen)</translation>
+    </message>
 </context>
 <context>
     <name>app::WavefrontWindow</name>
@@ -223,22 +227,6 @@
         <translation>Mode:</translation>
     </message>
     <message>
-        <source>Amplitude</source>
-        <translation>Amplitude</translation>
-    </message>
-    <message>
-        <source>D/r0</source>
-        <translation>D/r0</translation>
-    </message>
-    <message>
-        <source>Vent</source>
-        <translation>Wind</translation>
-    </message>
-    <message>
-        <source>Exagération</source>
-        <translation>Exaggeration</translation>
-    </message>
-    <message>
         <source>Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, pour qu&apos;un petit front d&apos;onde se voie. Les chiffres n&apos;en dépendent pas.</source>
         <translation>The yellow, blue and magenta curves are drawn this many times larger, so that a small wavefront shows. The figures do not depend on it.</translation>
     </message>
@@ -249,10 +237,6 @@
     <message>
         <source>Un miroir déformable (magenta) corrige le front d&apos;onde avant les microlentilles : à chaque image il avance du gain fois ce que le capteur vient de mesurer.</source>
         <translation>A deformable mirror (magenta) corrects the wavefront before the lenslets: at each frame it moves by the gain times what the sensor has just measured.</translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation>Gain</translation>
     </message>
     <message>
         <source>Retard :</source>
@@ -391,10 +375,6 @@
         <translation>Closed loop: the mirror (magenta, one square per actuator) follows the yellow wavefront and the blue chain shows what is left of it, the measured residual.</translation>
     </message>
     <message>
-        <source>Période</source>
-        <translation>Period</translation>
-    </message>
-    <message>
         <source>Source du bruit :</source>
         <translation>Noise source:</translation>
     </message>
@@ -415,24 +395,12 @@
         <translation>uniform: each spot moves by a random draw, set by “Noise”. photons: a detector counts each spot&apos;s photons, with their noise and the read noise, and the sensor takes their centroid; “Noise” no longer applies.</translation>
     </message>
     <message>
-        <source>Photons par image</source>
-        <translation>Photons per frame</translation>
-    </message>
-    <message>
         <source>Les photons que toute la pupille reçoit par image, partagés également entre les microlentilles.</source>
         <translation>The photons the whole pupil receives per frame, shared equally among the lenslets.</translation>
     </message>
     <message>
-        <source>Bruit de lecture</source>
-        <translation>Read noise</translation>
-    </message>
-    <message>
         <source>L&apos;écart type du bruit ajouté à chaque pixel à la lecture.</source>
         <translation>The standard deviation of the noise added to each pixel on readout.</translation>
-    </message>
-    <message>
-        <source>Taille de la tache</source>
-        <translation>Spot size</translation>
     </message>
     <message>
         <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
@@ -441,10 +409,6 @@
     <message>
         <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
         <translation>The spots whose centre has left their lenslet&apos;s rows (circled in red): their centroid is pulled towards the middle of the window.</translation>
-    </message>
-    <message>
-        <source>Microlentille du détecteur</source>
-        <translation>Detector lenslet</translation>
     </message>
     <message>
         <source>Fenêtre du détecteur</source>
@@ -505,6 +469,30 @@ Centroid error: —</translation>
     <message>
         <source>Taille de la tache : %1 px</source>
         <translation>Spot size: %1 px</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Vertical axis, %1: %2</translation>
+    </message>
+    <message>
+        <source>Axe horizontal, %1 : de %2 à %3</source>
+        <translation>Horizontal axis, %1: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Aucune image pour l&apos;instant.</source>
+        <translation>No frame yet.</translation>
+    </message>
+    <message>
+        <source>Images : %1, la plus récente à droite. Front d&apos;onde incident RMS : %2 rad à la première, %3 rad à la dernière.</source>
+        <translation>Frames: %1, the newest at the right. Incoming wavefront RMS: %2 rad at the first, %3 rad at the last.</translation>
+    </message>
+    <message>
+        <source>Résidu RMS : %1 rad à la première, %2 rad à la dernière.</source>
+        <translation>Residual RMS: %1 rad at the first, %2 rad at the last.</translation>
+    </message>
+    <message>
+        <source>Axe vertical de 0 à %1 rad.</source>
+        <translation>Vertical axis from 0 to %1 rad.</translation>
     </message>
 </context>
 <context>

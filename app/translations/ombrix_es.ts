@@ -207,6 +207,10 @@
         <source>Bruit: %1</source>
         <translation>Ruido: %1</translation>
     </message>
+    <message>
+        <source>x%1 (trop grand pour cet écran)</source>
+        <translation>x%1 (demasiado grande para esta pantalla)</translation>
+    </message>
 </context>
 <context>
     <name>app::WavefrontWindow</name>
@@ -223,22 +227,6 @@
         <translation>Modo:</translation>
     </message>
     <message>
-        <source>Amplitude</source>
-        <translation>Amplitud</translation>
-    </message>
-    <message>
-        <source>D/r0</source>
-        <translation>D/r0</translation>
-    </message>
-    <message>
-        <source>Vent</source>
-        <translation>Viento</translation>
-    </message>
-    <message>
-        <source>Exagération</source>
-        <translation>Exageración</translation>
-    </message>
-    <message>
         <source>Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, pour qu&apos;un petit front d&apos;onde se voie. Les chiffres n&apos;en dépendent pas.</source>
         <translation>Las curvas amarilla, azul y magenta se dibujan tantas veces más grandes, para que se vea un frente de onda pequeño. Las cifras no dependen de ello.</translation>
     </message>
@@ -249,10 +237,6 @@
     <message>
         <source>Un miroir déformable (magenta) corrige le front d&apos;onde avant les microlentilles : à chaque image il avance du gain fois ce que le capteur vient de mesurer.</source>
         <translation>Un espejo deformable (magenta) corrige el frente de onda antes de las microlentes: en cada imagen avanza la ganancia por lo que el sensor acaba de medir.</translation>
-    </message>
-    <message>
-        <source>Gain</source>
-        <translation>Ganancia</translation>
     </message>
     <message>
         <source>Retard :</source>
@@ -391,10 +375,6 @@
         <translation>Lazo cerrado: el espejo (magenta, un cuadrado por actuador) sigue el frente de onda amarillo y la cadena azul muestra lo que queda de él, el residuo medido.</translation>
     </message>
     <message>
-        <source>Période</source>
-        <translation>Periodo</translation>
-    </message>
-    <message>
         <source>Source du bruit :</source>
         <translation>Fuente del ruido:</translation>
     </message>
@@ -415,24 +395,12 @@
         <translation>uniforme: cada mancha se mueve según un sorteo al azar, ajustado por «Ruido». fotones: un detector cuenta los fotones de cada mancha, con su ruido y el ruido de lectura, y el sensor toma su centroide; «Ruido» deja de aplicarse.</translation>
     </message>
     <message>
-        <source>Photons par image</source>
-        <translation>Fotones por imagen</translation>
-    </message>
-    <message>
         <source>Les photons que toute la pupille reçoit par image, partagés également entre les microlentilles.</source>
         <translation>Los fotones que recibe toda la pupila por imagen, repartidos por igual entre las microlentes.</translation>
     </message>
     <message>
-        <source>Bruit de lecture</source>
-        <translation>Ruido de lectura</translation>
-    </message>
-    <message>
         <source>L&apos;écart type du bruit ajouté à chaque pixel à la lecture.</source>
         <translation>La desviación típica del ruido añadido a cada píxel en la lectura.</translation>
-    </message>
-    <message>
-        <source>Taille de la tache</source>
-        <translation>Tamaño de la mancha</translation>
     </message>
     <message>
         <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
@@ -441,10 +409,6 @@
     <message>
         <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
         <translation>Las manchas cuyo centro ha salido de las líneas de su microlente (rodeadas de rojo): su centroide se desplaza hacia el centro de la ventana.</translation>
-    </message>
-    <message>
-        <source>Microlentille du détecteur</source>
-        <translation>Microlente del detector</translation>
     </message>
     <message>
         <source>Fenêtre du détecteur</source>
@@ -505,6 +469,30 @@ Error del centroide: —</translation>
     <message>
         <source>Taille de la tache : %1 px</source>
         <translation>Tamaño de la mancha: %1 px</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Eje vertical, %1: %2</translation>
+    </message>
+    <message>
+        <source>Axe horizontal, %1 : de %2 à %3</source>
+        <translation>Eje horizontal, %1: de %2 a %3</translation>
+    </message>
+    <message>
+        <source>Aucune image pour l&apos;instant.</source>
+        <translation>Todavía no hay imagen.</translation>
+    </message>
+    <message>
+        <source>Images : %1, la plus récente à droite. Front d&apos;onde incident RMS : %2 rad à la première, %3 rad à la dernière.</source>
+        <translation>Imágenes: %1, la más reciente a la derecha. Frente de onda incidente RMS: %2 rad en la primera, %3 rad en la última.</translation>
+    </message>
+    <message>
+        <source>Résidu RMS : %1 rad à la première, %2 rad à la dernière.</source>
+        <translation>Residuo RMS: %1 rad en la primera, %2 rad en la última.</translation>
+    </message>
+    <message>
+        <source>Axe vertical de 0 à %1 rad.</source>
+        <translation>Eje vertical de 0 a %1 rad.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // settings, the out-of-window count and the plot of one lenslet's window.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QTest>
 
@@ -106,18 +107,21 @@ TEST(DetectorControls, RangesStartingValuesLabelsAndNames) {
     auto* source = part<QComboBox>(w.tool, "Source");
     EXPECT_EQ(source->itemText(0), "uniforme");
     EXPECT_EQ(source->itemText(1), "photons");
+    // The sliders are named by their labels, values included.
     const struct {
         const char* name;
         const char* accessible;
     } names[] = {{"Source", "Source du bruit"},
-                 {"Photons", "Photons par image"},
-                 {"ReadNoise", "Bruit de lecture"},
-                 {"SpotWidth", "Taille de la tache"},
-                 {"Period", "Période"},
-                 {"DetectorLenslet", "Microlentille du détecteur"},
+                 {"Photons", "Photons par image : 200"},
+                 {"ReadNoise", "Bruit de lecture : 0 e-"},
+                 {"SpotWidth", "Taille de la tache : 3 px"},
+                 {"Period", "Période : 96 px"},
+                 {"DetectorLenslet", "Microlentille : 2"},
                  {"DetectorPlot", "Fenêtre du détecteur"}};
     for (const auto& n : names) {
-        EXPECT_EQ(part<QWidget>(w.tool, n.name)->accessibleName(), QString::fromUtf8(n.accessible));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(part<QWidget>(w.tool, n.name))
+                      ->text(QAccessible::Name),
+                  QString::fromUtf8(n.accessible));
     }
 }
 

@@ -9,6 +9,15 @@
         window manager's close box does (a WM_DELETE_WINDOW message), expecting exit
         code 0.
 
+    window_in_x_server.py --screens OMBRIX
+        Starts OMBRIX in X servers of 1366 x 768 and 1920 x 1080 and, from the keyboard
+        as a user would, asks for each zoom and opens the "Front d'onde" tool window,
+        then photons in it: both windows must stay whole on the screen, the tool
+        window beside the main one; x2 must be refused on the small screen and shown
+        on the large one. Then opens a list in the tool window and presses Escape,
+        which must close the list alone, and Escape again, which must close the tool
+        window and give the X input focus back to the main window.
+
     window_in_x_server.py --no-display OMBRIX
         Starts OMBRIX with no display at all, with a display that nothing serves, with
         an X server that requires an authorisation it is not given, and with a stale
@@ -99,10 +108,10 @@ class Image:
 class XServer:
     """An Xvfb on a display number it picks itself (-displayfd)."""
 
-    def __init__(self, *options):
+    def __init__(self, *options, size="1024x768"):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
              "-nolisten", "tcp", *options],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -280,6 +289,159 @@ def run_in_x_server(ombrix):
             print("ombrix said:\n" + output)
 
 
+class Rect:
+    """A window's or a screen's rectangle, in screen pixels."""
+
+    def __init__(self, x, y, width, height):
+        self.x, self.y, self.width, self.height = x, y, width, height
+
+    def within(self, other):
+        return (self.x >= other.x and self.y >= other.y
+                and self.x + self.width <= other.x + other.width
+                and self.y + self.height <= other.y + other.height)
+
+    def intersects(self, other):
+        return (self.x < other.x + other.width and other.x < self.x + self.width
+                and self.y < other.y + other.height and other.y < self.y + self.height)
+
+    def __eq__(self, other):
+        return isinstance(other, Rect) and vars(self) == vars(other)
+
+    def __repr__(self):
+        return "%dx%d+%d+%d" % (self.width, self.height, self.x, self.y)
+
+
+def check_on_screen(ombrix, size, log):
+    """One screen of `size` (width, height): the zooms, the tool window, Escape."""
+    server = XServer(size="%dx%d" % size)
+    program = None
+    runtime = tempfile.TemporaryDirectory()
+    screen = Rect(0, 0, *size)
+    name = "%dx%d" % size
+    try:
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "LANGUAGE", "LC_ALL")}
+        env.update(DISPLAY=server.display, XDG_RUNTIME_DIR=runtime.name, LANG="fr_FR.UTF-8")
+
+        def tool(*args):
+            return subprocess.run(list(args), env=env, capture_output=True, check=True,
+                                  timeout=TIMEOUT).stdout.decode()
+
+        def geometry(window):
+            values = dict(line.split("=", 1)
+                          for line in tool("xdotool", "getwindowgeometry", "--shell",
+                                           window).split())
+            return Rect(int(values["X"]), int(values["Y"]), int(values["WIDTH"]),
+                        int(values["HEIGHT"]))
+
+        def visible(title):
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", title],
+                                   env=env, capture_output=True, timeout=TIMEOUT)
+            return found.stdout.split()
+
+        def mapped_windows():
+            found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                    str(program.pid)], env=env, capture_output=True,
+                                   timeout=TIMEOUT)
+            return len(found.stdout.split())
+
+        def keys(*names):
+            tool("xdotool", "key", "--delay", "50", *names)
+
+        def settled(window):
+            """The window's geometry once it has held still for a moment."""
+            last = [None]
+
+            def still():
+                time.sleep(0.2)
+                now = geometry(window)
+                if now == last[0]:
+                    return now
+                last[0] = now
+                return None
+            return poll("the window to hold still", still)
+
+        program = subprocess.Popen([ombrix], env=env, stdout=log, stderr=log)
+        main = tool("xdotool", "search", "--sync", "--onlyvisible", "--name",
+                    "^Ombrix$").split()[0]
+        start = settled(main)
+        if start != Rect(WINDOW_PLACE[0], WINDOW_PLACE[1], *CLIENT_SIZE):
+            raise Failure("%s: the window starts at %s" % (name, start))
+        tool("xdotool", "windowfocus", "--sync", main)
+
+        # The picture's menu, its "Zoom" submenu (the item above the last), then the
+        # item `steps` below x1; items that are greyed out are passed over.
+        for steps, zoom in [(1, 2), (2, 3)]:
+            keys("shift+F10")
+            poll("the picture's menu", lambda: mapped_windows() >= 2)
+            keys("Up", "Up", "Right", *(["Down"] * steps), "Return")
+            poll("the menu to close", lambda: mapped_windows() == 1)
+            shown = settled(main)
+            if not shown.within(screen):
+                raise Failure("%s: asked for x%d, the window is %s" % (name, zoom, shown))
+            if zoom == 2:
+                fits = size[1] >= CLIENT_SIZE[1] + 480
+                expected = (CLIENT_SIZE[0] + 480, CLIENT_SIZE[1] + 480) if fits else CLIENT_SIZE
+                if (shown.width, shown.height) != expected:
+                    raise Failure("%s: at x2 the window is %s, not %dx%d"
+                                  % (name, shown, expected[0], expected[1]))
+
+        # "Front d'onde…", the menu's first item; then Basculement (two down) and, past
+        # the amplitude, photons as the noise source.
+        keys("shift+F10")
+        poll("the picture's menu", lambda: mapped_windows() >= 2)
+        keys("Down", "Return")
+        title = "^Front d'onde$"
+        wavefront = poll("the tool window", lambda: visible(title))[0]
+        for step in ["opened", "with photons"]:
+            if step == "with photons":
+                keys("Down", "Down", "Tab", "Tab", "Down")
+            placed = settled(wavefront)
+            beside = geometry(main)
+            if not placed.within(screen) or placed.intersects(beside):
+                raise Failure("%s: the tool window %s is %s, the main window %s"
+                              % (name, step, placed, beside))
+
+        # A list open, then Escape: the list alone closes.
+        before = mapped_windows()
+        keys("alt+Down")
+        poll("the list to open", lambda: mapped_windows() > before)
+        keys("Escape")
+        poll("the list to close", lambda: mapped_windows() == before)
+        time.sleep(0.5)
+        if not visible(title):
+            raise Failure("%s: Escape in the open list closed the tool window" % name)
+        keys("Escape")
+        poll("the tool window to close", lambda: not visible(title))
+        poll("the focus back on the main window",
+             lambda: tool("xdotool", "getwindowfocus").split() == [main])
+        return name
+    finally:
+        if program is not None and program.poll() is None:
+            program.kill()
+            program.wait()
+        server.stop()
+        runtime.cleanup()
+
+
+def run_on_screens(ombrix):
+    missing = [tool for tool in ["Xvfb", "xdotool"] if shutil.which(tool) is None]
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    log = tempfile.TemporaryFile()
+    try:
+        done = [check_on_screen(ombrix, size, log) for size in [(1366, 768), (1920, 1080)]]
+    finally:
+        log.seek(0)
+        output = log.read().decode(errors="replace").strip()
+        if output:
+            print("ombrix said:\n" + output)
+    print("passed on %s: zooms that fit, the tool window beside, Escape and the focus"
+          % ", ".join(done))
+    return 0
+
+
 def unserved_display():
     """A local display number that no X server listens on."""
     for number in range(64000, 64100):
@@ -375,6 +537,8 @@ def main(argv):
     try:
         if len(argv) == 3 and argv[1] == "--no-display":
             return run_without_display(argv[2])
+        if len(argv) == 3 and argv[1] == "--screens":
+            return run_on_screens(argv[2])
         if len(argv) == 2:
             return run_in_x_server(argv[1])
         print(__doc__)

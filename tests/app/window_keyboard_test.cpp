@@ -4,10 +4,15 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
+#include <functional>
 
+#include "app/language.h"
 #include "window_support.h"
 
 namespace app_test {
@@ -66,6 +71,165 @@ TEST(WindowKeyboard, TheToolWindowTakesTheFocusAndEscapeClosesIt) {
     EXPECT_EQ(QApplication::focusWidget(), part<QComboBox>(tool, "Mode"));
 }
 
+// Escape with the mode list open closes the list alone, not the tool window. The
+// key comes through the window system, as a keyboard's does.
+TEST(WindowKeyboard, EscapeWithTheModeListOpenClosesTheListAlone) {
+    Window window;
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+    auto* mode = part<QComboBox>(tool, "Mode");
+    mode->showPopup();
+    QWidget* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (list = QApplication::activePopupWidget()) != nullptr; }, 5000));
+    QTest::keyClick(list->windowHandle(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !list->isVisible(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tool->isVisible()) << "closed with its list";
+}
+
+// Closed with Escape or as a window manager's close box does, the tool window gives
+// the focus back to the main window, to the control that had it.
+TEST(WindowKeyboard, TheFocusGoesBackToTheMainWindowWhenTheToolWindowCloses) {
+    Window window;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form()));
+    const std::function<void(app::WavefrontWindow*)> closings[] = {
+        [](app::WavefrontWindow* tool) { QTest::keyClick(tool->windowHandle(), Qt::Key_Escape); },
+        [](app::WavefrontWindow* tool) { tool->close(); },
+    };
+    for (const auto& close : closings) {
+        QSlider* before = window.slider("TrackBar2");
+        before->setFocus();
+        app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
+        close(tool);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !tool->isVisible(); }, 5000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return QApplication::activeWindow() == &window.form(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), before);
+    }
+}
+
+// To assistive technology (AT-SPI) both windows are windows, the tool window a
+// dialog, named by their titles: not the "filler" of a bare widget.
+TEST(WindowAccessibility, BothWindowsAreWindows) {
+    Window window;
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    EXPECT_EQ(accessible(&window.form())->role(), QAccessible::Window);
+    EXPECT_EQ(accessible(&window.form())->text(QAccessible::Name), "Ombrix");
+    EXPECT_EQ(accessible(tool)->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible(tool)->text(QAccessible::Name), "Front d'onde");
+}
+
+// Every slider of the tool window is named by its label, value included, as the
+// form's are; the gain and the photons, whose positions are steps, report their
+// values in the units shown, as numbers and as text in the window's language, and a
+// value set through the interface moves them to the nearest step.
+TEST(WindowAccessibility, ToolSlidersReadAsShown) {
+    Window window;
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    const QList<QSlider*> sliders = tool->findChildren<QSlider*>();
+    ASSERT_GE(sliders.size(), 10);
+    for (QSlider* slider : sliders) {
+        QLabel* named = nullptr;
+        for (QLabel* label : tool->findChildren<QLabel*>()) {
+            named = label->buddy() == slider ? label : named;
+        }
+        ASSERT_NE(named, nullptr) << slider->objectName().toStdString();
+        EXPECT_EQ(accessible(slider)->text(QAccessible::Name), named->text())
+            << slider->objectName().toStdString();
+    }
+
+    const struct Case {
+        const char* slider;
+        double value, minimum, maximum, step;
+        QString french, english;
+        double set;  // through the interface
+        double reached;
+        const char* label;
+    } cases[] = {
+        {"Gain", 0.5, 0.0, 2.5, 0.05, "0,50", "0.50", 1.23, 1.25, "GainLabel"},
+        {"Photons", 10000, 10, 1000000, 10, "10\u202f000", "10,000", 480, 500, "PhotonsLabel"},
+    };
+    for (const Case& c : cases) {
+        QAccessibleInterface* slider = accessible(part<QSlider>(tool, c.slider));
+        ASSERT_EQ(slider->role(), QAccessible::Slider) << c.slider;
+        QAccessibleValueInterface* value = slider->valueInterface();
+        ASSERT_NE(value, nullptr) << c.slider;
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.value) << c.slider;
+        EXPECT_DOUBLE_EQ(value->minimumValue().toDouble(), c.minimum) << c.slider;
+        EXPECT_DOUBLE_EQ(value->maximumValue().toDouble(), c.maximum) << c.slider;
+        EXPECT_DOUBLE_EQ(value->minimumStepSize().toDouble(), c.step) << c.slider;
+        EXPECT_EQ(slider->text(QAccessible::Value), c.french) << c.slider;
+        app::setLanguage(app::Language::English);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        EXPECT_EQ(slider->text(QAccessible::Value), c.english) << c.slider;
+        app::setLanguage(app::Language::French);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+
+        value->setCurrentValue(c.set);
+        EXPECT_DOUBLE_EQ(value->currentValue().toDouble(), c.reached) << c.slider;
+        EXPECT_TRUE(part<QLabel>(tool, c.label)->text().endsWith(slider->text(QAccessible::Value)))
+            << c.slider;
+    }
+    EXPECT_EQ(tool->loop().gain, 125);
+    EXPECT_EQ(tool->detector().photons, 500);
+}
+
+// Every accessible object under `root`, depth first.
+void walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit) {
+    visit(root);
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* child = root->child(i); child != nullptr) {
+            walk(child, visit);
+        }
+    }
+}
+
+// The strip chart tells what it shows: how many frames, the last incoming and
+// residual RMS and the axis's top; its tick numbers are read as its axes' texts, and
+// no bare number is left anywhere in the tool window.
+TEST(WindowAccessibility, TheStripChartDescribesItselfAndItsAxes) {
+    Window window;
+    window.slider("TrackBar2")->setValue(0);
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    auto* chart = part<app::Picture>(tool, "Chart");
+    EXPECT_EQ(accessible(chart)->text(QAccessible::Description), "Aucune image pour l'instant.");
+
+    // Tilt of 10 px on 3 lenslets, no noise, the loop closed: three frames.
+    auto* mode = part<QComboBox>(tool, "Mode");
+    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Tilt)));
+    part<QCheckBox>(tool, "Loop")->setChecked(true);
+    for (int frame = 0; frame < 3; ++frame) {
+        QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    }
+    // A ramp of y / 12 rad over the 481 rows: an RMS of sqrt((481² - 1) / 12) / 12
+    // = 11,57 rad, the residual's too at frame 0 with the mirror flat; the axis ends
+    // at the next 1, 2 or 5 times a power of ten, 20. The last residual is the frame
+    // on screen's.
+    ASSERT_EQ(part<QLabel>(tool, "ResidualLabel")->text(), "Résidu RMS : 2,80 rad");
+    EXPECT_EQ(accessible(chart)->text(QAccessible::Description),
+              "Images : 3, la plus récente à droite. Front d'onde incident RMS : 11,57 rad à "
+              "la première, 11,57 rad à la dernière. Résidu RMS : 11,57 rad à la première, "
+              "2,80 rad à la dernière. Axe vertical de 0 à 20 rad.");
+
+    QStringList axes;
+    QStringList loose;
+    const QRegularExpression number(QStringLiteral("^[-−]?[0-9][0-9  ,.]*$"));
+    walk(accessible(tool), [&](QAccessibleInterface* object) {
+        const QString name = object->text(QAccessible::Name);
+        if (name.startsWith("Axe")) {
+            axes << name;
+        }
+        if (number.match(name.trimmed()).hasMatch()) {
+            loose << name;
+        }
+    });
+    EXPECT_EQ(axes, QStringList({"Axe vertical, RMS (rad) : 0 ; 5 ; 10 ; 15 ; 20",
+                                 "Axe horizontal, images : de -199 à 0"}));
+    EXPECT_TRUE(loose.isEmpty()) << loose.join(" | ").toStdString();
+}
+
 TEST(WindowAccessibility, ThePicturesAreImages) {
     Window window;
     app::WavefrontWindow* tool = openWavefrontWindow(window.form());
@@ -120,7 +284,7 @@ TEST(WindowAccessibility, TheAnimationButtonTellsWhetherItRuns) {
 // Each raster pixel becomes a zoom x zoom block; the frame and its settings do not
 // change, the controls move down under the picture, and x1 gives the form back.
 TEST(WindowZoom, WholePixelsFromTheMenuAndBack) {
-    Window window;
+    Window window(testScreen({2560, 1600}));  // where every zoom fits
     QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
     app::Picture* picture = window.picture();
     const raster::Raster before = *picture->raster();

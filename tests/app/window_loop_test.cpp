@@ -52,9 +52,9 @@ TEST(LoopControls, TheNewControlsTheirRangesStartingValuesAndNames) {
         QString text;
     };
     // The gain moves by 0,05 from 0,00 to 2,50: 50 steps, 10 at start.
-    for (const Slider& s :
-         {Slider{"Exaggeration", "Exagération", 1, 10, 1, "ExaggerationLabel", "Exagération : x1"},
-          Slider{"Gain", "Gain", 0, 50, 10, "GainLabel", "Gain : 0,50"}}) {
+    for (const Slider& s : {Slider{"Exaggeration", "Exagération : x1", 1, 10, 1,
+                                   "ExaggerationLabel", "Exagération : x1"},
+                            Slider{"Gain", "Gain : 0,50", 0, 50, 10, "GainLabel", "Gain : 0,50"}}) {
         auto* slider = part<QSlider>(w.tool, s.name);
         EXPECT_EQ(accessibleName(slider), s.accessibleName) << s.name;
         EXPECT_EQ(slider->minimum(), s.minimum) << s.name;

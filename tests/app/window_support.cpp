@@ -4,7 +4,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QTest>
 #include <algorithm>
@@ -21,6 +25,12 @@ namespace app_test {
 
 namespace {
 
+constexpr QSize kTestScreens[] = {{1366, 768}, {1920, 1080}, {1920, 1040}, {2560, 1600}};
+
+QString screenName(QSize size) {
+    return QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+}
+
 QRgb toRgb(raster::Color color) {
     return qRgb(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
                 static_cast<int>((color >> 16) & 0xFF));
@@ -36,8 +46,36 @@ std::uint32_t ScriptedSeeds::next() {
     return last();
 }
 
-Window::Window(int failingFrame) : seeds_(std::make_shared<ScriptedSeeds>(failingFrame)) {
+QByteArray testScreensConfiguration() {
+    const auto screen = [](const QString& name, int x, QSize size) {
+        return QJsonObject{
+            {"name", name}, {"x", x}, {"y", 0}, {"width", size.width()}, {"height", size.height()}};
+    };
+    QJsonArray screens{screen(QStringLiteral("primary"), 0, {800, 800})};
+    int x = 800;
+    for (const QSize size : kTestScreens) {
+        screens.append(screen(screenName(size), x, size));
+        x += size.width();
+    }
+    return QJsonDocument(QJsonObject{{"screens", screens}}).toJson();
+}
+
+QScreen* testScreen(QSize size) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == screenName(size)) {
+            return screen;
+        }
+    }
+    throw std::logic_error("no test screen of " + screenName(size).toStdString());
+}
+
+Window::Window(int failingFrame, QScreen* screen)
+    : seeds_(std::make_shared<ScriptedSeeds>(failingFrame)) {
     form_ = std::make_unique<app::TForm1>([seeds = seeds_] { return seeds->next(); });
+    if (screen != nullptr) {
+        form_->setScreen(screen);
+        form_->move(screen->geometry().topLeft() + form_->pos());
+    }
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) {
         throw std::runtime_error("the window was never exposed");

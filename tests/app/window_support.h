@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QStringList>
 #include <QTimer>
@@ -24,6 +26,12 @@
 inline void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
+inline void PrintTo(const QSize& size, std::ostream* out) {
+    *out << size.width() << " x " << size.height();
+}
+inline void PrintTo(const QPoint& point, std::ostream* out) {
+    *out << '(' << point.x() << ", " << point.y() << ')';
+}
 
 namespace app_test {
 
@@ -44,10 +52,20 @@ private:
     int frames_ = 0;
 };
 
-// A shown main window, its seeds from ScriptedSeeds.
+// The offscreen platform's screens, as its configuration file gives them: the
+// primary 800 x 800 one and, beside it, one of each size that tests put windows on.
+QByteArray testScreensConfiguration();
+
+// The test screen of `size`: 1366 x 768, 1920 x 1080, 1920 x 1040 (a 1080-line
+// screen less a 40-pixel panel) or 2560 x 1600; throws when there is none.
+QScreen* testScreen(QSize size);
+
+// A shown main window, its seeds from ScriptedSeeds; on `screen` at its starting
+// place from that screen's top-left corner, else on the primary screen.
 class Window {
 public:
-    explicit Window(int failingFrame = 0);
+    explicit Window(int failingFrame = 0, QScreen* screen = nullptr);
+    explicit Window(QScreen* screen) : Window(0, screen) {}
 
     app::TForm1& form() { return *form_; }
     int frames() const { return seeds_->frames(); }

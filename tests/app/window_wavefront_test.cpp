@@ -341,7 +341,12 @@ TEST(WindowMenu, TheReplaceQuestionIsFrenchAndNonKeepsTheFile) {
 // A window on the clock's picks, as the program runs, at N = 12, P = 150.
 struct SeededWindow {
     app::TForm1 form;
-    SeededWindow() {
+    // On the primary screen, or at its starting place on `screen`.
+    explicit SeededWindow(QScreen* screen = nullptr) {
+        if (screen != nullptr) {
+            form.setScreen(screen);
+            form.move(screen->geometry().topLeft() + form.pos());
+        }
         form.show();
         form.findChild<QSlider*>("TrackBar1")->setValue(12);
         form.findChild<QSlider*>("TrackBar2")->setValue(150);
@@ -351,7 +356,7 @@ struct SeededWindow {
 };
 
 TEST(WavefrontWindow, OpensBesideTheMainWindowWithTheModesAndItsSliders) {
-    SeededWindow window;
+    SeededWindow window(testScreen({1920, 1080}));  // with room at its right
     app::WavefrontWindow* tool = openWavefrontWindow(window.form);
     EXPECT_TRUE(tool->isWindow()) << "a window of its own, not part of the main layout";
     EXPECT_EQ(tool->windowTitle(), "Front d'onde");
