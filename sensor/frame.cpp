@@ -30,6 +30,13 @@ void drawLens(Canvas& canvas, const FrameGeometry& frame, const LensletRows& row
     canvas.setBrushStyleSolid();
     canvas.setPenColor(clAqua);
     const int planeX = frame.left + frame.halfWidth;
+    // The fill stops only at the arc and at this lens's stretch of the plane line.
+    // A steep edge ray of a lens above, on its way to a spot far below, paints down
+    // the plane column through these rows and would let the fill flood the field:
+    // the stretch is drawn again first. Anything that only touches the end rows is
+    // covered by the arc's two ends, so where nothing crossed no pixel changes.
+    canvas.moveTo(planeX, rows.top);
+    canvas.lineTo(planeX, rows.bottom);
     // From the box's bottom centre counter-clockwise to its top centre: the right
     // half, convex towards the detector, both ends on the plane line.
     canvas.arc(frame.left, rows.top, frame.left + frame.width, rows.bottom, planeX, rows.bottom,
