@@ -1,6 +1,7 @@
 #include "sensor/frame.h"
 
 #include "sensor/geometry.h"
+#include "sensor/palette.h"
 
 namespace sensor {
 
@@ -70,14 +71,16 @@ void drawMirror(Canvas& canvas, const FrameNumbers& frame) {
 
 }  // namespace
 
-void InitGraph(Canvas& canvas) {
+void InitGraph(Canvas& target, Palette palette) {
+    PaletteCanvas canvas(target, palette);
     canvas.setBrushColor(clBlack);
     canvas.setPenColor(clDarkGray);
     canvas.setBrushStyleSolid();
     canvas.fillRect(0, 0, kFieldSize, kFieldSize);
 }
 
-void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
+void LimPupille(Canvas& target, const FrameNumbers& frame) {
+    PaletteCanvas canvas(target, frame.palette);
     const Settings& settings = frame.settings;
     canvas.setBrushColor(clBlack);
     canvas.setBrushStyleSolid();
@@ -99,7 +102,8 @@ void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
     canvas.lineTo(settings.planeX, settings.height);
 }
 
-void DessinLentille(Canvas& canvas, const FrameNumbers& frame) {
+void DessinLentille(Canvas& target, const FrameNumbers& frame) {
+    PaletteCanvas canvas(target, frame.palette);
     const Settings& settings = frame.settings;
     for (const LensletNumbers& l : frame.lenslets) {
         drawLens(canvas, frame.geometry, l.rows);
@@ -125,7 +129,7 @@ void DessinLentille(Canvas& canvas, const FrameNumbers& frame) {
 }
 
 void drawFrame(Canvas& canvas, const FrameNumbers& frame) {
-    InitGraph(canvas);
+    InitGraph(canvas, frame.palette);
     LimPupille(canvas, frame);
     DessinLentille(canvas, frame);
 }
