@@ -102,6 +102,19 @@ void TForm1::makeMenu() {
         ZoomActions->addAction(action);
     }
 
+    PaletteMenu = PictureMenu->addMenu(QString());
+    PaletteMenu->setObjectName(QStringLiteral("PaletteMenu"));
+    PaletteActions = new QActionGroup(this);
+    for (std::size_t i = 0; i < sensor::kPaletteNames.size(); ++i) {
+        const auto palette = static_cast<sensor::Palette>(i);
+        QAction* action =
+            PaletteMenu->addAction(QString(), this, [this, palette] { PaletteClick(palette); });
+        action->setCheckable(true);
+        action->setChecked(palette == request_.palette);
+        action->setData(static_cast<int>(i));
+        PaletteActions->addAction(action);
+    }
+
     LanguageMenu = PictureMenu->addMenu(QString());
     LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     LanguageActions = new QActionGroup(this);
@@ -151,6 +164,10 @@ void TForm1::retranslate() {
     ZoomMenu->setTitle(tr("Zoom"));
     for (QAction* action : ZoomActions->actions()) {
         action->setText(tr("x%1").arg(action->data().toInt()));
+    }
+    PaletteMenu->setTitle(tr("Palette"));
+    for (QAction* action : PaletteActions->actions()) {
+        action->setText(paletteLabelText(static_cast<sensor::Palette>(action->data().toInt())));
     }
     LanguageMenu->setTitle(tr("Langue"));
     const QString code = languageCode(currentLanguage());
@@ -233,15 +250,16 @@ void TForm1::showInToolWindow() {
         return;
     }
     if (!drawn_) {
-        wavefront_->showFrame(nullptr, std::nullopt, chart_);
+        wavefront_->showFrame(nullptr, std::nullopt, chart_, request_.palette);
         return;
     }
-    wavefront_->showFrame(
-        &frame_, framesFollow(request_) ? std::optional(request_.frame) : std::nullopt, chart_);
+    wavefront_->showFrame(&frame_,
+                          framesFollow(request_) ? std::optional(request_.frame) : std::nullopt,
+                          chart_, request_.palette);
 }
 
 void TForm1::InitGraph() {
-    sensor::InitGraph(Image1->canvas());
+    sensor::InitGraph(Image1->canvas(), frame_.palette);
 }
 
 void TForm1::LimPupille() {
@@ -334,6 +352,21 @@ void TForm1::WavefrontChange() {
         TrackBar2->setEnabled(!sensor::detectorReads(request_));
         if (drawn_) {
             DrawFrame(!sameNumbers);
+        }
+    });
+}
+
+void TForm1::PaletteClick(sensor::Palette palette) {
+    reportingErrors([this, palette] {
+        request_.palette = palette;
+        for (QAction* action : PaletteActions->actions()) {
+            action->setChecked(action->data().toInt() == static_cast<int>(palette));
+        }
+        // The frame on screen in the new colours: the same numbers, the chart as it is.
+        if (drawn_) {
+            DrawFrame(false);
+        } else {
+            showInToolWindow();
         }
     });
 }

@@ -14,10 +14,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/colour_key.h"
 #include "app/frame_description.h"
 #include "app/language.h"
 #include "app/picture.h"
 #include "sensor/detector_plot.h"
+#include "sensor/palette.h"
 #include "sensor/rules.h"
 
 namespace app {
@@ -179,6 +181,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     OutOfWindowLabel = addFigure("OutOfWindowLabel");
     layout->addWidget(makeChart());
     addDetectorPlot(detectorColumn);
+    Key = new ColourKey(this);
+    layout->addWidget(Key);
 
     Explanation = new QLabel(this);
     Explanation->setObjectName(QStringLiteral("Explanation"));
@@ -203,7 +207,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     retranslate();
-    showFrame(nullptr, std::nullopt, sensor::StripChart());
+    showFrame(nullptr, std::nullopt, sensor::StripChart(), palette_);
+    colourLegends();
 }
 
 void WavefrontWindow::open(const QWidget& beside) {
@@ -392,7 +397,7 @@ QWidget* WavefrontWindow::makeChart() {
     ChartFrameTitle = plot->findChild<QLabel*>(QStringLiteral("ChartFrameTitle"));
     column->addWidget(plot);
 
-    // The legend on the chart's own black, where its colours read as on the chart.
+    // The legend on the chart's own field, where its colours read as on the chart.
     auto* legend = new QHBoxLayout;
     legend->setContentsMargins(kTickWidth, 0, 0, 0);
     legend->setSpacing(0);
@@ -407,9 +412,7 @@ QWidget* WavefrontWindow::makeChart() {
     for (const auto& entry : entries) {
         entry.label = new QLabel(ChartArea);
         entry.label->setObjectName(QString::fromLatin1(entry.name));
-        entry.label->setStyleSheet(QStringLiteral("QLabel { background: black; color: %1; "
-                                                  "padding: 1px 6px; }")
-                                       .arg(cssColour(entry.colour)));
+        legends_.push_back({entry.label, entry.colour, 6});
         legend->addWidget(entry.label);
     }
     legend->addStretch();
@@ -444,7 +447,7 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
     DetectorReadingLabel->setWordWrap(true);
     side->addWidget(DetectorReadingLabel);
     side->addStretch();
-    // The legend on the plot's own black, where its colours read as on the plot.
+    // The legend on the plot's own field, where its colours read as on the plot.
     const struct {
         const char* name;
         QLabel*& label;
@@ -458,9 +461,7 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
     for (const auto& entry : entries) {
         entry.label = new QLabel(DetectorArea);
         entry.label->setObjectName(QString::fromLatin1(entry.name));
-        entry.label->setStyleSheet(
-            QStringLiteral("QLabel { background: black; color: %1; padding: 1px 4px; }")
-                .arg(cssColour(entry.colour)));
+        legends_.push_back({entry.label, entry.colour, 4});
         side->addWidget(entry.label);
     }
     row->addLayout(side, 1);
@@ -489,8 +490,13 @@ sensor::LoopOptions WavefrontWindow::loop() const {
 }
 
 void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
-                                std::optional<std::int64_t> number,
-                                const sensor::StripChart& chart) {
+                                std::optional<std::int64_t> number, const sensor::StripChart& chart,
+                                sensor::Palette palette) {
+    if (palette != palette_) {
+        palette_ = palette;
+        colourLegends();
+    }
+    Key->showPalette(palette);
     FrameLabel->setText(number ? tr("Image n° %1").arg(*number) : QString());
     const bool known = frame != nullptr && frame->figures.has_value();
     const QString none = QStringLiteral("—");
@@ -533,11 +539,12 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
 void WavefrontWindow::showDetectorPlot() {
     const std::int32_t lenslet = DetectorLenslet->value();
     DetectorLensletLabel->setText(tr("Microlentille : %1").arg(lenslet));
-    // Without a detector the plot is its empty black field.
-    static const sensor::FrameNumbers kNoFrame;
-    const std::optional<sensor::DetectorReading> reading = sensor::drawDetectorPlot(
-        DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : kNoFrame, lenslet, kPlotWidth,
-        kPlotHeight);
+    // Without a detector the plot is its empty field.
+    sensor::FrameNumbers noFrame;
+    noFrame.palette = palette_;
+    const std::optional<sensor::DetectorReading> reading =
+        sensor::drawDetectorPlot(DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : noFrame,
+                                 lenslet, kPlotWidth, kPlotHeight);
     DetectorReadingLabel->setText(
         reading ? tr("Photons : %1\nErreur du centroïde : %2 px")
                       .arg(countText(reading->photons), decimalText(reading->error(), 2))
@@ -551,7 +558,7 @@ void WavefrontWindow::DetectorLensletChange() {
 
 void WavefrontWindow::showChart(const sensor::StripChart& chart) {
     const sensor::ChartAxis axis =
-        sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight);
+        sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight, palette_);
     const int decimals = tickDecimals(axis);
     auto* plot = Chart->parentWidget();
     while (tickLabels_.size() < axis.ticks.size()) {
@@ -569,6 +576,16 @@ void WavefrontWindow::showChart(const sensor::StripChart& chart) {
             label->setGeometry(0, kChartTop + tick.row - kTitleHeight / 2, kTickWidth - 4,
                                kTitleHeight);
         }
+    }
+}
+
+void WavefrontWindow::colourLegends() {
+    const QString field = cssColour(sensor::paletteColour(palette_, raster::clBlack));
+    for (const Legend& legend : legends_) {
+        legend.label->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; padding: 1px %3px; }")
+                .arg(field, cssColour(sensor::paletteColour(palette_, legend.colour)))
+                .arg(legend.padding));
     }
 }
 

@@ -20,6 +20,7 @@ class QSlider;
 
 namespace app {
 
+class ColourKey;
 class Picture;
 
 // The "Front d'onde" tool window: the wavefront's mode and its settings, the noise
@@ -42,9 +43,10 @@ public:
     sensor::LoopOptions loop() const;
 
     // The figures of `frame` (none for a random-mode frame or no frame at all), its
-    // number when frames follow one another (none otherwise), and `chart`, redrawn.
+    // number when frames follow one another (none otherwise), and `chart`, redrawn;
+    // the chart, the plot, their legends and the colour key in `palette`.
     void showFrame(const sensor::FrameNumbers* frame, std::optional<std::int64_t> number,
-                   const sensor::StripChart& chart);
+                   const sensor::StripChart& chart, sensor::Palette palette);
 
     // Beside `window`, to its right, top edges level.
     void placeBeside(const QWidget& window);
@@ -77,6 +79,7 @@ private:
     void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
+    void colourLegends();  // on the palette's field, in its colours
 
     QBoxLayout* panel_;  // the column of the settings and figures, at the left
     QLabel* ModeLabel;
@@ -133,6 +136,14 @@ private:
     bool lensletChosen_ = false;  // until the user moves it, the plot shows the middle lenslet
     QLabel* Explanation;
     QLabel* Units;
+    ColourKey* Key;
+    sensor::Palette palette_ = sensor::Palette::Classic;
+    struct Legend {
+        QLabel* label;
+        raster::Color colour;  // as named, before the palette
+        int padding;
+    };
+    std::vector<Legend> legends_;
 };
 
 }  // namespace app

@@ -48,23 +48,29 @@ private:
     Palette palette_;
 };
 
+// How a key shows its colour: as the lenses' filled area, a spot's disc, the ring
+// round a spot, or a line (a curve or a ray).
+enum class KeyMark { Area, Disc, Ring, Line };
+inline constexpr std::array<std::string_view, 4> kKeyMarkNames = {"area", "disc", "ring", "line"};
+
 // One line of the picture's colour key: what a colour marks. `name` is its key in
 // the page's catalogs, `label` its French text (the window's catalogs' source).
 struct KeyEntry {
     std::string_view name;
     raster::Color named;  // the colour it is drawn with, before the palette
+    KeyMark mark;
     std::string_view label;
 };
 
 // The picture's colour key, in the order every edition shows it.
 inline constexpr std::array<KeyEntry, 7> kColourKey = {{
-    {"lenslets", raster::clAqua, "Microlentilles et leur plan"},
-    {"reference", raster::clGray, "Tache de référence"},
-    {"spot", raster::clGreen, "Tache mesurée"},
-    {"ring", raster::clRed, "Anneau : tache hors de sa fenêtre"},
-    {"rebuilt", raster::clBlue, "Front d'onde reconstruit"},
-    {"true", raster::clYellow, "Front d'onde vrai"},
-    {"mirror", raster::clFuchsia, "Miroir déformable"},
+    {"lenslets", raster::clAqua, KeyMark::Area, "Microlentilles"},
+    {"reference", raster::clGray, KeyMark::Disc, "Tache de référence"},
+    {"spot", raster::clGreen, KeyMark::Disc, "Tache mesurée"},
+    {"ring", raster::clRed, KeyMark::Ring, "Tache hors de sa fenêtre"},
+    {"rebuilt", raster::clBlue, KeyMark::Line, "Front d'onde reconstruit"},
+    {"true", raster::clYellow, KeyMark::Line, "Front d'onde vrai"},
+    {"mirror", raster::clFuchsia, KeyMark::Line, "Miroir déformable"},
 }};
 
 struct KeySwatch {

@@ -79,7 +79,8 @@ std::string jsonPalette(Palette palette) {
     const std::vector<KeySwatch> key = colourKey(palette);
     for (std::size_t i = 0; i < key.size(); ++i) {
         json += (i == 0 ? "" : ", ") + std::string("{\"name\": ") + jsonString(key[i].entry->name) +
-                ", \"label\": " + jsonString(key[i].entry->label) +
+                ", \"label\": " + jsonString(key[i].entry->label) + ", \"mark\": " +
+                jsonString(kKeyMarkNames[static_cast<std::size_t>(key[i].entry->mark)]) +
                 ", \"colour\": " + jsonString(cssColour(key[i].colour)) + "}";
     }
     return json + "]}";

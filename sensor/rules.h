@@ -140,7 +140,7 @@ constexpr const ModeRule& modeRule(WavefrontMode mode) {
 // [{"name": "classic", "label": "Classique", "field": "#000000", "traces":
 // {"incoming": ..., "residual": ...}, "marks": {"bars": ..., "reference": ...,
 // "trueCentre": ..., "centroid": ...}, "key": [{"name": "lenslets", "label":
-// "Microlentilles et leur plan", "colour": "#00ffff"}, ...]}, ...]}.
+// "Microlentilles", "mark": "area", "colour": "#00ffff"}, ...]}, ...]}.
 std::string rulesJson();
 
 }  // namespace sensor
