@@ -74,7 +74,7 @@ std::string_view paletteLabel(Palette palette) {
         case Palette::Projector:
             return "Projecteur";
         case Palette::ColourBlind:
-            return "Adaptée aux daltoniens";
+            return "Daltoniens";
         case Palette::Classic:
             break;
     }

@@ -545,8 +545,8 @@ Centroid error: —</translation>
         <translation>Projector</translation>
     </message>
     <message>
-        <source>Adaptée aux daltoniens</source>
-        <translation>Colour-blind safe</translation>
+        <source>Daltoniens</source>
+        <translation>Colour-blind</translation>
     </message>
     <message>
         <source>Microlentilles</source>

@@ -545,8 +545,8 @@ Error del centroide: —</translation>
         <translation>Proyector</translation>
     </message>
     <message>
-        <source>Adaptée aux daltoniens</source>
-        <translation>Apta para daltónicos</translation>
+        <source>Daltoniens</source>
+        <translation>Daltónicos</translation>
     </message>
     <message>
         <source>Microlentilles</source>

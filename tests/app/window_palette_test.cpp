@@ -56,7 +56,7 @@ TEST(WindowPalette, TheMenuRedrawsTheFrameInItsColoursAndNewFramesKeepThem) {
     for (QAction* action : menu->actions()) {
         items << action->text();
     }
-    EXPECT_EQ(items, (QStringList{"Classique", "Projecteur", "Adaptée aux daltoniens"}));
+    EXPECT_EQ(items, (QStringList{"Classique", "Projecteur", "Daltoniens"}));
     EXPECT_TRUE(paletteItem(window, Palette::Classic)->isChecked());
 
     window.button("Button1")->click();
@@ -115,7 +115,7 @@ TEST(WindowPalette, TheKeySpeaksTheWindowsLanguage) {
     switchTo(app::Language::Spanish);
     EXPECT_EQ(part<QLabel>(tool, "KeyName_ring")->text(), "Mancha fuera de su ventana");
     EXPECT_EQ(part<QLabel>(tool, "ColourKeyTitle")->text(), "Colores de la imagen:");
-    EXPECT_EQ(paletteItem(window, Palette::ColourBlind)->text(), "Apta para daltónicos");
+    EXPECT_EQ(paletteItem(window, Palette::ColourBlind)->text(), "Daltónicos");
     switchTo(app::Language::French);
     EXPECT_EQ(part<QLabel>(tool, "KeyName_ring")->text(), "Tache hors de sa fenêtre");
 }

@@ -4,7 +4,10 @@
 // a flat mirror, at 1366 x 768, on a 1920 x 1080 projector and on a 390 x 844
 // phone both ways up (upright, the whole page); web-forced-colours.png, the
 // defocus frame in a contrast theme (forced colours) with the animation running;
-// web-detector.png, turbulence measured by the detector, with its plot.
+// web-detector.png, turbulence measured by the detector, with its plot;
+// web-projector.png, the closed loop in the projector palette at 1366 x 768, and
+// web-colour-blind.png, a defocus with spots out of their windows in the
+// colour-blind palette, each with its colour key.
 // Usage, after scripts/build-web: node web/tools/screenshot.mjs [FILE.png ...]
 // (only the files named, when any are).
 
@@ -33,6 +36,11 @@ const SHOTS = [
     hash: '#lenslets=12&noise=40&seed=2024&wavefront=defocus&amplitude=25' },
   { file: 'web-detector.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: true,
     hash: DETECTOR, steps: 0 },
+  { file: 'web-projector.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, hash: `${LOOP}&palette=projector`, steps: LOOP_FRAMES },
+  { file: 'web-colour-blind.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, steps: 0, hash: '#lenslets=12&noise=20&seed=2024&wavefront=defocus'
+      + '&amplitude=5&exaggeration=5&palette=colour-blind' },
 ];
 const chosen = process.argv.slice(2);
 
