@@ -1,11 +1,12 @@
 // Writes the core's French texts that the window translates (the modes' labels and
-// explanations) as a C++ file that only lupdate reads, so that the catalogs list
-// them under the context the window asks for them in.
+// explanations, the palettes' labels and the colour key) as a C++ file that only lupdate reads, so
+// that the catalogs list them under the context the window asks for them in.
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "sensor/description.h"
+#include "sensor/palette.h"
 #include "sensor/rules.h"
 
 namespace {
@@ -29,6 +30,12 @@ int main() {
     for (const sensor::ModeRule& rule : sensor::kModeRules) {
         entry(sensor::modeLabel(rule.mode));
         entry(sensor::modeExplanation(rule.mode));
+    }
+    for (std::size_t i = 0; i < sensor::kPaletteNames.size(); ++i) {
+        entry(sensor::paletteLabel(static_cast<sensor::Palette>(i)));
+    }
+    for (const sensor::KeyEntry& key : sensor::kColourKey) {
+        entry(key.label);
     }
     std::printf("};\n");
     return 0;

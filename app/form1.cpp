@@ -113,6 +113,19 @@ void TForm1::makeMenu() {
         ZoomActions->addAction(action);
     }
 
+    PaletteMenu = PictureMenu->addMenu(QString());
+    PaletteMenu->setObjectName(QStringLiteral("PaletteMenu"));
+    PaletteActions = new QActionGroup(this);
+    for (std::size_t i = 0; i < sensor::kPaletteNames.size(); ++i) {
+        const auto palette = static_cast<sensor::Palette>(i);
+        QAction* action =
+            PaletteMenu->addAction(QString(), this, [this, palette] { PaletteClick(palette); });
+        action->setCheckable(true);
+        action->setChecked(palette == request_.palette);
+        action->setData(static_cast<int>(i));
+        PaletteActions->addAction(action);
+    }
+
     LanguageMenu = PictureMenu->addMenu(QString());
     LanguageMenu->setObjectName(QStringLiteral("LanguageMenu"));
     LanguageActions = new QActionGroup(this);
@@ -161,6 +174,10 @@ void TForm1::retranslate() {
     CommandAction->setText(tr("Copier la commande"));
     ZoomMenu->setTitle(tr("Zoom"));
     showZoomChoices();
+    PaletteMenu->setTitle(tr("Palette"));
+    for (QAction* action : PaletteActions->actions()) {
+        action->setText(paletteLabelText(static_cast<sensor::Palette>(action->data().toInt())));
+    }
     LanguageMenu->setTitle(tr("Langue"));
     const QString code = languageCode(currentLanguage());
     for (QAction* action : LanguageActions->actions()) {
@@ -242,15 +259,16 @@ void TForm1::showInToolWindow() {
         return;
     }
     if (!drawn_) {
-        wavefront_->showFrame(nullptr, std::nullopt, chart_);
+        wavefront_->showFrame(nullptr, std::nullopt, chart_, request_.palette);
         return;
     }
-    wavefront_->showFrame(
-        &frame_, framesFollow(request_) ? std::optional(request_.frame) : std::nullopt, chart_);
+    wavefront_->showFrame(&frame_,
+                          framesFollow(request_) ? std::optional(request_.frame) : std::nullopt,
+                          chart_, request_.palette);
 }
 
 void TForm1::InitGraph() {
-    sensor::InitGraph(Image1->canvas());
+    sensor::InitGraph(Image1->canvas(), frame_.palette);
 }
 
 void TForm1::LimPupille() {
@@ -344,6 +362,21 @@ void TForm1::WavefrontChange() {
         TrackBar2->setEnabled(!sensor::detectorReads(request_));
         if (drawn_) {
             DrawFrame(!sameNumbers);
+        }
+    });
+}
+
+void TForm1::PaletteClick(sensor::Palette palette) {
+    reportingErrors([this, palette] {
+        request_.palette = palette;
+        for (QAction* action : PaletteActions->actions()) {
+            action->setChecked(action->data().toInt() == static_cast<int>(palette));
+        }
+        // The frame on screen in the new colours: the same numbers, the chart as it is.
+        if (drawn_) {
+            DrawFrame(false);
+        } else {
+            showInToolWindow();
         }
     });
 }

@@ -35,7 +35,7 @@ class WavefrontWindow;
 // wavefront tool window are made here. Every text is set again on a language change. The sliders'
 // positions are the settings of the next frame; there is no other copy. The frame
 // on screen is the one `request_` gives; the tool window changes only its wavefront,
-// exaggeration and loop, and restarts a loop.
+// exaggeration and loop, and restarts a loop; the menu's "Palette" only its colours.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -102,6 +102,8 @@ private:
     QAction* CommandAction;
     QMenu* ZoomMenu;
     QActionGroup* ZoomActions;
+    QMenu* PaletteMenu;
+    QActionGroup* PaletteActions;
     QMenu* LanguageMenu;
     QActionGroup* LanguageActions;
 
@@ -137,6 +139,7 @@ private slots:
     void WavefrontChange();
     void FlatMirrorClick();
     void NewScreenClick();
+    void PaletteClick(sensor::Palette palette);
 
 private:
     sensor::Settings settings() const;

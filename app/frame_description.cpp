@@ -4,6 +4,7 @@
 
 #include "app/language.h"
 #include "sensor/description.h"
+#include "sensor/palette.h"
 
 namespace app {
 
@@ -73,6 +74,14 @@ QString modeLabelText(sensor::WavefrontMode mode) {
 
 QString modeExplanationText(sensor::WavefrontMode mode) {
     return fromCore(sensor::modeExplanation(mode));
+}
+
+QString paletteLabelText(sensor::Palette palette) {
+    return fromCore(sensor::paletteLabel(palette));
+}
+
+QString keyLabelText(const sensor::KeyEntry& entry) {
+    return fromCore(entry.label);
 }
 
 QString framesText(std::int64_t frames) {

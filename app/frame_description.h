@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "sensor/frame_numbers.h"
+#include "sensor/palette.h"
 #include "sensor/wavefront.h"
 
 namespace app {
@@ -11,6 +12,9 @@ namespace app {
 // is the catalogs' source, so a French window shows it as it is.
 QString modeLabelText(sensor::WavefrontMode mode);
 QString modeExplanationText(sensor::WavefrontMode mode);
+// Likewise a palette's name and what a colour of the key marks.
+QString paletteLabelText(sensor::Palette palette);
+QString keyLabelText(const sensor::KeyEntry& entry);
 
 // The frame in one sentence for screen readers, in the window's language; in
 // French, word for word the core's sentence (sensor::describeFrame).

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <deque>
 
+#include "app/colour_key.h"
 #include "app/frame_description.h"
 #include "app/label_group.h"
 #include "app/language.h"
@@ -29,6 +30,7 @@
 #include "app/screen_fit.h"
 #include "app/shown_slider.h"
 #include "sensor/detector_plot.h"
+#include "sensor/palette.h"
 #include "sensor/rules.h"
 
 namespace app {
@@ -216,6 +218,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     OutOfWindowLabel = addFigure("OutOfWindowLabel");
     layout->addWidget(makeChart());
     addDetectorPlot(detectorColumn);
+    Key = new ColourKey(this);
+    layout->addWidget(Key);
 
     Explanation = new QLabel(this);
     Explanation->setObjectName(QStringLiteral("Explanation"));
@@ -239,7 +243,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     connect(NewScreen, &QPushButton::clicked, this, &WavefrontWindow::newScreen);
     ToolArea->setWidget(Body);
     retranslate();
-    showFrame(nullptr, std::nullopt, sensor::StripChart());
+    showFrame(nullptr, std::nullopt, sensor::StripChart(), palette_);
+    colourLegends();
 }
 
 void WavefrontWindow::open(const QWidget& beside) {
@@ -452,7 +457,7 @@ QWidget* WavefrontWindow::makeChart() {
     ChartFrameTitle = plot->findChild<QLabel*>(QStringLiteral("ChartFrameTitle"));
     column->addWidget(plot);
 
-    // The legend on the chart's own black, where its colours read as on the chart.
+    // The legend on the chart's own field, where its colours read as on the chart.
     auto* legend = new QHBoxLayout;
     legend->setContentsMargins(kTickWidth, 0, 0, 0);
     legend->setSpacing(0);
@@ -467,9 +472,7 @@ QWidget* WavefrontWindow::makeChart() {
     for (const auto& entry : entries) {
         entry.label = new QLabel(ChartArea);
         entry.label->setObjectName(QString::fromLatin1(entry.name));
-        entry.label->setStyleSheet(QStringLiteral("QLabel { background: black; color: %1; "
-                                                  "padding: 1px 6px; }")
-                                       .arg(cssColour(entry.colour)));
+        legends_.push_back({entry.label, entry.colour, 6});
         legend->addWidget(entry.label);
     }
     legend->addStretch();
@@ -504,7 +507,7 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
     DetectorReadingLabel->setWordWrap(true);
     side->addWidget(DetectorReadingLabel);
     side->addStretch();
-    // The legend on the plot's own black, where its colours read as on the plot.
+    // The legend on the plot's own field, where its colours read as on the plot.
     const struct {
         const char* name;
         QLabel*& label;
@@ -518,9 +521,7 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
     for (const auto& entry : entries) {
         entry.label = new QLabel(DetectorArea);
         entry.label->setObjectName(QString::fromLatin1(entry.name));
-        entry.label->setStyleSheet(
-            QStringLiteral("QLabel { background: black; color: %1; padding: 1px 4px; }")
-                .arg(cssColour(entry.colour)));
+        legends_.push_back({entry.label, entry.colour, 4});
         side->addWidget(entry.label);
     }
     row->addLayout(side, 1);
@@ -549,8 +550,13 @@ sensor::LoopOptions WavefrontWindow::loop() const {
 }
 
 void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
-                                std::optional<std::int64_t> number,
-                                const sensor::StripChart& chart) {
+                                std::optional<std::int64_t> number, const sensor::StripChart& chart,
+                                sensor::Palette palette) {
+    if (palette != palette_) {
+        palette_ = palette;
+        colourLegends();
+    }
+    Key->showPalette(palette);
     FrameLabel->setText(number ? tr("Image n° %1").arg(*number) : QString());
     const bool known = frame != nullptr && frame->figures.has_value();
     const QString none = QStringLiteral("—");
@@ -593,11 +599,12 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
 void WavefrontWindow::showDetectorPlot() {
     const std::int32_t lenslet = DetectorLenslet->value();
     DetectorLensletLabel->setText(tr("Microlentille : %1").arg(lenslet));
-    // Without a detector the plot is its empty black field.
-    static const sensor::FrameNumbers kNoFrame;
-    const std::optional<sensor::DetectorReading> reading = sensor::drawDetectorPlot(
-        DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : kNoFrame, lenslet, kPlotWidth,
-        kPlotHeight);
+    // Without a detector the plot is its empty field.
+    sensor::FrameNumbers noFrame;
+    noFrame.palette = palette_;
+    const std::optional<sensor::DetectorReading> reading =
+        sensor::drawDetectorPlot(DetectorPlot->canvas(), detectorFrame_ ? *detectorFrame_ : noFrame,
+                                 lenslet, kPlotWidth, kPlotHeight);
     DetectorReadingLabel->setText(
         reading ? tr("Photons : %1\nErreur du centroïde : %2 px")
                       .arg(countText(reading->photons), decimalText(reading->error(), 2))
@@ -611,7 +618,7 @@ void WavefrontWindow::DetectorLensletChange() {
 
 void WavefrontWindow::showChart(const sensor::StripChart& chart) {
     const sensor::ChartAxis axis =
-        sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight);
+        sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight, palette_);
     const int decimals = tickDecimals(axis);
     while (tickLabels_.size() < axis.ticks.size()) {
         auto* label = new QLabel(ValueAxis);
@@ -666,6 +673,16 @@ void WavefrontWindow::describeChart(const sensor::StripChart& chart,
     text +=
         QLatin1Char(' ') + tr("Axe vertical de 0 à %1 rad.").arg(decimalText(axis.top, decimals));
     Chart->setAccessibleDescription(text);
+}
+
+void WavefrontWindow::colourLegends() {
+    const QString field = cssColour(sensor::paletteColour(palette_, raster::clBlack));
+    for (const Legend& legend : legends_) {
+        legend.label->setStyleSheet(
+            QStringLiteral("QLabel { background: %1; color: %2; padding: 1px %3px; }")
+                .arg(field, cssColour(sensor::paletteColour(palette_, legend.colour)))
+                .arg(legend.padding));
+    }
 }
 
 void WavefrontWindow::placeBeside(const QWidget& window) {

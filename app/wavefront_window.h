@@ -22,6 +22,7 @@ class QSlider;
 namespace app {
 
 class LabelGroup;
+class ColourKey;
 class Picture;
 class ShownSlider;
 
@@ -46,9 +47,10 @@ public:
     sensor::LoopOptions loop() const;
 
     // The figures of `frame` (none for a random-mode frame or no frame at all), its
-    // number when frames follow one another (none otherwise), and `chart`, redrawn.
+    // number when frames follow one another (none otherwise), and `chart`, redrawn;
+    // the chart, the plot, their legends and the colour key in `palette`.
     void showFrame(const sensor::FrameNumbers* frame, std::optional<std::int64_t> number,
-                   const sensor::StripChart& chart);
+                   const sensor::StripChart& chart, sensor::Palette palette);
 
     // Beside `window`, top edges level: at its right where the screen has room,
     // else at its left, else covering as little of it as the screen allows; whole on
@@ -93,6 +95,7 @@ private:
     // whole on the screen.
     void fitToScreen(bool photons);
     QSize decoration() const;  // the window manager's frame around the window
+    void colourLegends();  // on the palette's field, in its colours
 
     QScrollArea* ToolArea;  // scrolls the body when the screen is too short for it
     QWidget* Body;
@@ -154,6 +157,14 @@ private:
     bool lensletChosen_ = false;  // until the user moves it, the plot shows the middle lenslet
     QLabel* Explanation;
     QLabel* Units;
+    ColourKey* Key;
+    sensor::Palette palette_ = sensor::Palette::Classic;
+    struct Legend {
+        QLabel* label;
+        raster::Color colour;  // as named, before the palette
+        int padding;
+    };
+    std::vector<Legend> legends_;
 };
 
 }  // namespace app

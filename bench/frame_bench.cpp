@@ -62,6 +62,21 @@ void BM_Frame(benchmark::State& state) {
     }
 }
 
+// The random mode's frame in the colour-blind palette: the same drawing through a
+// canvas that maps each colour it is given.
+void BM_PaletteFrame(benchmark::State& state) {
+    sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Random);
+    request.palette = sensor::Palette::ColourBlind;
+    sensor::FrameMaker maker;
+    raster::Raster raster(kFieldSize, kFieldSize);
+    raster::RasterCanvas canvas(raster);
+    for (auto _ : state) {
+        sensor::drawFrame(canvas, maker.make(request));
+        benchmark::DoNotOptimize(raster.words());
+        benchmark::ClobberMemory();
+    }
+}
+
 // The same numbers, made the same way, drawn by the peer.
 void BM_QPainterFrame(benchmark::State& state) {
     const sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Random);
@@ -142,6 +157,7 @@ void bothEnds(benchmark::internal::Benchmark* b) {
 FRAME_BENCHMARK(BM_Clear);
 FRAME_BENCHMARK(BM_Frame)->Apply(everyLensletCount);
 FRAME_BENCHMARK(BM_QPainterFrame)->Apply(everyLensletCount);
+FRAME_BENCHMARK(BM_PaletteFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_TurbulenceFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_LoopFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_PhotonFrame)->Apply(bothEnds);

@@ -89,6 +89,10 @@ const std::vector<Field>& fields() {
          [](const FrameRequest& r) { return Value(hundredthsText(r.loop.gain)); }},
         {key(kDelayRange), &ModeRule::wavefront, loopCloses,
          [](const FrameRequest& r) { return number(r.loop.delay); }},
+        {"--" + std::string(kPaletteKey), nullptr, nullptr,
+         [](const FrameRequest& r) {
+             return r.palette != Palette::Classic ? Value(paletteName(r.palette)) : Value();
+         }},
         {key(kFrameRange), nullptr, nullptr,
          [](const FrameRequest& r) { return r.frame != 0 ? number(r.frame) : Value(); }},
     };

@@ -40,6 +40,7 @@ sensor::FrameRequest firstRequest(const Options& options) {
     request.exaggeration = options.exaggeration;
     request.loop = options.loop;
     request.detector = options.detector;
+    request.palette = options.palette;
     return request;
 }
 
@@ -91,6 +92,9 @@ std::string madeWith(const sensor::FrameRequest& request, const Options& options
     if (request.exaggeration) {
         text += ", exaggeration " + std::to_string(*request.exaggeration);
     }
+    if (request.palette != sensor::Palette::Classic) {
+        text += ", palette " + std::string(sensor::paletteName(request.palette));
+    }
     if (options.frames) {
         text += ", frames " + std::to_string(request.frame) + " to " +
                 std::to_string(request.frame + *options.frames - 1);
@@ -138,7 +142,7 @@ std::string writeAnimation(const Options& options, sensor::FrameRequest request,
     FrameSeries series;
     FrameSeries* const rows = options.series.empty() ? nullptr : &series;
     seriesBefore(maker, request, options.frame, rows);
-    GifFile gif(options.output, raster.width(), raster.height());
+    GifFile gif(options.output, raster.width(), raster.height(), request.palette);
     double squares = 0.0;
     sensor::FrameNumbers numbers;
     for (std::int32_t i = 0; i < *options.frames && gif.error().empty(); ++i) {

@@ -9,33 +9,36 @@
 #include <vector>
 
 #include "raster/color.h"
+#include "sensor/palette.h"
 
 namespace exporter {
 
 namespace {
 
-// Every colour a frame uses; the colour map is padded with black to 16 entries, the
-// next power of two, as GIF requires.
-constexpr std::array<raster::Color, 11> kPalette = {
+// Every colour a frame uses, by its name; the colour map holds the colours the
+// frame's palette paints for them, padded with black to 16 entries, the next power
+// of two, as GIF requires.
+constexpr std::array<raster::Color, 11> kNamed = {
     raster::clBlack, raster::clDarkGray, raster::clGray,   raster::clWhite,
     raster::clAqua,  raster::clBlue,     raster::clRed,    raster::clGreen,
     raster::clLime,  raster::clYellow,   raster::clFuchsia};  // the loop's mirror
 constexpr int kMapSize = 16;
 
-ColorMapObject* paletteMap() {
+ColorMapObject* paletteMap(const std::array<raster::Color, 11>& painted) {
     std::array<GifColorType, kMapSize> colours{};
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
-        colours[i] = {static_cast<GifByteType>(kPalette[i] & 0xFF),
-                      static_cast<GifByteType>((kPalette[i] >> 8) & 0xFF),
-                      static_cast<GifByteType>((kPalette[i] >> 16) & 0xFF)};
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        colours[i] = {static_cast<GifByteType>(painted[i] & 0xFF),
+                      static_cast<GifByteType>((painted[i] >> 8) & 0xFF),
+                      static_cast<GifByteType>((painted[i] >> 16) & 0xFF)};
     }
     return GifMakeMapObject(kMapSize, colours.data());
 }
 
-// The palette index of a colour, or -1 when the frame has a colour it should not.
-int paletteIndex(raster::Color colour) {
-    for (std::size_t i = 0; i < kPalette.size(); ++i) {
-        if (kPalette[i] == colour) {
+// The map's index of a colour (the first, where a palette paints two names alike),
+// or -1 when the frame has a colour it should not.
+int paletteIndex(const std::array<raster::Color, 11>& painted, raster::Color colour) {
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        if (painted[i] == colour) {
             return static_cast<int>(i);
         }
     }
@@ -107,8 +110,11 @@ Rectangle changedRectangle(const std::vector<GifPixelType>& before,
 
 }  // namespace
 
-GifFile::GifFile(const std::string& path, int width, int height)
+GifFile::GifFile(const std::string& path, int width, int height, sensor::Palette palette)
     : path_(path), width_(width), height_(height), file_(path) {
+    for (std::size_t i = 0; i < kNamed.size(); ++i) {
+        colours_[i] = sensor::paletteColour(palette, kNamed[i]);
+    }
     if (file_.failed()) {
         error_ = file_.error();
         return;
@@ -120,7 +126,7 @@ GifFile::GifFile(const std::string& path, int width, int height)
         return;
     }
     EGifSetGifVersion(gif_, true);  // GIF89a, for the delays and the loop
-    ColorMapObject* map = paletteMap();
+    ColorMapObject* map = paletteMap(colours_);
     const bool ok =
         EGifPutScreenDesc(gif_, width_, height_, 8, 0, map) == GIF_OK && putLoopForever(gif_);
     GifFreeMapObject(map);  // the screen description keeps its own copy
@@ -147,7 +153,7 @@ std::string GifFile::addFrame(const raster::Raster& raster) {
     current_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_; ++x) {
-            const int index = paletteIndex(raster.pixel(x, y));
+            const int index = paletteIndex(colours_, raster.pixel(x, y));
             if (index < 0) {
                 fail("colour " + hexColour(raster.pixel(x, y)) + " is not in the GIF palette");
                 return error_;

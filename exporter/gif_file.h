@@ -1,17 +1,20 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "exporter/atomic_file.h"
 #include "raster/raster.h"
+#include "sensor/rules.h"
 
 struct GifFileType;
 
 namespace exporter {
 
 // An animated GIF written frame by frame, holding only the frame before as palette
-// indices: one global palette of the frame's colours, each frame shown 250 ms, the
+// indices: one global colour map of the colours the frames' palette paints (a frame
+// with any other colour is refused), each frame shown 250 ms, the
 // animation looping for ever. The first frame is stored whole, every later one as
 // the smallest rectangle holding the pixels that changed, drawn over the frame
 // before ("do not dispose"), so that a decoder shows exactly the frames given.
@@ -21,7 +24,8 @@ namespace exporter {
 // Invariant: after a failure nothing more is written.
 class GifFile {
 public:
-    GifFile(const std::string& path, int width, int height);
+    GifFile(const std::string& path, int width, int height,
+            sensor::Palette palette = sensor::Palette::Classic);
     ~GifFile();
     GifFile(const GifFile&) = delete;
     GifFile& operator=(const GifFile&) = delete;
@@ -39,6 +43,7 @@ private:
     bool putIndices(int left, int top, int width, int height);
     static int write(GifFileType* gif, const unsigned char* bytes, int count);
 
+    std::array<raster::Color, 11> colours_{};  // the map's colours, the rest of its 16 black
     std::string path_;
     int width_;
     int height_;

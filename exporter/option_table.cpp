@@ -186,6 +186,25 @@ std::optional<std::string> applyNoiseSource(Options& options, const std::string&
            std::string(sensor::kNoiseSourceNames[1]);
 }
 
+// "classic, projector or colour-blind".
+std::string paletteList() {
+    std::string text;
+    for (std::size_t i = 0; i < sensor::kPaletteNames.size(); ++i) {
+        text += i == 0 ? "" : (i + 1 == sensor::kPaletteNames.size() ? " or " : ", ");
+        text += sensor::kPaletteNames[i];
+    }
+    return text;
+}
+
+std::optional<std::string> applyPalette(Options& options, const std::string& text) {
+    const auto palette = sensor::paletteFromName(text);
+    if (!palette) {
+        return "option --" + std::string(sensor::kPaletteKey) + " needs " + paletteList();
+    }
+    options.palette = *palette;
+    return std::nullopt;
+}
+
 std::optional<std::string> applyPhotons(Options& options, const std::string& text) {
     const sensor::Range& range = sensor::kPhotonRange;
     const auto value = parseInRange(text, range);
@@ -337,6 +356,15 @@ std::vector<OptionSpec> makeTable() {
                 ": the mirror of frame k + 1 uses frame k + 1 - L's measurement",
             [](Options& o, std::int64_t l) { o.loop.delay = static_cast<std::int32_t>(l); },
             &ModeRule::wavefront, std::string(kLoopOption)),
+        {.name = "--" + std::string(kPaletteKey),
+         .placeholder = "NAME",
+         .help = "the colours: " + std::string(paletteName(Palette::Classic)) + " (default), " +
+                 std::string(paletteName(Palette::Projector)) +
+                 " (a white field, for a projector in a lit room) or " +
+                 std::string(paletteName(Palette::ColourBlind)) +
+                 " (the Okabe-Ito colours, told apart by red-green colour-blind eyes); only the "
+                 "colours change, never a position",
+         .apply = applyPalette},
         ranged(kFrameRange, "K",
                "frame number, " + rangeText(kFrameRange) + withDefault(kFrameRange) +
                    ": frame K's random picks use seed + K, and the turbulence has drifted " +

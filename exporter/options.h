@@ -26,6 +26,7 @@ struct Options {
     sensor::LoopOptions loop;            // closed by --loop; its gain and delay need it
     std::optional<std::int32_t> exaggeration;  // absent: the mode's own
     sensor::DetectorOptions detector;          // its settings need --noise-source photons
+    sensor::Palette palette = sensor::Palette::Classic;
     std::string output;
     ImageFormat format = ImageFormat::Png;
     std::string table;   // empty: no table

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sensor/nice_scale.h"
+#include "sensor/palette.h"
 
 namespace sensor {
 
@@ -68,8 +69,9 @@ std::optional<DetectorReading> detectorReading(const FrameNumbers& frame, std::i
     return reading;
 }
 
-std::optional<DetectorReading> drawDetectorPlot(raster::Canvas& canvas, const FrameNumbers& frame,
+std::optional<DetectorReading> drawDetectorPlot(raster::Canvas& target, const FrameNumbers& frame,
                                                 std::int32_t lenslet, int width, int height) {
+    PaletteCanvas canvas(target, frame.palette);
     canvas.setBrushColor(raster::clBlack);
     canvas.setBrushStyleSolid();
     canvas.fillRect(0, 0, width, height);

@@ -36,8 +36,8 @@ std::optional<DetectorReading> detectorReading(const FrameNumbers& frame, std::i
 // Draws that lenslet's window into a width x height field, as the sensor sees it
 // side on: its rows from top to bottom, each a horizontal bar of its counts from
 // a dark grey zero line, and across the plot the reference row (white), the true
-// spot centre (yellow) and the centroid (lime). Draws nothing but the black field
-// when the frame has no detector.
+// spot centre (yellow) and the centroid (lime), in the frame's palette. Draws
+// nothing but the (black) field when the frame has no detector.
 std::optional<DetectorReading> drawDetectorPlot(raster::Canvas& canvas, const FrameNumbers& frame,
                                                 std::int32_t lenslet, int width, int height);
 

@@ -1,6 +1,7 @@
 #include "sensor/frame.h"
 
 #include "sensor/geometry.h"
+#include "sensor/palette.h"
 
 namespace sensor {
 
@@ -30,6 +31,13 @@ void drawLens(Canvas& canvas, const FrameGeometry& frame, const LensletRows& row
     canvas.setBrushStyleSolid();
     canvas.setPenColor(clAqua);
     const int planeX = frame.left + frame.halfWidth;
+    // The fill stops only at the arc and at this lens's stretch of the plane line.
+    // A steep edge ray of a lens above, on its way to a spot far below, paints down
+    // the plane column through these rows and would let the fill flood the field:
+    // the stretch is drawn again first. Anything that only touches the end rows is
+    // covered by the arc's two ends, so where nothing crossed no pixel changes.
+    canvas.moveTo(planeX, rows.top);
+    canvas.lineTo(planeX, rows.bottom);
     // From the box's bottom centre counter-clockwise to its top centre: the right
     // half, convex towards the detector, both ends on the plane line.
     canvas.arc(frame.left, rows.top, frame.left + frame.width, rows.bottom, planeX, rows.bottom,
@@ -63,14 +71,16 @@ void drawMirror(Canvas& canvas, const FrameNumbers& frame) {
 
 }  // namespace
 
-void InitGraph(Canvas& canvas) {
+void InitGraph(Canvas& target, Palette palette) {
+    PaletteCanvas canvas(target, palette);
     canvas.setBrushColor(clBlack);
     canvas.setPenColor(clDarkGray);
     canvas.setBrushStyleSolid();
     canvas.fillRect(0, 0, kFieldSize, kFieldSize);
 }
 
-void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
+void LimPupille(Canvas& target, const FrameNumbers& frame) {
+    PaletteCanvas canvas(target, frame.palette);
     const Settings& settings = frame.settings;
     canvas.setBrushColor(clBlack);
     canvas.setBrushStyleSolid();
@@ -92,7 +102,8 @@ void LimPupille(Canvas& canvas, const FrameNumbers& frame) {
     canvas.lineTo(settings.planeX, settings.height);
 }
 
-void DessinLentille(Canvas& canvas, const FrameNumbers& frame) {
+void DessinLentille(Canvas& target, const FrameNumbers& frame) {
+    PaletteCanvas canvas(target, frame.palette);
     const Settings& settings = frame.settings;
     for (const LensletNumbers& l : frame.lenslets) {
         drawLens(canvas, frame.geometry, l.rows);
@@ -118,7 +129,7 @@ void DessinLentille(Canvas& canvas, const FrameNumbers& frame) {
 }
 
 void drawFrame(Canvas& canvas, const FrameNumbers& frame) {
-    InitGraph(canvas);
+    InitGraph(canvas, frame.palette);
     LimPupille(canvas, frame);
     DessinLentille(canvas, frame);
 }

@@ -145,6 +145,7 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     FrameNumbers numbers;
     const Settings& settings = request.settings;
     numbers.settings = settings;
+    numbers.palette = request.palette;
     numbers.mode = request.wavefront.mode;
     numbers.geometry = frameGeometry(settings);
     numbers.gridRows = gridRows(settings);

@@ -70,6 +70,7 @@ struct FrameNumbers {
     std::optional<DetectorOptions> detector;  // when the detector is the noise source
     std::optional<double> photonsPerLenslet;  // F / N, then
     std::int32_t outOfWindow = 0;             // spots whose centre left its window
+    Palette palette = Palette::Classic;       // the colours it is drawn in
 };
 
 // Everything that fixes one frame. Frame K's picks, or its detector's counts, are
@@ -87,6 +88,7 @@ struct FrameRequest {
     LoopOptions loop;                          // applies to the wavefront modes only
     DetectorOptions detector;                  // likewise; picks and displacements
                                                // apply only to the uniform source
+    Palette palette = Palette::Classic;        // colours only: never a number or a position
     friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };
 

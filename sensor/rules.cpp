@@ -1,6 +1,9 @@
 #include "sensor/rules.h"
 
 #include "sensor/description.h"
+#include "sensor/detector_plot.h"
+#include "sensor/palette.h"
+#include "sensor/strip_chart.h"
 
 namespace sensor {
 
@@ -36,6 +39,53 @@ std::string jsonMode(const ModeRule& rule) {
            ", \"exaggeration\": " + std::to_string(rule.exaggeration) + "}";
 }
 
+// "#rrggbb" of a 0x00BBGGRR colour.
+std::string cssColour(raster::Color colour) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text = "#";
+    for (const int shift : {0, 8, 16}) {
+        const unsigned byte = (colour >> shift) & 0xFFu;
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xFu];
+    }
+    return text;
+}
+
+std::string jsonColours(Palette palette,
+                        std::initializer_list<std::pair<std::string_view, raster::Color>> named) {
+    std::string json = "{";
+    for (const auto& [name, colour] : named) {
+        json += (json.size() == 1 ? "" : ", ") + jsonString(name) + ": " +
+                jsonString(cssColour(paletteColour(palette, colour)));
+    }
+    return json + "}";
+}
+
+// A palette: its name and label, the colours the legends of the chart and the
+// plot show, and the picture's colour key.
+std::string jsonPalette(Palette palette) {
+    std::string json =
+        "{\"name\": " + jsonString(paletteName(palette)) +
+        ", \"label\": " + jsonString(paletteLabel(palette)) +
+        ", \"field\": " + jsonString(cssColour(paletteColour(palette, raster::clBlack))) +
+        ", \"traces\": " +
+        jsonColours(palette, {{"incoming", kIncomingTrace}, {"residual", kResidualTrace}}) +
+        ", \"marks\": " +
+        jsonColours(palette, {{"bars", kDetectorBars},
+                              {"reference", kReferenceMark},
+                              {"trueCentre", kTrueCentreMark},
+                              {"centroid", kCentroidMark}}) +
+        ", \"key\": [";
+    const std::vector<KeySwatch> key = colourKey(palette);
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + std::string("{\"name\": ") + jsonString(key[i].entry->name) +
+                ", \"label\": " + jsonString(key[i].entry->label) + ", \"mark\": " +
+                jsonString(kKeyMarkNames[static_cast<std::size_t>(key[i].entry->mark)]) +
+                ", \"colour\": " + jsonString(cssColour(key[i].colour)) + "}";
+    }
+    return json + "]}";
+}
+
 }  // namespace
 
 std::string rulesJson() {
@@ -54,6 +104,10 @@ std::string rulesJson() {
     json += "], \"modes\": [";
     for (std::size_t i = 0; i < kModeRules.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonMode(kModeRules[i]);
+    }
+    json += "], \"palettes\": [";
+    for (std::size_t i = 0; i < kPaletteNames.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + jsonPalette(static_cast<Palette>(i));
     }
     return json + "]}";
 }

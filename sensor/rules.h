@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -78,6 +79,25 @@ constexpr std::string_view noiseSourceName(NoiseSource source) {
     return kNoiseSourceNames[static_cast<std::size_t>(source)];
 }
 
+// How the pictures are coloured (sensor/palette.h): the classic colours (the
+// default), a light field for projectors, or colours told apart by every colour
+// vision. Its name in a link ("palette=") and on the command line ("--palette").
+enum class Palette { Classic, Projector, ColourBlind };
+inline constexpr std::string_view kPaletteKey = "palette";
+inline constexpr std::array<std::string_view, 3> kPaletteNames = {"classic", "projector",
+                                                                  "colour-blind"};
+constexpr std::string_view paletteName(Palette palette) {
+    return kPaletteNames[static_cast<std::size_t>(palette)];
+}
+constexpr std::optional<Palette> paletteFromName(std::string_view name) {
+    for (std::size_t i = 0; i < kPaletteNames.size(); ++i) {
+        if (kPaletteNames[i] == name) {
+            return static_cast<Palette>(i);
+        }
+    }
+    return std::nullopt;
+}
+
 // What the sensor looks at: random spot displacements, a known polynomial
 // wavefront, or a frozen-flow cut through Kolmogorov turbulence. The order is
 // the order every edition lists them in.
@@ -116,7 +136,11 @@ constexpr const ModeRule& modeRule(WavefrontMode mode) {
 // JSON object, for the page: {"ranges": {"lenslets": {"low": 3, "high": 64,
 // "initial": 3}, ...}, "gainStep": 5, "photonLadder": [10, 20, ...], "noiseSources":
 // ["uniform", "photons"], "modes": [{"name": "random", "label": "Aléatoire",
-// "explanation": "...", "amplitude": false, "turbulence": false}, ...]}.
+// "explanation": "...", "amplitude": false, "turbulence": false}, ...], "palettes":
+// [{"name": "classic", "label": "Classique", "field": "#000000", "traces":
+// {"incoming": ..., "residual": ...}, "marks": {"bars": ..., "reference": ...,
+// "trueCentre": ..., "centroid": ...}, "key": [{"name": "lenslets", "label":
+// "Microlentilles", "mark": "area", "colour": "#00ffff"}, ...]}, ...]}.
 std::string rulesJson();
 
 }  // namespace sensor

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sensor/nice_scale.h"
+#include "sensor/palette.h"
 
 namespace sensor {
 
@@ -47,7 +48,9 @@ void StripChart::add(const FrameNumbers& frame) {
     }
 }
 
-ChartAxis drawStripChart(raster::Canvas& canvas, const StripChart& chart, int width, int height) {
+ChartAxis drawStripChart(raster::Canvas& target, const StripChart& chart, int width, int height,
+                         Palette palette) {
+    PaletteCanvas canvas(target, palette);
     canvas.setBrushColor(raster::clBlack);
     canvas.setBrushStyleSolid();
     canvas.fillRect(0, 0, width, height);

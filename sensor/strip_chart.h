@@ -7,6 +7,7 @@
 
 #include "raster/canvas.h"
 #include "sensor/frame_numbers.h"
+#include "sensor/rules.h"
 
 namespace sensor {
 
@@ -49,7 +50,9 @@ inline constexpr raster::Color kResidualTrace = raster::clFuchsia;
 // Draws the chart into a width x height field: black, a dark grey line at each
 // tick, the incoming RMS in yellow and the residual in magenta, one column step
 // per frame with the newest at the right edge. The axis starts at 0 and ends at
-// the next 1, 2 or 5 times a power of ten above every value shown.
-ChartAxis drawStripChart(raster::Canvas& canvas, const StripChart& chart, int width, int height);
+// the next 1, 2 or 5 times a power of ten above every value shown. Every colour
+// is the palette's for it.
+ChartAxis drawStripChart(raster::Canvas& canvas, const StripChart& chart, int width, int height,
+                         Palette palette = Palette::Classic);
 
 }  // namespace sensor

@@ -54,6 +54,12 @@ bool applyOption(sensor::FrameRequest& request, const std::string& key, const st
                 return false;
             }
             request.detector.source = sensor::NoiseSource::Photons;
+        } else if (key == sensor::kPaletteKey) {
+            const auto palette = sensor::paletteFromName(value);
+            if (!palette) {
+                return false;
+            }
+            request.palette = *palette;
         } else if (key == "photons") {
             request.detector.photons = std::stoi(value);
         } else if (key == "read-noise") {

@@ -154,6 +154,13 @@
     </message>
 </context>
 <context>
+    <name>app::ColourKey</name>
+    <message>
+        <source>Couleurs de l&apos;image :</source>
+        <translation>Picture colours:</translation>
+    </message>
+</context>
+<context>
     <name>app::TForm1</name>
     <message>
         <source>Front d&apos;onde…</source>
@@ -210,6 +217,10 @@
     <message>
         <source>x%1 (trop grand pour cet écran)</source>
         <translation>x%1 (too large for this screen)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
     </message>
 </context>
 <context>
@@ -560,6 +571,46 @@ Centroid error: —</translation>
     <message>
         <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
         <translation>A regular ripple: when its period equals the lenslet pitch, each lenslet sees a mean slope of zero and the sensor does not see it; a little longer, it comes back as a slow ripple (aliasing).</translation>
+    </message>
+    <message>
+        <source>Classique</source>
+        <translation>Classic</translation>
+    </message>
+    <message>
+        <source>Projecteur</source>
+        <translation>Projector</translation>
+    </message>
+    <message>
+        <source>Daltoniens</source>
+        <translation>Colour-blind</translation>
+    </message>
+    <message>
+        <source>Microlentilles</source>
+        <translation>Lenslets</translation>
+    </message>
+    <message>
+        <source>Tache de référence</source>
+        <translation>Reference spot</translation>
+    </message>
+    <message>
+        <source>Tache mesurée</source>
+        <translation>Measured spot</translation>
+    </message>
+    <message>
+        <source>Tache hors de sa fenêtre</source>
+        <translation>Spot out of its window</translation>
+    </message>
+    <message>
+        <source>Front d&apos;onde reconstruit</source>
+        <translation>Rebuilt wavefront</translation>
+    </message>
+    <message>
+        <source>Front d&apos;onde vrai</source>
+        <translation>True wavefront</translation>
+    </message>
+    <message>
+        <source>Miroir déformable</source>
+        <translation>Deformable mirror</translation>
     </message>
 </context>
 </TS>

@@ -154,6 +154,13 @@
     </message>
 </context>
 <context>
+    <name>app::ColourKey</name>
+    <message>
+        <source>Couleurs de l&apos;image :</source>
+        <translation>Colores de la imagen:</translation>
+    </message>
+</context>
+<context>
     <name>app::TForm1</name>
     <message>
         <source>Front d&apos;onde…</source>
@@ -210,6 +217,10 @@
     <message>
         <source>x%1 (trop grand pour cet écran)</source>
         <translation>x%1 (demasiado grande para esta pantalla)</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Paleta</translation>
     </message>
 </context>
 <context>
@@ -560,6 +571,46 @@ Error del centroide: —</translation>
     <message>
         <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
         <translation>Una ondulación regular: cuando su periodo es igual al paso de las microlentes, cada una ve una pendiente media nula y el sensor no la ve; un poco más larga, vuelve como una ondulación lenta (aliasing).</translation>
+    </message>
+    <message>
+        <source>Classique</source>
+        <translation>Clásica</translation>
+    </message>
+    <message>
+        <source>Projecteur</source>
+        <translation>Proyector</translation>
+    </message>
+    <message>
+        <source>Daltoniens</source>
+        <translation>Daltónicos</translation>
+    </message>
+    <message>
+        <source>Microlentilles</source>
+        <translation>Microlentes</translation>
+    </message>
+    <message>
+        <source>Tache de référence</source>
+        <translation>Mancha de referencia</translation>
+    </message>
+    <message>
+        <source>Tache mesurée</source>
+        <translation>Mancha medida</translation>
+    </message>
+    <message>
+        <source>Tache hors de sa fenêtre</source>
+        <translation>Mancha fuera de su ventana</translation>
+    </message>
+    <message>
+        <source>Front d&apos;onde reconstruit</source>
+        <translation>Frente de onda reconstruido</translation>
+    </message>
+    <message>
+        <source>Front d&apos;onde vrai</source>
+        <translation>Frente de onda verdadero</translation>
+    </message>
+    <message>
+        <source>Miroir déformable</source>
+        <translation>Espejo deformable</translation>
     </message>
 </context>
 </TS>

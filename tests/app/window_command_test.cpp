@@ -70,6 +70,9 @@ TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
     cases.back().wavefront.period = 8;
     cases.back().detector = {sensor::NoiseSource::Photons, 20, 20, 8};
     cases.back().settings.noise = sensor::kNoiseRange.initial;  // not the photons' noise
+    cases.back().palette = sensor::Palette::ColourBlind;
+    cases.push_back(request(WavefrontMode::Random));
+    cases.back().palette = sensor::Palette::Projector;
     for (const sensor::FrameRequest& original : cases) {
         const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
         EXPECT_EQ(parsedBack(arguments), original) << exporter::shellLine(arguments);

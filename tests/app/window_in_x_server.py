@@ -369,12 +369,13 @@ def check_on_screen(ombrix, size, log):
             raise Failure("%s: the window starts at %s" % (name, start))
         tool("xdotool", "windowfocus", "--sync", main)
 
-        # The picture's menu, its "Zoom" submenu (the item above the last), then the
-        # item `steps` below x1; items that are greyed out are passed over.
+        # The picture's menu, its "Zoom" submenu (the third item from the end, above
+        # "Palette" and "Langue"), then the item `steps` below x1; items that are
+        # greyed out are passed over.
         for steps, zoom in [(1, 2), (2, 3)]:
             keys("shift+F10")
             poll("the picture's menu", lambda: mapped_windows() >= 2)
-            keys("Up", "Up", "Right", *(["Down"] * steps), "Return")
+            keys("Up", "Up", "Up", "Right", *(["Down"] * steps), "Return")
             poll("the menu to close", lambda: mapped_windows() == 1)
             shown = settled(main)
             if not shown.within(screen):

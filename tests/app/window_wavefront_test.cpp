@@ -24,10 +24,16 @@
 namespace app_test {
 namespace {
 
-// The items, a separator (no text), then the zoom's and the language's submenus.
-const QStringList kMenuItems = {
-    "Front d'onde…", "Enregistrer l'image…", "Copier l'image", "Copier la commande", "", "Zoom",
-    "Langue"};
+// The items, a separator (no text), then the zoom's, the palette's and the language's
+// submenus.
+const QStringList kMenuItems = {"Front d'onde…",
+                                "Enregistrer l'image…",
+                                "Copier l'image",
+                                "Copier la commande",
+                                "",
+                                "Zoom",
+                                "Palette",
+                                "Langue"};
 const QStringList kModes = {"Aléatoire", "Plat",      "Basculement", "Défocalisation",
                             "Coma",      "Sphérique", "Turbulence",  "Sinusoïde"};
 

@@ -53,6 +53,28 @@ TEST_F(ExporterCommandLine, WritesTheFrameAndSaysHowToMakeItAgain) {
     EXPECT_TRUE(contents(path("frame.csv")).startsWith("lenslet,y1,y2,yc,d,v,g,"));
 }
 
+// The same frame in the projector palette: each part where it was, in its colour.
+TEST_F(ExporterCommandLine, APaletteRecoloursTheFrameAndIsNamed) {
+    const RunResult run = runExporter({"--lenslets", "3", "--noise", "0", "--seed", "5",
+                                       "--palette", "projector", "--output", path("frame.png")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("N=3, P=0, seed 5, palette projector")) << run.out.toStdString();
+    const QImage image(path("frame.png"));
+    ASSERT_EQ(image.size(), QSize(480, 480));
+    const struct {
+        int x, y;
+        QRgb expected;
+        const char* what;
+    } probes[] = {
+        {10, 10, rgb(255, 255, 255), "white field"},      {10, 160, rgb(200, 200, 200), "grid row"},
+        {100, 40, rgb(0, 150, 200), "lenslet plane"},     {120, 80, rgb(0, 150, 200), "lens fill"},
+        {300, 80, rgb(0, 0, 200), "ray from the vertex"}, {50, 100, rgb(0, 0, 200), "wavefront"},
+        {478, 80, rgb(0, 128, 0), "displaced spot"}};
+    for (const auto& p : probes) {
+        EXPECT_EQ(image.pixel(p.x, p.y), p.expected) << p.what;
+    }
+}
+
 TEST_F(ExporterCommandLine, SameSeedSameFrameInEveryFormat) {
     for (const char* extension : {"png", "bmp", "ppm"}) {
         const QString first = path("a.") + extension;
@@ -88,6 +110,7 @@ TEST_F(ExporterCommandLine, BadInputChangesNoFile) {
     const QString keep = path("keep.png");
     const Case cases[] = {
         {{"--lenslets", "99", "--output", keep}, 2},
+        {{"--palette", "sepia", "--output", keep}, 2},
         {{"--wavefront", "flat", "--amplitude", "5", "--output", keep}, 2},
         {{"--wavefront", "flat", "--amplitude", "5", "--output", path("new.png")}, 2},
         {{"--output", keep, "--table", path("missing-dir/t.csv")}, 1},

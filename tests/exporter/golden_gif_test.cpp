@@ -16,14 +16,24 @@
 namespace exporter {
 namespace {
 
-TEST(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
+// In each palette: its colour map holds the colours the palette paints.
+struct GifCase {
+    sensor::Palette palette;
+    int frames;
+};
+
+class GoldenGif : public ::testing::TestWithParam<GifCase> {};
+
+TEST_P(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
+    const GifCase& c = GetParam();
     QTemporaryDir dir;
     Options options;
+    options.palette = c.palette;
     options.lenslets = 16;
     options.noise = 30;
     options.seed = 2024u;
     options.wavefront.mode = sensor::WavefrontMode::Turbulence;
-    options.frames = 4;
+    options.frames = c.frames;
     options.format = ImageFormat::Gif;
     options.output = dir.filePath(QStringLiteral("turbulence.gif")).toStdString();
     std::ostringstream out;
@@ -34,13 +44,17 @@ TEST(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
     ASSERT_TRUE(table) << "cannot read " << OMBRIX_GOLDEN_FRAMES;
     const DecodedGif gif = decodeGif(options.output);
     ASSERT_TRUE(gif.read);
-    ASSERT_EQ(gif.frames.size(), 4u);
+    ASSERT_EQ(gif.frames.size(), static_cast<std::size_t>(c.frames));
     std::error_code ignored;
     std::filesystem::remove_all(OMBRIX_GOLDEN_MISMATCHES, ignored);
     const char* expectedFolder = std::getenv(tools::kExpectedImagesVariable);
     int mismatches = 0;
-    for (int k = 0; k < 4; ++k) {
-        const std::string request = "turbulence 16 30 seed=2024 frame=" + std::to_string(k);
+    const std::string palette = c.palette == sensor::Palette::Classic
+                                    ? ""
+                                    : " palette=" + std::string(sensor::paletteName(c.palette));
+    for (int k = 0; k < c.frames; ++k) {
+        const std::string request =
+            "turbulence 16 30 seed=2024 frame=" + std::to_string(k) + palette;
         const auto digest = table->digestOf(request);
         ASSERT_TRUE(digest) << request << " is not in the table";
         const raster::Raster& picture = gif.frames[static_cast<std::size_t>(k)].picture;
@@ -59,6 +73,16 @@ TEST(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
                              expectedFolder);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Palettes, GoldenGif,
+                         ::testing::Values(GifCase{sensor::Palette::Classic, 4},
+                                           GifCase{sensor::Palette::Projector, 2},
+                                           GifCase{sensor::Palette::ColourBlind, 2}),
+                         [](const auto& info) {
+                             return std::string(info.param.palette == sensor::Palette::ColourBlind
+                                                    ? "colour_blind"
+                                                    : sensor::paletteName(info.param.palette));
+                         });
 
 }  // namespace
 }  // namespace exporter

@@ -30,6 +30,7 @@ TEST(ExporterOptions, DefaultsAndBothSpellings) {
     EXPECT_EQ(plain.options->noise, 70);
     EXPECT_FALSE(plain.options->seed);
     EXPECT_FALSE(plain.options->displacements);
+    EXPECT_EQ(plain.options->palette, sensor::Palette::Classic);
 
     const ParseResult full = parseOptions({"--lenslets=64", "--noise", "0", "--seed=4294967295",
                                            "--output", "dir.x/Frame.PPM", "--table", "t.csv"});
@@ -39,6 +40,15 @@ TEST(ExporterOptions, DefaultsAndBothSpellings) {
     EXPECT_EQ(full.options->seed, 4294967295u);
     EXPECT_EQ(full.options->format, ImageFormat::Ppm);
     EXPECT_EQ(full.options->table, "t.csv");
+
+    for (const auto& [name, palette] : {std::pair{"classic", sensor::Palette::Classic},
+                                        std::pair{"projector", sensor::Palette::Projector},
+                                        std::pair{"colour-blind", sensor::Palette::ColourBlind}}) {
+        const ParseResult coloured =
+            parseOptions({"--palette=" + std::string(name), "--output", "a.png"});
+        ASSERT_TRUE(coloured.options) << coloured.error;
+        EXPECT_EQ(coloured.options->palette, palette) << name;
+    }
 
     const ParseResult given = parseOptions({"--displacements", "240,-240,0", "--output", "f.bmp"});
     ASSERT_TRUE(given.options) << given.error;
@@ -83,6 +93,10 @@ TEST(ExporterOptions, RejectedCommandLines) {
         {{"--seed", "1", "--displacements", "1,2,3", "--wavefront", "defocus", "--output", "a.png"},
          "options --seed and --displacements cannot be used together"},
         {{"--wavefront", "zernike", "--output", "a.png"}, "option --wavefront needs one of "},
+        {{"--palette", "Projector", "--output", "a.png"},
+         "option --palette needs classic, projector or colour-blind"},
+        {{"--palette=", "--output", "a.png"}, "option --palette needs classic, projector or"},
+        {{"--palette", "colour blind", "--output", "a.png"}, "option --palette needs classic"},
         {{"--wavefront", "Defocus", "--output", "a.png"}, "option --wavefront needs one of "},
         // Without --wavefront the mode is random; the mode may come after its settings.
         {{"--amplitude", "3", "--output", "a.png"}, "option --amplitude applies only to"},

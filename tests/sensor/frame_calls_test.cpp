@@ -19,6 +19,8 @@ Calls lensletCalls(int top, int centre, int bottom, int spotY, Calls segment) {
         "brush clAqua",
         "solid",
         "pen clAqua",
+        "moveTo 100 " + s(top),
+        "lineTo 100 " + s(bottom),
         "arc 60 " + s(top) + " 140 " + s(bottom) + " 100 " + s(bottom) + " 100 " + s(top),
         "floodFill 101 " + s(centre) + " clAqua",
         "brush clGray",

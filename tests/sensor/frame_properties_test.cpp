@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "hard_frames.h"
 #include "raster/raster_canvas.h"
 #include "requests.h"
 #include "sensor/frame.h"
@@ -267,12 +268,6 @@ struct Spot {
     return ::testing::AssertionSuccess();
 }
 
-// Displacements to draw a setting with: a name for the report, and the request.
-struct NamedRequest {
-    std::string name;
-    FrameRequest request;
-};
-
 std::vector<NamedRequest> chosenSeeds(const Settings& settings) {
     std::vector<NamedRequest> requests;
     for (const std::uint32_t seed : seedsFor(settings)) {
@@ -339,6 +334,15 @@ INSTANTIATE_TEST_SUITE_P(Frames, FrameProperties,
                                            Case{"ExtremeDisplacements", 150, extremeDisplacements,
                                                 false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LensFill, StaysInItsLensWhateverCrossesThePlane) {
+    Frame frame;
+    for (const NamedRequest& named : hardWavefronts()) {
+        SCOPED_TRACE(named.name);
+        frame.draw(named.request);
+        ASSERT_TRUE(aquaOnlyInLensesAndOnThePlane(frame, named.request.settings));
+    }
+}
 
 }  // namespace
 }  // namespace sensor

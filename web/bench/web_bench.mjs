@@ -51,7 +51,7 @@ function wasmRound(core, lenslets) {
   let frames = 0;
   let now;
   do {
-    core.ombrix_draw(lenslets, NOISE, 0, 10, 8, 4, SEED, 0, 0, 0, 0, 50, 1, 1, 0, 10000, 0, 3, 96);
+    core.ombrix_draw(lenslets, NOISE, 0, 10, 8, 4, SEED, 0, 0, 0, 0, 50, 1, 1, 0, 10000, 0, 3, 96, 0);
     ++frames;
     now = process.hrtime.bigint();
   } while (now - start < budget);

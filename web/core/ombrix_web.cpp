@@ -77,8 +77,9 @@ bool validLoop(std::int32_t exaggeration, std::int32_t closed, std::int32_t gain
 }
 
 bool validDetector(std::int32_t source, std::int32_t photons, std::int32_t readNoise,
-                   std::int32_t spotWidth, std::int32_t period) {
+                   std::int32_t spotWidth, std::int32_t period, std::int32_t palette) {
     return within(source, 0, std::size(sensor::kNoiseSourceNames) - 1) &&
+           within(palette, 0, std::size(sensor::kPaletteNames) - 1) &&
            sensor::kPhotonRange.contains(photons) && sensor::onPhotonLadder(photons) &&
            sensor::kReadNoiseRange.contains(readNoise) &&
            sensor::kSpotWidthRange.contains(spotWidth) && sensor::kPeriodRange.contains(period);
@@ -143,12 +144,12 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
                          std::int32_t exaggeration, std::int32_t loop_closed, std::int32_t gain,
                          std::int32_t delay, std::int32_t chart, std::int32_t source,
                          std::int32_t photons, std::int32_t read_noise, std::int32_t spot_width,
-                         std::int32_t period) {
+                         std::int32_t period, std::int32_t palette) {
     WebFrame& web = state();
     if (!validRequest(lenslets, noise, mode, amplitude, d_over_r0, wind, frame,
                       displacement_count) ||
         !validLoop(exaggeration, loop_closed, gain, delay, chart) ||
-        !validDetector(source, photons, read_noise, spot_width, period) ||
+        !validDetector(source, photons, read_noise, spot_width, period, palette) ||
         !validDisplacements(web.displacements, displacement_count)) {
         return 0;
     }
@@ -166,6 +167,7 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
         request.exaggeration = exaggeration;
     }
     request.loop = {loop_closed == 1, gain, delay};
+    request.palette = static_cast<sensor::Palette>(palette);
     web.numbers = web.maker.make(request);
     raster::RasterCanvas canvas(web.raster);
     sensor::drawFrame(canvas, web.numbers);
@@ -177,7 +179,8 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
         web.chart.add(web.numbers);
     }
     raster::RasterCanvas chartCanvas(web.chartRaster);
-    web.axis = sensor::drawStripChart(chartCanvas, web.chart, kChartWidth, kChartHeight);
+    web.axis =
+        sensor::drawStripChart(chartCanvas, web.chart, kChartWidth, kChartHeight, request.palette);
     drawPlot(web);
     return 1;
 }
@@ -332,13 +335,6 @@ OMBRIX_EXPORT(ombrix_plot_counts_bottom) double ombrix_plot_counts_bottom() {
 
 OMBRIX_EXPORT(ombrix_plot_counts_top) double ombrix_plot_counts_top() {
     return reading(&sensor::DetectorReading::countsTop);
-}
-
-// Past the last mark, black.
-OMBRIX_EXPORT(ombrix_plot_colour) std::uint32_t ombrix_plot_colour(std::int32_t mark) {
-    constexpr raster::Color kMarks[] = {sensor::kDetectorBars, sensor::kReferenceMark,
-                                        sensor::kTrueCentreMark, sensor::kCentroidMark};
-    return within(mark, 0, std::size(kMarks) - 1) ? kMarks[mark] : raster::clBlack;
 }
 
 }  // extern "C"

@@ -35,7 +35,9 @@ export function drawOrder(core, { request, chart, plotLenslet }) {
 // {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
 // turbulence, wavefront, period, exaggeration}, ...], gainStep: the step of the
 // gain's hundredths, photonLadder: the photon counts a detector takes,
-// noiseSources: their names}.
+// noiseSources: their names, palettes: [{name, label, field, traces: {incoming,
+// residual}, marks: {bars, reference, trueCentre, centroid}, key: [{name, label,
+// mark, colour}, ...]}, ...], every colour as CSS}.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
@@ -58,8 +60,9 @@ class Core {
 
   // request: {lenslets, noise, mode, amplitude, dOverR0, wind, period,
   // exaggeration, loop, gain (hundredths), delay, source (a name of
-  // rules.noiseSources), photons, readNoise, spotWidth, seed, frame, displacements
-  // (an array, or null for seeded picks)}; chart: one of CHART. False if out of range.
+  // rules.noiseSources), photons, readNoise, spotWidth, palette (a name of
+  // rules.palettes), seed, frame, displacements (an array, or null for seeded
+  // picks)}; chart: one of CHART. False if out of range.
   draw(request, chart = CHART.add) {
     const given = request.displacements ?? [];
     if (given.length > this.maxLenslets) {
@@ -68,14 +71,15 @@ class Core {
     // Pointers first: a call may grow the memory and detach any earlier view of it.
     const pointer = this.wasm.ombrix_displacement_buffer();
     new Int32Array(this.wasm.memory.buffer, pointer, this.maxLenslets).set(given);
-    // An unknown mode or source goes in as -1, which the core refuses.
+    // An unknown mode, source or palette goes in as -1, which the core refuses.
     const mode = this.rules.modes.findIndex((rule) => rule.name === request.mode);
     const source = this.rules.noiseSources.indexOf(request.source);
+    const palette = this.rules.palettes.findIndex((known) => known.name === request.palette);
     return this.wasm.ombrix_draw(request.lenslets, request.noise, mode,
       request.amplitude, request.dOverR0, request.wind, request.seed >>> 0, request.frame,
       given.length, request.exaggeration, request.loop ? 1 : 0, request.gain, request.delay,
       chart, source, request.photons, request.readNoise, request.spotWidth,
-      request.period) === 1;
+      request.period, palette) === 1;
   }
 
   // The picture over the module's memory, valid until the next draw.
@@ -119,14 +123,6 @@ class Core {
       countsTop: wasm.ombrix_plot_counts_top(),
     };
     return { image, lenslet: shown, reading };
-  }
-
-  // The plot's colours as CSS, by what they mark (the module's OMBRIX_PLOT_*).
-  plotColours() {
-    const css = (bgr) => `#${[bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff]
-      .map((c) => c.toString(16).padStart(2, '0')).join('')}`;
-    const marks = ['bars', 'reference', 'trueCentre', 'centroid'];
-    return Object.fromEntries(marks.map((mark, i) => [mark, css(this.wasm.ombrix_plot_colour(i))]));
   }
 
   pixels(pointer, width, height) {

@@ -15,8 +15,11 @@ const PERIOD = 'period';
 // detector's is "photons".
 const SOURCE = 'source';
 const DETECTOR_SOURCE = 'photons';
+// The colours: one of the rules' palettes, the first by default.
+const PALETTE = 'palette';
 const KNOWN = new Set(['wavefront', 'seed', 'displacements', 'lang', 'exaggeration', 'loop',
-  'gain', SOURCE, PERIOD, ...FIELDS.map(([key]) => key), ...DETECTOR.map(([key]) => key)]);
+  'gain', SOURCE, PERIOD, PALETTE, ...FIELDS.map(([key]) => key),
+  ...DETECTOR.map(([key]) => key)]);
 
 // The mode's rule ({name, label, explanation, amplitude, turbulence, wavefront,
 // period, exaggeration}), or undefined.
@@ -30,7 +33,7 @@ export function initialSettings(rules) {
   const mode = rules.modes[0];
   const settings = { mode: mode.name, exaggeration: mode.exaggeration, loop: false,
     gain: rules.ranges.gain.initial, source: rules.noiseSources[0],
-    period: rules.ranges[PERIOD].initial };
+    period: rules.ranges[PERIOD].initial, palette: rules.palettes[0].name };
   for (const [key, field] of [...FIELDS, ...DETECTOR]) {
     settings[field] = rules.ranges[key].initial;
   }
@@ -194,6 +197,8 @@ export function parseLink(hash, rules) {
   settings.exaggeration = takeWhere('exaggeration',
     (t) => wholeNumber(t, rules.ranges.exaggeration)) ?? where.rule.exaggeration;
   settings.gain = takeWhere('gain', (t) => gainOf(t, rules)) ?? settings.gain;
+  settings.palette = take(PALETTE, (t) => (rules.palettes.some((p) => p.name === t) ? t : null))
+    ?? settings.palette;
   const seed = take('seed', (t) => wholeNumber(t, rules.ranges.seed));
   const displacements = takeWhere('displacements',
     (t) => displacementList(t, settings.lenslets, rules.ranges.displacements));
@@ -220,7 +225,7 @@ export function linkLanguage(hash) {
 // The hash of a frame request: only what the frame depends on. The loop's keys
 // go only with the loop closed, the exaggeration only off the mode's own, and
 // neither in a mode without a wavefront; the detector's instead of the noise and
-// the displacements where it makes the noise.
+// the displacements where it makes the noise; the palette only off the first.
 export function linkFor(request, lang, rules) {
   const rule = modeRule(rules, request.mode);
   const initial = initialSettings(rules);
@@ -260,6 +265,9 @@ export function linkFor(request, lang, rules) {
   }
   if (request.frame !== initial.frame) {
     parts.push(`frame=${request.frame}`);
+  }
+  if (request.palette !== initial.palette) {
+    parts.push(`${PALETTE}=${request.palette}`);
   }
   if (lang !== LANGUAGES[0]) {
     parts.push(`lang=${lang}`);

@@ -36,6 +36,7 @@ const ui = {
   outOfWindow: byId('out-of-window'), plotFigure: byId('plot-figure'), plot: byId('plot'),
   plotLenslet: byId('plot-lenslet'), plotLensletLabel: byId('plot-lenslet-label'),
   plotBottom: byId('plot-bottom'), plotTop: byId('plot-top'), plotReading: byId('plot-reading'),
+  palette: byId('palette'), colourKey: byId('colour-key'),
 };
 
 let core = null;  // the page's own core: null while it loads, and for good when it cannot be had
@@ -82,6 +83,17 @@ function modeLabel(name) {
   return t.modes?.[name] ?? modeRule(core.rules, name).label;
 }
 
+// Likewise the palettes' names and what the colours of the key mark.
+function paletteLabel({ name, label }) {
+  const t = text();
+  return t.palettes?.[name] ?? label;
+}
+
+function keyLabel({ name, label }) {
+  const t = text();
+  return t.keys?.[name] ?? label;
+}
+
 function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
@@ -110,9 +122,10 @@ function wavefront() {
   };
 }
 
-// The sliders' values as a new frame's settings.
+// The sliders' values as a new frame's settings, in the palette chosen.
 function controls() {
-  return { lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront() };
+  return { lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront(),
+    palette: ui.palette.value };
 }
 
 // The worker for far frames, made when the first is asked for; null where the
@@ -132,6 +145,9 @@ function farEngine() {
   }
   return worker?.broken ? null : worker;
 }
+
+// The palette's rule: {name, label, field, traces, marks, key}.
+const paletteRule = (name) => core.rules.palettes.find((palette) => palette.name === name);
 
 // A far frame on its way is forgotten: a newer request replaces it.
 function forgetPending() {
@@ -379,7 +395,8 @@ function showLabels() {
 // settings wait for the loop to be closed.
 function showPanel() {
   const rule = core ? modeRule(core.rules, ui.mode.value) : null;
-  for (const control of [ui.button1, ui.button2, ui.trackBar1, ui.mode, ui.plotLenslet]) {
+  for (const control of [ui.button1, ui.button2, ui.trackBar1, ui.mode, ui.palette,
+    ui.plotLenslet]) {
     control.disabled = !core;
   }
   ui.amplitude.disabled = !rule?.amplitude;
@@ -409,7 +426,7 @@ function showPanel() {
 function showMenus() {
   const t = text();
   if (!core) {
-    for (const menu of [ui.mode, ui.source]) {
+    for (const menu of [ui.mode, ui.source, ui.palette]) {
       menu.replaceChildren(new Option(loading ? t.menuLoading : t.menuNone, ''));
     }
     return;
@@ -419,6 +436,12 @@ function showMenus() {
   }
   for (const option of ui.source.options) {
     option.textContent = t.sources[option.value];
+  }
+  for (const option of ui.palette.options) {
+    option.textContent = paletteLabel(paletteRule(option.value));
+  }
+  for (const [item, entry] of keyItems()) {
+    item.textContent = keyLabel(entry);
   }
 }
 
@@ -512,6 +535,8 @@ function applyLink(hash) {
   ui.photons.value = core.rules.photonLadder.indexOf(settings.photons);
   ui.readNoise.value = settings.readNoise;
   ui.spot.value = settings.spotWidth;
+  ui.palette.value = settings.palette;
+  showPaletteColours();
   // The loop applies only where the mode has a wavefront, as the check box does.
   // A drawn frame replaces the picture, the chart and the plot: no clearing first,
   // which would cost the first frame its canvases' set-up. A far frame on its way
@@ -562,6 +587,7 @@ function connect() {
   // Only the plot changes: another lenslet of the frame on screen.
   ui.plotLenslet.addEventListener('input', choosePlot);
   ui.exaggeration.addEventListener('input', exaggerationChanged);
+  ui.palette.addEventListener('input', paletteChanged);
   // Frame 0 of the loop on screen: the mirror flat again.
   ui.flatMirror.addEventListener('click', () => draw(current
     ? { ...current, frame: 0 } : { ...controls(), seed: freshSeed(), frame: 0, displacements: null },
@@ -611,6 +637,37 @@ function exaggerationChanged() {
   }
 }
 
+// The same frame again in the new colours, the chart as it is; the key, the
+// chart's and the plot's legends in them too.
+function paletteChanged() {
+  showPaletteColours();
+  if (current) {
+    draw({ ...current, palette: ui.palette.value }, CHART.keep);
+  }
+}
+
+// The colour key's items with their entries, in the key's order.
+function keyItems() {
+  const entries = paletteRule(ui.palette.value).key;
+  return [...ui.colourKey.children].map((item, i) => [item, entries[i]]);
+}
+
+// Every colour the page shows beside the module's pixels, from the palette's rule:
+// the key's swatches, the legends' and the canvases' field.
+function showPaletteColours() {
+  const palette = paletteRule(ui.palette.value);
+  const root = document.documentElement.style;
+  root.setProperty('--field', palette.field);
+  root.setProperty('--incoming', palette.traces.incoming);
+  root.setProperty('--residual', palette.traces.residual);
+  for (const swatch of document.querySelectorAll('[data-mark]')) {
+    swatch.style.setProperty('--trace', palette.marks[swatch.dataset.mark]);
+  }
+  for (const [item, entry] of keyItems()) {
+    item.style.setProperty('--colour', entry.colour);
+  }
+}
+
 // The chart's canvas as large as the module's chart. Not before the first frame:
 // the module's first chart call costs more than the frame.
 function sizeChart(image) {
@@ -643,11 +700,14 @@ function setUpControls(rules) {
   Object.assign(ui.photons, { min: 0, max: ladder.length - 1,
     value: ladder.indexOf(rules.ranges.photons.initial) });
   ui.source.replaceChildren(...rules.noiseSources.map((name) => new Option(name, name)));
-  const colours = core.plotColours();
-  for (const swatch of document.querySelectorAll('[data-mark]')) {
-    swatch.style.setProperty('--trace', colours[swatch.dataset.mark]);
-  }
   ui.mode.replaceChildren(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
+  ui.palette.replaceChildren(...rules.palettes.map((palette) => new Option(palette.label, palette.name)));
+  ui.colourKey.replaceChildren(...rules.palettes[0].key.map(({ name, mark }) => {
+    const item = document.createElement('li');
+    Object.assign(item.dataset, { key: name, swatch: mark });
+    return item;
+  }));
+  showPaletteColours();
 }
 
 // The marks under the form's two sliders, from the ranges the core gave them.

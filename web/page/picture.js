@@ -24,7 +24,8 @@ export function pictureSide(room, density, raster) {
 // The room: the window section's width and the viewport's height less the page's
 // padding and the rest of the section. On a short landscape screen the stylesheet
 // puts the buttons, sliders and description beside the picture (--beside: 1): the
-// room is then the section's height alone, less their column.
+// room is then the section's height alone, less their column. On a narrow one it
+// puts the colour key last (--key-after: 1), to be scrolled to: it takes no room.
 function room(canvas) {
   const section = canvas.parentElement;
   const style = getComputedStyle(section);
@@ -35,7 +36,10 @@ function room(canvas) {
     const column = section.querySelector('.buttons').offsetWidth + parseFloat(style.columnGap);
     return Math.min(section.clientWidth - column, height);
   }
-  const rest = section.getBoundingClientRect().height - canvas.getBoundingClientRect().height;
+  let rest = section.getBoundingClientRect().height - canvas.getBoundingClientRect().height;
+  if (style.getPropertyValue('--key-after').trim() === '1') {
+    rest -= section.querySelector('.colour-key').offsetHeight + parseFloat(style.rowGap);
+  }
   return Math.min(section.clientWidth, height - rest);
 }
 

@@ -1,5 +1,6 @@
 // The page in French, the language of the window and of the core: the modes'
-// labels and explanations are the core's own, so this catalog has none.
+// labels and explanations, the palettes' names and the colour key's texts are the
+// core's own, so this catalog has none.
 
 import { count, decimal, radians, setting, whole } from './format.js';
 
@@ -56,6 +57,8 @@ export const fr = {
   pictureHelp: 'L\'image s\'agrandit avec la fenêtre : par pixels entiers quand ils remplissent presque la place, sinon au pixel le plus proche, sans jamais mélanger deux pixels. « Plein écran » pour un projecteur.',
   copyFailed: (link) => `Copie impossible ; voici le lien : ${link}`,
   languageLabel: 'Langue',
+  paletteLabel: 'Couleurs',
+  keyTitle: 'Couleurs de l\'image :',
   languageName: 'Français',
   ignored: (keys) => `Lien : ${keys.join(', ')} ${keys.length > 1 ? 'ignorés' : 'ignoré'} (valeur mal formée, hors limites ou sans objet dans ce mode) ; valeur par défaut utilisée.`,
   noFrame: 'Aucune image pour l\'instant : appuyez sur « Lancer Image ».',

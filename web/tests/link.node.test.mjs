@@ -83,6 +83,15 @@ test('malformed, repeated, unknown and misfitting values are ignored and named',
     // A list is checked against the lenslet count the link ends up with.
     ['#lenslets=99&displacements=1,2,3', {}, null, [1, 2, 3], ['lenslets']],
     ['#lenslets=4&displacements=1,2,-3,4', { lenslets: 4 }, null, [1, 2, -3, 4], []],
+    // The palette by its name in the rules, in every mode; no other spelling.
+    ['#palette=projector&seed=5', { palette: 'projector' }, 5, null, []],
+    ['#palette=colour-blind&wavefront=tilt', { palette: 'colour-blind', mode: 'tilt' }, null,
+      null, []],
+    ['#palette=classic', {}, null, null, []],
+    ['#palette=Projector&seed=5', {}, 5, null, ['palette']],
+    ['#palette=colourblind&seed=5', {}, 5, null, ['palette']],
+    ['#palette=&seed=5', {}, 5, null, ['palette']],
+    ['#palette=projector&palette=projector', {}, null, null, ['palette']],
   ];
   for (const [hash, changed, seed, displacements, ignored] of cases) {
     const link = parseLink(hash, rules);
@@ -304,6 +313,11 @@ test('a link holds only what the frame depends on', () => {
       '#lenslets=3&noise=70&seed=5'],
     [request({ mode: 'sinusoid', period: 480, photons: 20 }), 'fr',
       '#lenslets=3&noise=70&seed=5&wavefront=sinusoid&amplitude=10&period=480'],
+    // The palette off the first, in every mode.
+    [request({ palette: 'projector', frame: 2 }), 'es',
+      '#lenslets=3&noise=70&seed=5&frame=2&palette=projector&lang=es'],
+    [request({ mode: 'tilt', palette: 'colour-blind' }), 'fr',
+      '#lenslets=3&noise=70&seed=5&wavefront=tilt&amplitude=10&palette=colour-blind'],
   ];
   for (const [frame, lang, hash] of cases) {
     assert.equal(linkFor(frame, lang, rules), hash);
@@ -320,7 +334,8 @@ test('every mode\'s link reads back as its frame, the unused settings at their s
       dOverR0: far('d-over-r0'), wind: far('wind'), period: far('period'), frame: far('frame'),
       exaggeration: far('exaggeration'), loop: true, gain: far('gain') - rules.gainStep,
       delay: far('delay'), source, photons: far('photons'), readNoise: far('read-noise'),
-      spotWidth: far('spot'), seed: far('seed'), displacements };
+      spotWidth: far('spot'), seed: far('seed'), displacements,
+      palette: rules.palettes.at(-1).name };
     const link = parseLink(linkFor(frame, 'en', rules), rules);
     const detector = rule.wavefront && source === 'photons';
     const expected = {
@@ -337,6 +352,7 @@ test('every mode\'s link reads back as its frame, the unused settings at their s
       photons: detector ? far('photons') : initial.photons,
       readNoise: detector ? far('read-noise') : initial.readNoise,
       spotWidth: detector ? far('spot') : initial.spotWidth,
+      palette: rules.palettes.at(-1).name,
     };
     const given = detector ? null : displacements;
     const seed = given && !rule.turbulence ? null : far('seed');

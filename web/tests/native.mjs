@@ -13,13 +13,14 @@ const exporter = process.env.OMBRIX_FRAME;
 const tool = process.env.OMBRIX_NATIVE_FRAME;
 
 // A frame: {mode, lenslets, noise, seed or displacements, amplitude, dOverR0,
-// wind, period, frame, source, photons, readNoise, spotWidth, exaggeration, gain
+// wind, period, frame, source, photons, readNoise, spotWidth, palette, exaggeration, gain
 // (hundredths) and delay with loop: true}; unset options take the page's
 // defaults, and a frame with a detector leaves the noise unset.
 // [field, key in a link and on a case line, the exporter's option where it differs]
 const OPTIONS = [['amplitude', 'amplitude'], ['dOverR0', 'd-over-r0'], ['wind', 'wind'],
   ['period', 'period'], ['frame', 'frame'], ['source', 'source', 'noise-source'],
-  ['photons', 'photons'], ['readNoise', 'read-noise'], ['spotWidth', 'spot', 'spot-width']];
+  ['photons', 'photons'], ['readNoise', 'read-noise'], ['spotWidth', 'spot', 'spot-width'],
+  ['palette', 'palette']];
 
 // The gain as a link writes it, from hundredths.
 const gainText = (g) => `${Math.trunc(g / 100)}.${String(g % 100).padStart(2, '0')}`;

@@ -13,8 +13,9 @@ import { moduleRules } from './rules.mjs';
 const page = new URL('../page/', import.meta.url).pathname;
 const read = (name) => readFileSync(join(page, name), 'utf8');
 
-// The French labels and explanations of the modes are the core's own.
-const TRANSLATED_MODES = ['modes', 'explanations'];
+// The French labels and explanations of the modes, the palettes' names and the
+// colour key's texts are the core's own.
+const TRANSLATED_MODES = ['modes', 'explanations', 'palettes', 'keys'];
 
 let rules;
 before(async () => {
@@ -107,13 +108,18 @@ test('every language has the keys the code uses, and only those', () => {
   }
 });
 
-test('the core\'s modes have a label and an explanation in every language but French', () => {
-  const names = rules.modes.map((mode) => mode.name).toSorted();
+test('the core\'s modes, palettes and colour key are translated in every language but French', () => {
+  const modes = rules.modes.map((mode) => mode.name).toSorted();
+  const names = {
+    modes, explanations: modes,
+    palettes: rules.palettes.map((palette) => palette.name).toSorted(),
+    keys: rules.palettes[0].key.map((entry) => entry.name).toSorted(),
+  };
   for (const lang of LANGUAGES) {
     for (const key of TRANSLATED_MODES) {
       const translated = TEXTS[lang][key];
       assert.deepEqual(translated && Object.keys(translated).toSorted(),
-        lang === 'fr' ? undefined : names, `${lang}.${key}`);
+        lang === 'fr' ? undefined : names[key], `${lang}.${key}`);
     }
   }
 });

@@ -8,6 +8,9 @@
 // web-1920-nolink.png, the page opened without a link on a 1920 x 1080 projector,
 // after one click on "Lancer Image"; web-loading.png, the served folder at
 // 1366 x 768 while its module has not arrived (held back by the route).
+// web-projector.png, the closed loop in the projector palette at 1366 x 768, and
+// web-colour-blind.png, a defocus with spots out of their windows in the
+// colour-blind palette, each with its colour key.
 // Usage, after scripts/build-web: node web/tools/screenshot.mjs [FILE.png ...]
 // (only the files named, when any are).
 
@@ -40,6 +43,11 @@ const SHOTS = [
     fullPage: false, hash: '', steps: 1 },
   { file: 'web-loading.png', viewport: { width: 1366, height: 768 }, scale: 1, fullPage: false,
     hash: '', steps: 0, loading: true },
+  { file: 'web-projector.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, hash: `${LOOP}&palette=projector`, steps: LOOP_FRAMES },
+  { file: 'web-colour-blind.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, steps: 0, hash: '#lenslets=12&noise=20&seed=2024&wavefront=defocus'
+      + '&amplitude=5&exaggeration=5&palette=colour-blind' },
 ];
 const chosen = process.argv.slice(2);
 
