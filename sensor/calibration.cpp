@@ -1,5 +1,6 @@
 #include "sensor/calibration.h"
 
+#include <algorithm>
 #include <limits>
 #include <numbers>
 
@@ -29,9 +30,14 @@ std::int32_t calibrationStepCount(std::int32_t lenslets) {
     return 2 * (lenslets + 1);
 }
 
+std::int32_t pushMove(const FrameRequest& request) {
+    const std::int32_t pitch = frameGeometry(request.settings).pitch;
+    return std::max(1, (request.calibration.push * pitch + 50) / 100);
+}
+
 double pushAmplitude(const FrameRequest& request) {
     const FrameGeometry geometry = frameGeometry(request.settings);
-    return static_cast<double>(request.calibration.push) * geometry.pitch /
+    return static_cast<double>(pushMove(request)) * geometry.pitch /
            static_cast<double>(focalLength(request.settings));
 }
 
@@ -87,6 +93,7 @@ Calibration calibrate(const FrameRequest& request) {
     Calibration calibration;
     calibration.lenslets = n;
     calibration.misregistration = request.calibration.misregistration;
+    calibration.pushMove = pushMove(request);
     calibration.push = pushAmplitude(request);
     for (std::int32_t step = 0; step < calibrationStepCount(n); ++step) {
         const MirrorShape mirror = pushedMirror(request, step);

@@ -21,6 +21,8 @@ struct CalibrationStep {
 // pulled, then actuator 1, and so on.
 std::int32_t calibrationStepCount(std::int32_t lenslets);
 
+// p, the whole pixels the request's push moves a spot by on a registered mirror.
+std::int32_t pushMove(const FrameRequest& request);
 // The push a of the request's calibration, px of wavefront: p s / f.
 double pushAmplitude(const FrameRequest& request);
 
@@ -39,6 +41,7 @@ MirrorShape pushedMirror(const FrameRequest& request, std::int32_t step);
 struct Calibration {
     std::int32_t lenslets = 0;
     std::int32_t misregistration = 0;  // hundredths of the pitch
+    std::int32_t pushMove = 0;         // p, px of spot move on a registered mirror
     double push = 0.0;                 // a, px of wavefront
     std::vector<CalibrationStep> steps;
     Matrix interaction;

@@ -12,8 +12,10 @@ struct CalibrationOptions {
     // m, hundredths of the pitch, a multiple of kMisregistrationStep: actuator k
     // at row (k + m / 100) s.
     std::int32_t misregistration = static_cast<std::int32_t>(kMisregistrationRange.initial);
-    // p, the whole pixels a push moves a spot by on a registered mirror: the push
-    // itself is a = p s / f px of wavefront.
+    // How far a push moves a spot on a registered mirror, per cent of the pitch s
+    // (the spot's window): p = that share of s rounded to whole pixels, at least 1,
+    // and the push itself a = p s / f px of wavefront. Whole pixels, so that the
+    // uniform source's rounding leaves a registered mirror's matrix exact.
     std::int32_t push = static_cast<std::int32_t>(kPushRange.initial);
     Reconstructor reconstructor = Reconstructor::Ideal;
     // K, the singular modes the measured reconstructor keeps; at most N are used.

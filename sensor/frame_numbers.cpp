@@ -38,7 +38,7 @@ FrameRequest calibrationKey(const FrameRequest& request) {
 // 2 x factor x p s / f.
 std::int32_t pushExaggeration(const FrameRequest& request) {
     const std::int64_t ps =
-        static_cast<std::int64_t>(request.calibration.push) * frameGeometry(request.settings).pitch;
+        static_cast<std::int64_t>(pushMove(request)) * frameGeometry(request.settings).pitch;
     return static_cast<std::int32_t>(
         std::max<std::int64_t>(1, (12 * focalLength(request.settings) + ps / 2) / ps));
 }

@@ -42,11 +42,11 @@ inline constexpr Range kPhotonRange{"photons", 10, 1000000, 10000};
 inline constexpr Range kReadNoiseRange{"read-noise", 0, 20, 0};
 inline constexpr Range kSpotWidthRange{"spot", 1, 8, 3, "spot-width"};
 // The mirror's calibration: the actuator grid's shift along the cut in hundredths
-// of the pitch (a multiple of kMisregistrationStep); the push, as the whole pixels
-// it moves a spot by on a registered mirror; the singular modes a measured
-// reconstructor keeps (above N, all N).
+// of the pitch (a multiple of kMisregistrationStep); the push, as the share of its
+// window (per cent of the pitch) it moves a spot by on a registered mirror; the
+// singular modes a measured reconstructor keeps (above N, all N).
 inline constexpr Range kMisregistrationRange{"misregistration", -90, 90, 0};
-inline constexpr Range kPushRange{"push", 1, 40, 2};
+inline constexpr Range kPushRange{"push", 5, 100, 25};
 inline constexpr Range kModesRange{"modes", 1, 64, 64};
 
 // The photon counts a detector setting takes: 10, 20, 50, 100, ... 1,000,000.
