@@ -96,17 +96,18 @@ int main() {
     for (const std::int32_t misregistration : {0, 50}) {
         std::printf("\nmisregistration %.2f pitch\n\n", misregistration / 100.0);
         std::puts(
-            "| modes K | noise trace ((s/f)^2) | mirror noise at P = 5, measured (px^2) | law "
-            "(px^2) | residual on still turbulence, no noise (rad) | P = 5 (rad) | P = 21 (rad) "
-            "|");
+            "| modes K | noise trace ((s/f)^2) | mirror noise at P = 5, measured (10^-3 px^2) | "
+            "law (10^-3 px^2) | residual on still turbulence, no noise (rad) | P = 5 (rad) | "
+            "P = 21 (rad) |");
         std::puts("|---|---|---|---|---|---|---|");
         const sensor::Calibration clean =
             sensor::calibrate(loopRequest(misregistration, kLenslets, 0, 1));
         const double unit = 380.0 / 30.0;
         for (const std::int32_t modes : {16, 15, 14, 12, 10, 8, 4}) {
             const MirrorNoise noise = mirrorNoise(misregistration, modes);
-            std::printf("| %d | %.1f | %.4f | %.4f | %.2f | %.2f | %.2f |\n", modes,
-                        clean.noiseTrace(modes) * unit * unit, noise.measured, noise.law,
+            std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", modes,
+                        clean.noiseTrace(modes) * unit * unit, 1e3 * noise.measured,
+                        1e3 * noise.law,
                         turbulenceResidual(misregistration, modes, 0, 20, 40, 40),
                         turbulenceResidual(misregistration, modes, kNoise, 10, 50, 99),
                         turbulenceResidual(misregistration, modes, kLoudNoise, 10, 50, 99));
