@@ -8,6 +8,9 @@
 #define EIGEN_DONT_VECTORIZE
 #define EIGEN_DONT_PARALLELIZE
 #define EIGEN_MPL2_ONLY
+// Its assertions would print through the C library, which the web module must not
+// import; the sizes here are ours and always agree.
+#define EIGEN_NO_DEBUG
 #include <Eigen/SVD>
 
 #ifdef EIGEN_VECTORIZE
