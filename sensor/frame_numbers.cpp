@@ -160,7 +160,11 @@ const Calibration& FrameMaker::calibration(const FrameRequest& request) {
     return *calibration_;
 }
 
-FrameNumbers FrameMaker::calibrationFrame(const FrameRequest& request, std::int32_t step) {
+std::optional<FrameNumbers> FrameMaker::calibrationFrame(const FrameRequest& request,
+                                                         std::int32_t step) {
+    if (step < 0 || step >= calibrationStepCount(request.settings.lenslets)) {
+        return std::nullopt;
+    }
     const FrameRequest stepRequest = calibrationStepRequest(request, step);
     FrameNumbers numbers = frameOutline(stepRequest);
     numbers.exaggeration = pushExaggeration(request);

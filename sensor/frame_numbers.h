@@ -120,8 +120,9 @@ public:
     const Calibration& calibration(const FrameRequest& request);
     // Step `step` (0 .. 2N + 1) of that calibration as a frame to draw: the flat
     // wavefront, the mirror with one actuator pushed (drawn so that the push shows,
-    // about 24 px), and the very displacements the calibration measured.
-    FrameNumbers calibrationFrame(const FrameRequest& request, std::int32_t step);
+    // about 24 px), and the very displacements the calibration measured. Nothing
+    // for a step past either end.
+    std::optional<FrameNumbers> calibrationFrame(const FrameRequest& request, std::int32_t step);
 
 private:
     // A closed loop run up to some frame: its mirror is the one for frame `next`.

@@ -243,7 +243,7 @@ void addCalibrations(Lines& out) {
                                   " push=" + std::to_string(c.push) + (c.photons ? " photons" : "");
         addLine(out, label, numbers.value());
         addLine(out, label + " step 3",
-                tools::frameDigest(sensor::FrameMaker().calibrationFrame(request, 3)));
+                tools::frameDigest(*sensor::FrameMaker().calibrationFrame(request, 3)));
     }
 }
 

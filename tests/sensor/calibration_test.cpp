@@ -195,7 +195,7 @@ TEST(Calibration, MeasuredOnceAndItsStepsAreTheFramesShown) {
         request.wavefront.mode = WavefrontMode::Defocus;
         EXPECT_EQ(&maker.calibration(request), first) << "measured again";
         for (std::int32_t step = 0; step < calibrationStepCount(8); ++step) {
-            const FrameNumbers frame = maker.calibrationFrame(request, step);
+            const FrameNumbers frame = *maker.calibrationFrame(request, step);
             ASSERT_EQ(frame.lenslets.size(), 8u);
             for (std::size_t i = 0; i < 8; ++i) {
                 EXPECT_EQ(frame.lenslets[i].measured(),
@@ -210,6 +210,8 @@ TEST(Calibration, MeasuredOnceAndItsStepsAreTheFramesShown) {
                           static_cast<std::int32_t>(a) == step / 2 ? frame.pushed->push : 0.0);
             }
         }
+        EXPECT_FALSE(maker.calibrationFrame(request, -1));
+        EXPECT_FALSE(maker.calibrationFrame(request, calibrationStepCount(8)));
         // Not the noise of the loop's own frames of the same seed.
         FrameRequest open = request;
         open.loop.closed = false;
@@ -226,7 +228,7 @@ TEST(Calibration, MeasuredOnceAndItsStepsAreTheFramesShown) {
 TEST(Calibration, StepFramesDrawThePushAtAFewDozenPixels) {
     for (const std::int32_t n : {3, 8, 16, 64}) {
         const FrameRequest request = calibrationRequest(n, 0, 0, 25);
-        const FrameNumbers frame = FrameMaker().calibrationFrame(request, 2);
+        const FrameNumbers frame = *FrameMaker().calibrationFrame(request, 2);
         const double drawn = 2.0 * frame.exaggeration * frame.pushed->push;
         EXPECT_NEAR(drawn, 24.0, frame.pushed->push) << "N=" << n;
     }
