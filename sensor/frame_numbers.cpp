@@ -58,6 +58,8 @@ void finishWavefrontFrame(FrameNumbers& numbers, const FrameRequest& request,
     addWavefrontCurves(numbers, truth);
 }
 
+// What every frame has before its lenslets: the settings, the mode, the geometry
+// and the grid.
 FrameNumbers frameOutline(const FrameRequest& request) {
     FrameNumbers numbers;
     numbers.settings = request.settings;

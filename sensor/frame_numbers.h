@@ -89,7 +89,8 @@ struct FrameNumbers {
 // Everything that fixes one frame. Frame K's picks, or its detector's counts, are
 // seeded with seed + K (mod 2^32); picks may be given as displacements instead; the turbulence
 // screen is seeded with the seed alone and slid by K * wind rows. In a closed loop frame K is the
-// loop run from a flat mirror at frame 0 with these same settings.
+// loop run from a flat mirror at frame 0 with these same settings; with the measured
+// reconstructor it first measures the mirror's calibration with them too.
 struct FrameRequest {
     Settings settings;
     WavefrontOptions wavefront;
@@ -107,8 +108,9 @@ struct FrameRequest {
 
 // The one way into a frame: every edition, test and benchmark asks a maker for
 // the numbers of a request, then draws, tables or describes those. A maker keeps
-// the turbulence screen, and a loop's mirror, between requests, so that the next
-// frame of an animation costs one frame; a fresh maker gives the same numbers.
+// the turbulence screen, a loop's mirror and the last calibration between
+// requests, so that the next frame of an animation costs one frame; a fresh maker
+// gives the same numbers.
 class FrameMaker {
 public:
     FrameNumbers make(const FrameRequest& request);
