@@ -84,7 +84,39 @@ double errorFunctionSeries(double x) {
     return kTwoOverSqrtPi * exponential(-x * x) * sum;
 }
 
+// ln m for m in [sqrt(1/2), sqrt(2)): 2 atanh z = 2 (z + z^3/3 + z^5/5 + ...) with
+// z = (m - 1) / (m + 1), |z| < 0.172, so twelve terms reach the last bit.
+double logarithmSeries(double m) {
+    const double z = (m - 1.0) / (m + 1.0);
+    const double z2 = z * z;
+    double sum = kOddReciprocals[11];
+    for (std::size_t n = 11; n-- > 0;) {
+        sum = sum * z2 + kOddReciprocals[n];
+    }
+    return 2.0 * z * sum;
+}
+
 }  // namespace
+
+double decimalLogarithm(double x) {
+    if (!(x > 0.0)) {
+        return -std::numeric_limits<double>::infinity();
+    }
+    if (x == std::numeric_limits<double>::infinity()) {
+        return x;
+    }
+    // frexp only reads the exponent: exact, the same everywhere.
+    int exponent = 0;
+    double m = std::frexp(x, &exponent);  // in [1/2, 1)
+    constexpr double kSqrtHalf = 7.07106781186547524401e-01;
+    if (m < kSqrtHalf) {
+        m *= 2.0;
+        --exponent;
+    }
+    constexpr double kLog10OfE = 4.34294481903251827651e-01;
+    const double e = exponent;
+    return (e * kLn2High + (e * kLn2Low + logarithmSeries(m))) * kLog10OfE;
+}
 
 double normalDistribution(double z) {
     if (z < -9.0) {

@@ -18,6 +18,9 @@ SineCosine sineCosine(double x);
 // e^x; 0 below -745, infinity above 709.
 double exponential(double x);
 
+// log10 x; minus infinity at 0 and below.
+double decimalLogarithm(double x);
+
 // The standard normal distribution function, P(Z <= z); exactly 0 below -9 and 1
 // above 9, where it is within 2e-19 of them.
 double normalDistribution(double z);

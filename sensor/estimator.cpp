@@ -133,7 +133,7 @@ void addWavefrontCurves(FrameNumbers& frame, const WavefrontProfile& truth) {
     std::vector<double> mirror;
     std::vector<double> seen = firstRows(wavefront, sensed);
     if (frame.mirror) {
-        mirror = edgeCurveRows(frame.mirror->actuators, pitch, height);
+        mirror = frame.mirror->rows(pitch, height);
         seen = difference(wavefront, mirror, sensed);
     }
     frame.figures = figuresOf(firstRows(wavefront, sensed), seen, firstRows(chain, sensed),
@@ -157,7 +157,7 @@ void addWavefrontCurves(FrameNumbers& frame, const WavefrontProfile& truth) {
         const std::vector<double>& actuators = frame.mirror->actuators;
         for (std::size_t j = 0; j < actuators.size(); ++j) {
             frame.actuatorMarks.push_back({mirrorPlace.x(actuators[j], frame.exaggeration),
-                                           pitch * static_cast<std::int32_t>(j)});
+                                           frame.mirror->actuatorRow(pitch, j)});
         }
         for (LensletNumbers& l : frame.lenslets) {
             l.mirrorX = mirrorPlace.exactX(mirror[static_cast<std::size_t>(l.rows.bottom)], 1);

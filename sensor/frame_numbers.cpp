@@ -1,81 +1,15 @@
 #include "sensor/frame_numbers.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "sensor/calibration.h"
 #include "sensor/estimator.h"
+#include "sensor/measurement.h"
 #include "sensor/optics.h"
-#include "sensor/picks.h"
 
 namespace sensor {
 
 namespace {
-
-std::uint32_t frameSeed(const FrameRequest& request) {
-    return request.seed + static_cast<std::uint32_t>(request.frame);
-}
-
-std::vector<std::int32_t> picksFor(const FrameRequest& request) {
-    const Settings& settings = request.settings;
-    if (!request.displacements) {
-        return spotPicks(frameSeed(request), settings.lenslets, settings.noise);
-    }
-    std::vector<std::int32_t> given = *request.displacements;
-    given.resize(static_cast<std::size_t>(settings.lenslets), 0);
-    return given;
-}
-
-// What the sensor measures of the light that reaches a lenslet (through the
-// mirror, when there is one): the rounded move plus the pick, or the detector's
-// centroid.
-void measureLight(const FrameRequest& request, const FrameGeometry& geometry,
-                  const WavefrontProfile& truth, const std::vector<double>& actuators,
-                  DetectorDraws* draws, LensletNumbers& l) {
-    const Settings& settings = request.settings;
-    l.slopeDisplacement = slopeDisplacement(settings, geometry, l.rows, truth, actuators, l.index);
-    l.trueDisplacement = exactDisplacement(settings, geometry, l.rows, truth, actuators, l.index);
-    const double centre = l.rows.centre + *l.trueDisplacement;
-    l.inWindow = insideWindow(l.rows, centre);
-    if (!draws) {
-        l.displacement += *l.slopeDisplacement;
-        return;
-    }
-    const double photons =
-        static_cast<double>(request.detector.photons) / static_cast<double>(settings.lenslets);
-    l.detection = readWindow(l.rows, centre, photons, request.detector, *draws);
-    l.displacement = static_cast<std::int32_t>(std::round(l.detection->centroid));
-}
-
-// The frame's lenslets: rows, and the displacement the sensor measures.
-std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
-                                             const FrameGeometry& geometry,
-                                             const WavefrontProfile* truth,
-                                             const std::vector<double>& actuators) {
-    const bool detector = truth && detectorReads(request);
-    std::optional<DetectorDraws> draws;
-    std::vector<std::int32_t> picks;
-    if (detector) {
-        draws.emplace(frameSeed(request));
-    } else {
-        picks = picksFor(request);
-    }
-    std::vector<LensletNumbers> lenslets;
-    lenslets.reserve(static_cast<std::size_t>(request.settings.lenslets));
-    for (std::int32_t i = 1; i <= request.settings.lenslets; ++i) {
-        LensletNumbers l;
-        l.index = i;
-        l.rows = lensletRows(geometry, i);
-        if (!detector) {
-            l.displacement = picks[static_cast<std::size_t>(i - 1)];
-        }
-        if (truth) {
-            measureLight(request, geometry, *truth, actuators, draws ? &*draws : nullptr, l);
-        }
-        l.referenceSpotY = l.rows.centre;
-        l.displacedSpotY = l.rows.centre + l.displacement;
-        lenslets.push_back(std::move(l));
-    }
-    return lenslets;
-}
 
 // The same loop: everything but the frame number.
 bool sameLoop(FrameRequest a, const FrameRequest& b) {
@@ -85,7 +19,55 @@ bool sameLoop(FrameRequest a, const FrameRequest& b) {
            a.settings.planeX == b.settings.planeX && a.settings.width == b.settings.width &&
            a.settings.height == b.settings.height && a.wavefront == b.wavefront &&
            a.seed == b.seed && a.displacements == b.displacements && a.loop == b.loop &&
-           a.detector == b.detector;
+           a.detector == b.detector && a.calibration == b.calibration;
+}
+
+// What a calibration depends on: the sensor and its noise, and the mirror.
+FrameRequest calibrationKey(const FrameRequest& request) {
+    FrameRequest key;
+    key.settings = request.settings;
+    key.seed = request.seed;
+    key.displacements = request.displacements;
+    key.detector = request.detector;
+    key.calibration.misregistration = request.calibration.misregistration;
+    key.calibration.push = request.calibration.push;
+    return key;
+}
+
+// The scale that draws a calibration's push a at about 24 px: 2 x factor x a =
+// 2 x factor x p s / f.
+std::int32_t pushExaggeration(const FrameRequest& request) {
+    const std::int64_t ps =
+        static_cast<std::int64_t>(pushMove(request)) * frameGeometry(request.settings).pitch;
+    return static_cast<std::int32_t>(
+        std::max<std::int64_t>(1, (12 * focalLength(request.settings) + ps / 2) / ps));
+}
+
+// The lenslets' spots are counted out of their windows, the detector noted, the
+// curves laid out: the last steps of every wavefront frame.
+void finishWavefrontFrame(FrameNumbers& numbers, const FrameRequest& request,
+                          const WavefrontProfile& truth) {
+    for (const LensletNumbers& l : numbers.lenslets) {
+        numbers.outOfWindow += *l.inWindow ? 0 : 1;
+    }
+    if (detectorReads(request)) {
+        numbers.detector = request.detector;
+        numbers.photonsPerLenslet = static_cast<double>(request.detector.photons) /
+                                    static_cast<double>(request.settings.lenslets);
+    }
+    addWavefrontCurves(numbers, truth);
+}
+
+// What every frame has before its lenslets: the settings, the mode, the geometry
+// and the grid.
+FrameNumbers frameOutline(const FrameRequest& request) {
+    FrameNumbers numbers;
+    numbers.settings = request.settings;
+    numbers.palette = request.palette;
+    numbers.mode = request.wavefront.mode;
+    numbers.geometry = frameGeometry(request.settings);
+    numbers.gridRows = gridRows(request.settings);
+    return numbers;
 }
 
 }  // namespace
@@ -120,7 +102,13 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
     if (!run_ || !sameLoop(run_->request, request) || run_->request.frame > request.frame) {
         FrameRequest start = request;
         start.frame = 0;
-        run_.emplace(LoopRun{start, LoopIntegrator(request.settings.lenslets, request.loop)});
+        run_.emplace(LoopRun{start,
+                             LoopIntegrator(request.settings.lenslets, request.loop,
+                                            request.calibration.misregistration),
+                             std::nullopt});
+        if (request.calibration.reconstructor == Reconstructor::Measured) {
+            run_->reconstructor = calibration(request).reconstructor(request.calibration.modes);
+        }
     }
     const FrameGeometry geometry = frameGeometry(request.settings);
     const std::int64_t f = focalLength(request.settings);
@@ -128,28 +116,17 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
     while (run_->request.frame < request.frame) {
         const WavefrontProfile moved = still ? WavefrontProfile{} : truthFor(run_->request);
         const WavefrontProfile& truth = still ? *still : moved;
-        const std::vector<LensletNumbers> lenslets =
-            measuredLenslets(run_->request, geometry, &truth, run_->integrator.mirror().actuators);
-        std::vector<double> measured;
-        measured.reserve(lenslets.size());
-        for (const LensletNumbers& l : lenslets) {
-            measured.push_back(l.measured());
-        }
-        run_->integrator.advance(reconstruct(measured, geometry.pitch, f));
+        const std::vector<double> measured = measuredDisplacements(measuredLenslets(
+            run_->request, geometry, &truth, run_->integrator.mirror().edges(geometry.pitch)));
+        run_->integrator.advance(run_->reconstructor ? multiply(*run_->reconstructor, measured)
+                                                     : reconstruct(measured, geometry.pitch, f));
         ++run_->request.frame;
     }
     return run_->integrator.mirror();
 }
 
 FrameNumbers FrameMaker::make(const FrameRequest& request) {
-    FrameNumbers numbers;
-    const Settings& settings = request.settings;
-    numbers.settings = settings;
-    numbers.palette = request.palette;
-    numbers.mode = request.wavefront.mode;
-    numbers.geometry = frameGeometry(settings);
-    numbers.gridRows = gridRows(settings);
-
+    FrameNumbers numbers = frameOutline(request);
     if (!modeRule(numbers.mode).wavefront) {
         numbers.lenslets = measuredLenslets(request, numbers.geometry, nullptr, {});
         addRandomModeChain(numbers);
@@ -167,20 +144,41 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     if (loopCloses(request)) {
         numbers.mirror = mirrorFor(request, still ? &*still : nullptr);
         numbers.loop = request.loop;
+        numbers.calibration = request.calibration;
     }
     const WavefrontProfile truth = still ? std::move(*still) : truthFor(request);
-    numbers.lenslets =
-        measuredLenslets(request, numbers.geometry, &truth,
-                         numbers.mirror ? numbers.mirror->actuators : std::vector<double>{});
-    for (const LensletNumbers& l : numbers.lenslets) {
-        numbers.outOfWindow += *l.inWindow ? 0 : 1;
+    numbers.lenslets = measuredLenslets(
+        request, numbers.geometry, &truth,
+        numbers.mirror ? numbers.mirror->edges(numbers.geometry.pitch) : std::vector<double>{});
+    finishWavefrontFrame(numbers, request, truth);
+    return numbers;
+}
+
+const Calibration& FrameMaker::calibration(const FrameRequest& request) {
+    FrameRequest key = calibrationKey(request);
+    if (!calibration_ || calibrated_ != key) {
+        calibration_ = std::make_shared<const Calibration>(calibrate(request));
+        calibrated_ = std::move(key);
     }
-    if (detectorReads(request)) {
-        numbers.detector = request.detector;
-        numbers.photonsPerLenslet =
-            static_cast<double>(request.detector.photons) / static_cast<double>(settings.lenslets);
+    return *calibration_;
+}
+
+std::optional<FrameNumbers> FrameMaker::calibrationFrame(const FrameRequest& request,
+                                                         std::int32_t step) {
+    if (step < 0 || step >= calibrationStepCount(request.settings.lenslets)) {
+        return std::nullopt;
     }
-    addWavefrontCurves(numbers, truth);
+    const FrameRequest stepRequest = calibrationStepRequest(request, step);
+    FrameNumbers numbers = frameOutline(stepRequest);
+    numbers.exaggeration = pushExaggeration(request);
+    numbers.mirror = pushedMirror(request, step);
+    numbers.calibration = request.calibration;
+    numbers.pushed =
+        PushedActuator{step / 2, numbers.mirror->actuators[static_cast<std::size_t>(step / 2)]};
+    const WavefrontProfile flat = truthFor(stepRequest);
+    numbers.lenslets = measuredLenslets(stepRequest, numbers.geometry, &flat,
+                                        numbers.mirror->edges(numbers.geometry.pitch));
+    finishWavefrontFrame(numbers, stepRequest, flat);
     return numbers;
 }
 

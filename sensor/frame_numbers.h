@@ -1,17 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "sensor/calibration_options.h"
 #include "sensor/detector.h"
 #include "sensor/geometry.h"
 #include "sensor/loop.h"
+#include "sensor/matrix.h"
 #include "sensor/settings.h"
 #include "sensor/turbulence.h"
 #include "sensor/wavefront.h"
 
 namespace sensor {
+
+struct Calibration;
 
 // Everything known about one lenslet of a frame, in drawing order.
 struct LensletNumbers {
@@ -52,6 +57,12 @@ struct WavefrontFigures {
     double strehlMarechal = 0.0;
 };
 
+// The actuator a calibration step pushes, and by how much.
+struct PushedActuator {
+    std::int32_t actuator = 0;  // k, 0 .. N
+    double push = 0.0;          // px of wavefront, signed
+};
+
 // One frame as numbers: the picture, the table and the description are all made
 // from this and nothing else.
 struct FrameNumbers {
@@ -67,6 +78,9 @@ struct FrameNumbers {
     std::optional<MirrorShape> mirror;        // the mirror during this frame
     std::vector<Point> mirrorCurve;           // one vertex per row 0 .. H
     std::vector<Point> actuatorMarks;         // where each actuator is drawn
+    // How the mirror sits and what drives it: in a closed loop and a calibration step.
+    std::optional<CalibrationOptions> calibration;
+    std::optional<PushedActuator> pushed;     // a calibration step only
     std::optional<DetectorOptions> detector;  // when the detector is the noise source
     std::optional<double> photonsPerLenslet;  // F / N, then
     std::int32_t outOfWindow = 0;             // spots whose centre left its window
@@ -76,7 +90,8 @@ struct FrameNumbers {
 // Everything that fixes one frame. Frame K's picks, or its detector's counts, are
 // seeded with seed + K (mod 2^32); picks may be given as displacements instead; the turbulence
 // screen is seeded with the seed alone and slid by K * wind rows. In a closed loop frame K is the
-// loop run from a flat mirror at frame 0 with these same settings.
+// loop run from a flat mirror at frame 0 with these same settings; with the measured
+// reconstructor it first measures the mirror's calibration with them too.
 struct FrameRequest {
     Settings settings;
     WavefrontOptions wavefront;
@@ -88,23 +103,37 @@ struct FrameRequest {
     LoopOptions loop;                          // applies to the wavefront modes only
     DetectorOptions detector;                  // likewise; picks and displacements
                                                // apply only to the uniform source
+    CalibrationOptions calibration;            // the mirror's, with the loop
     Palette palette = Palette::Classic;        // colours only: never a number or a position
     friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };
 
 // The one way into a frame: every edition, test and benchmark asks a maker for
 // the numbers of a request, then draws, tables or describes those. A maker keeps
-// the turbulence screen, and a loop's mirror, between requests, so that the next
-// frame of an animation costs one frame; a fresh maker gives the same numbers.
+// the turbulence screen, a loop's mirror and the last calibration between
+// requests, so that the next frame of an animation costs one frame; a fresh maker
+// gives the same numbers.
 class FrameMaker {
 public:
     FrameNumbers make(const FrameRequest& request);
+
+    // The push-pull calibration of the request's mirror (sensor/calibration.h),
+    // measured when a request first needs it and kept while its lenslets, noise,
+    // seed, given displacements, detector, misregistration and push stay the same:
+    // never once per frame.
+    const Calibration& calibration(const FrameRequest& request);
+    // Step `step` (0 .. 2N + 1) of that calibration as a frame to draw: the flat
+    // wavefront, the mirror with one actuator pushed (drawn so that the push shows,
+    // about 24 px), and the very displacements the calibration measured. Nothing
+    // for a step past either end.
+    std::optional<FrameNumbers> calibrationFrame(const FrameRequest& request, std::int32_t step);
 
 private:
     // A closed loop run up to some frame: its mirror is the one for frame `next`.
     struct LoopRun {
         FrameRequest request;  // with frame set to `next`
         LoopIntegrator integrator;
+        std::optional<Matrix> reconstructor;  // the measured one, when the loop uses it
     };
 
     WavefrontProfile truthFor(const FrameRequest& request);
@@ -113,6 +142,8 @@ private:
 
     std::optional<TurbulenceScreen> screen_;
     std::optional<LoopRun> run_;
+    std::optional<FrameRequest> calibrated_;  // what calibration_ was measured for
+    std::shared_ptr<const Calibration> calibration_;
 };
 
 // Whether a closed loop applies to the request (it does in every wavefront mode).

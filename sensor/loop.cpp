@@ -35,9 +35,11 @@ std::vector<double> reconstruct(const std::vector<double>& displacements, std::i
     return commands;
 }
 
-LoopIntegrator::LoopIntegrator(std::int32_t lenslets, const LoopOptions& options)
+LoopIntegrator::LoopIntegrator(std::int32_t lenslets, const LoopOptions& options,
+                               std::int32_t misregistration)
     : gain_(options.gain / 100.0), delay_(static_cast<std::size_t>(options.delay)) {
     mirror_.actuators.assign(static_cast<std::size_t>(lenslets) + 1, 0.0);
+    mirror_.misregistration = misregistration;
 }
 
 void LoopIntegrator::advance(std::vector<double> reconstruction) {

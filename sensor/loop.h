@@ -4,6 +4,7 @@
 #include <deque>
 #include <vector>
 
+#include "sensor/mirror.h"
 #include "sensor/rules.h"
 
 namespace sensor {
@@ -17,28 +18,22 @@ struct LoopOptions {
     friend bool operator==(const LoopOptions&, const LoopOptions&) = default;
 };
 
-// A deformable mirror in the beam before the lenslets: N + 1 actuators at the
-// lenslet edges (Fried geometry), its surface piecewise linear between them, in
-// picture pixels of wavefront like W. Invariant: every |actuator| <= kStroke.
-struct MirrorShape {
-    std::vector<double> actuators;  // at rows 0, s, 2s, ..., N s
-    std::int32_t clamped = 0;       // actuators the last update pushed past the stroke
-};
-
 // A curve through values at the lenslet edges (rows 0, s, ..., N s), linear between
-// them and flat below the last: the mirror's surface from its actuators, and the
-// rebuilt chain from its vertices.
+// them and flat below the last: the rebuilt chain from its vertices.
 double piecewiseLinear(const std::vector<double>& values, std::int32_t pitch, std::int32_t row);
 
 // The least-squares actuator commands for measured spot displacements (one per
-// lenslet, pixels): the running sum of the runs s d / f from the top, mean removed.
+// lenslet, pixels) on a registered mirror, the ideal reconstructor: the running
+// sum of the runs s d / f from the top, mean removed.
 std::vector<double> reconstruct(const std::vector<double>& displacements, std::int32_t pitch,
                                 std::int64_t focalLength);
 
-// The integrator with its delay line, from a flat mirror at frame 0.
+// The integrator with its delay line, from a flat mirror at frame 0; the mirror's
+// actuators sit `misregistration` hundredths of a pitch below the lenslet edges.
 class LoopIntegrator {
 public:
-    LoopIntegrator(std::int32_t lenslets, const LoopOptions& options);
+    LoopIntegrator(std::int32_t lenslets, const LoopOptions& options,
+                   std::int32_t misregistration = 0);
 
     const MirrorShape& mirror() const { return mirror_; }
 

@@ -10,19 +10,19 @@ std::int64_t focalLength(const Settings& settings) {
 
 namespace {
 
-double mirrorRiseOver(const std::vector<double>& actuators, std::int32_t lenslet) {
-    return actuators.empty() ? 0.0
-                             : actuators[static_cast<std::size_t>(lenslet)] -
-                                   actuators[static_cast<std::size_t>(lenslet - 1)];
+double mirrorRiseOver(const std::vector<double>& edges, std::int32_t lenslet) {
+    return edges.empty() ? 0.0
+                         : edges[static_cast<std::size_t>(lenslet)] -
+                               edges[static_cast<std::size_t>(lenslet - 1)];
 }
 
 }  // namespace
 
 std::int32_t slopeDisplacement(const Settings& settings, const FrameGeometry& geometry,
                                const LensletRows& rows, const WavefrontProfile& truth,
-                               const std::vector<double>& actuators, std::int32_t lenslet) {
+                               const std::vector<double>& mirrorEdges, std::int32_t lenslet) {
     const std::int64_t rise = truth.numerator[rows.bottom] - truth.numerator[rows.top];
-    const double mirrorRise = mirrorRiseOver(actuators, lenslet);
+    const double mirrorRise = mirrorRiseOver(mirrorEdges, lenslet);
     if (mirrorRise == 0.0) {
         return static_cast<std::int32_t>(
             roundedQuotient(focalLength(settings) * rise, geometry.pitch * truth.denominator));
@@ -35,9 +35,9 @@ std::int32_t slopeDisplacement(const Settings& settings, const FrameGeometry& ge
 
 double exactDisplacement(const Settings& settings, const FrameGeometry& geometry,
                          const LensletRows& rows, const WavefrontProfile& truth,
-                         const std::vector<double>& actuators, std::int32_t lenslet) {
+                         const std::vector<double>& mirrorEdges, std::int32_t lenslet) {
     const std::int64_t rise = truth.numerator[rows.bottom] - truth.numerator[rows.top];
-    const double mirrorRise = mirrorRiseOver(actuators, lenslet);
+    const double mirrorRise = mirrorRiseOver(mirrorEdges, lenslet);
     if (mirrorRise == 0.0) {
         return static_cast<double>(focalLength(settings) * rise) /
                static_cast<double>(geometry.pitch * truth.denominator);

@@ -93,13 +93,19 @@ std::string rulesJson() {
     for (std::size_t i = 0; i < kAllRanges.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonRange(kAllRanges[i]);
     }
-    json += "}, \"gainStep\": " + std::to_string(kGainStep) + ", \"photonLadder\": [";
+    json += "}, \"gainStep\": " + std::to_string(kGainStep) +
+            ", \"misregistrationStep\": " + std::to_string(kMisregistrationStep) +
+            ", \"photonLadder\": [";
     for (std::size_t i = 0; i < kPhotonLadder.size(); ++i) {
         json += (i == 0 ? "" : ", ") + std::to_string(kPhotonLadder[i]);
     }
     json += "], \"noiseSources\": [";
     for (std::size_t i = 0; i < kNoiseSourceNames.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonString(kNoiseSourceNames[i]);
+    }
+    json += "], \"reconstructors\": [";
+    for (std::size_t i = 0; i < kReconstructorNames.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + jsonString(kReconstructorNames[i]);
     }
     json += "], \"modes\": [";
     for (std::size_t i = 0; i < kModeRules.size(); ++i) {

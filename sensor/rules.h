@@ -42,6 +42,13 @@ inline constexpr Range kPeriodRange{"period", 8, 480, 96};            // T of th
 inline constexpr Range kPhotonRange{"photons", 10, 1000000, 10000};
 inline constexpr Range kReadNoiseRange{"read-noise", 0, 20, 0};
 inline constexpr Range kSpotWidthRange{"spot", 1, 8, 3, "spot-width"};
+// The mirror's calibration: the actuator grid's shift along the cut in hundredths
+// of the pitch (a multiple of kMisregistrationStep); the push, as the share of its
+// window (per cent of the pitch) it moves a spot by on a registered mirror; the
+// singular modes a measured reconstructor keeps (above N, all N).
+inline constexpr Range kMisregistrationRange{"misregistration", -90, 90, 0};
+inline constexpr Range kPushRange{"push", 5, 100, 25};
+inline constexpr Range kModesRange{"modes", 1, 64, 64};
 
 // The photon counts a detector setting takes: 10, 20, 50, 100, ... 1,000,000.
 inline constexpr std::array<std::int64_t, 16> kPhotonLadder = {
@@ -58,15 +65,18 @@ constexpr bool onPhotonLadder(std::int64_t photons) {
 
 // The loop gain moves in steps of 0.05.
 inline constexpr std::int32_t kGainStep = 5;
+// The misregistration moves in steps of 0.05 of the pitch.
+inline constexpr std::int32_t kMisregistrationStep = 5;
 // How far each mirror actuator can push, picture pixels of wavefront either way.
 inline constexpr std::int32_t kStroke = 120;
 
 // Every range above, in the order a reader would list them.
 inline constexpr std::array kAllRanges = {
-    kLensletRange,   kNoiseRange,   kSeedRange,      kDisplacementRange,
-    kAmplitudeRange, kDOverR0Range, kWindRange,      kFrameRange,
-    kAnimationRange, kGainRange,    kDelayRange,     kExaggerationRange,
-    kPeriodRange,    kPhotonRange,  kReadNoiseRange, kSpotWidthRange};
+    kLensletRange,         kNoiseRange,   kSeedRange,      kDisplacementRange,
+    kAmplitudeRange,       kDOverR0Range, kWindRange,      kFrameRange,
+    kAnimationRange,       kGainRange,    kDelayRange,     kExaggerationRange,
+    kPeriodRange,          kPhotonRange,  kReadNoiseRange, kSpotWidthRange,
+    kMisregistrationRange, kPushRange,    kModesRange};
 
 // Where a spot's displacement noise comes from: the uniform pick of the random
 // mode, or a detector (photon and read noise, then a centroid). Its name in a link
@@ -96,6 +106,16 @@ constexpr std::optional<Palette> paletteFromName(std::string_view name) {
         }
     }
     return std::nullopt;
+}
+
+// What turns the loop's measurements into actuator commands: the least-squares
+// formula for a registered mirror, or the pseudo-inverse of the interaction matrix
+// measured on the mirror as it is. Its name in a link and on the command line.
+enum class Reconstructor { Ideal, Measured };
+inline constexpr std::string_view kReconstructorKey = "reconstructor";
+inline constexpr std::array<std::string_view, 2> kReconstructorNames = {"ideal", "measured"};
+constexpr std::string_view reconstructorName(Reconstructor reconstructor) {
+    return kReconstructorNames[static_cast<std::size_t>(reconstructor)];
 }
 
 // What the sensor looks at: random spot displacements, a known polynomial
@@ -134,8 +154,9 @@ constexpr const ModeRule& modeRule(WavefrontMode mode) {
 
 // The ranges and the modes (with their French labels and explanations) as one
 // JSON object, for the page: {"ranges": {"lenslets": {"low": 3, "high": 64,
-// "initial": 3}, ...}, "gainStep": 5, "photonLadder": [10, 20, ...], "noiseSources":
-// ["uniform", "photons"], "modes": [{"name": "random", "label": "Aléatoire",
+// "initial": 3}, ...}, "gainStep": 5, "misregistrationStep": 5, "photonLadder": [10,
+// 20, ...], "noiseSources": ["uniform", "photons"], "reconstructors": ["ideal",
+// "measured"], "modes": [{"name": "random", "label": "Aléatoire",
 // "explanation": "...", "amplitude": false, "turbulence": false}, ...], "palettes":
 // [{"name": "classic", "label": "Classique", "field": "#000000", "traces":
 // {"incoming": ..., "residual": ...}, "marks": {"bars": ..., "reference": ...,

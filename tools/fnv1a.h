@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 namespace tools {
@@ -15,6 +16,12 @@ public:
         }
     }
     void add(std::int32_t value) { add(static_cast<std::uint32_t>(value)); }
+    // Every bit of a double: its low 32 bits, then its high 32.
+    void add(double value) {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        add(static_cast<std::uint32_t>(bits));
+        add(static_cast<std::uint32_t>(bits >> 32));
+    }
     std::uint64_t value() const { return hash_; }
 
 private:

@@ -66,6 +66,17 @@ bool applyOption(sensor::FrameRequest& request, const std::string& key, const st
             request.detector.readNoise = std::stoi(value);
         } else if (key == "spot") {
             request.detector.spotWidth = std::stoi(value);
+        } else if (key == sensor::kMisregistrationRange.key) {
+            request.calibration.misregistration = std::stoi(value);
+        } else if (key == sensor::kPushRange.key) {
+            request.calibration.push = std::stoi(value);
+        } else if (key == sensor::kModesRange.key) {
+            request.calibration.modes = std::stoi(value);
+        } else if (key == sensor::kReconstructorKey) {
+            if (value != sensor::reconstructorName(sensor::Reconstructor::Measured)) {
+                return false;
+            }
+            request.calibration.reconstructor = sensor::Reconstructor::Measured;
         } else {
             return false;
         }

@@ -12,7 +12,8 @@ namespace tools {
 // One line of a frame table: "MODE N P seed=S|displacements=d1,...,dN" followed by
 // any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K", "period=T",
 // "source=photons", "photons=F", "read-noise=E", "spot=W", "loop=closed", "gain=G",
-// "delay=L", "palette=NAME".
+// "delay=L", "misregistration=M" (hundredths of the pitch), "push=P",
+// "reconstructor=measured", "modes=K", "palette=NAME".
 std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text);
 
 // The frame drawn on a fresh field, as every edition draws it.

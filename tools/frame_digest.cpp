@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sensor/calibration.h"
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/geometry.h"
@@ -200,6 +201,52 @@ void addExplicitFrames(Lines& out) {
     }
 }
 
+// Calibrations, bit for bit: the measured matrix, its singular decomposition, the
+// reconstructor with every mode and with half of them, and a step's frame. The
+// loop's frames round most of these bits away.
+void addCalibrations(Lines& out) {
+    struct Case {
+        std::int32_t lenslets, noise, misregistration, push;
+        bool photons;
+    };
+    for (const Case& c :
+         {Case{3, 0, 0, 25, false}, Case{16, 0, 50, 25, false}, Case{16, 70, -35, 60, false},
+          Case{29, 20, 85, 25, false}, Case{12, 0, 20, 40, true}, Case{64, 150, -90, 100, false}}) {
+        sensor::FrameRequest request;
+        request.settings = settingsFor(c.lenslets, c.noise);
+        request.seed = 2024;
+        request.calibration.misregistration = c.misregistration;
+        request.calibration.push = c.push;
+        if (c.photons) {
+            request.detector.source = sensor::NoiseSource::Photons;
+            request.detector.readNoise = 3;
+        }
+        const sensor::Calibration calibration = sensor::calibrate(request);
+        Fnv1a numbers;
+        const sensor::SingularDecomposition& svd = calibration.decomposition;
+        for (const std::vector<double>* values :
+             {&calibration.interaction.values, &svd.values, &svd.u.values, &svd.v.values,
+              &calibration.idealValues}) {
+            for (const double value : *values) {
+                numbers.add(value);
+            }
+        }
+        for (const std::int32_t modes : {c.lenslets, c.lenslets / 2}) {
+            for (const double value : calibration.reconstructor(modes).values) {
+                numbers.add(value);
+            }
+            numbers.add(calibration.noiseTrace(modes));
+        }
+        const std::string label = "calibration N=" + std::to_string(c.lenslets) +
+                                  " P=" + std::to_string(c.noise) +
+                                  " misregistration=" + std::to_string(c.misregistration) +
+                                  " push=" + std::to_string(c.push) + (c.photons ? " photons" : "");
+        addLine(out, label, numbers.value());
+        addLine(out, label + " step 3",
+                tools::frameDigest(*sensor::FrameMaker().calibrationFrame(request, 3)));
+    }
+}
+
 // Every case of the committed golden table, all wavefront modes included.
 void addGoldenFrames(Lines& out, const tools::GoldenTable& table) {
     for (const tools::GoldenCase& golden : table.cases) {
@@ -259,6 +306,7 @@ Lines allLines() {
     addNumbers(out);
     addRandomFrames(out);
     addExplicitFrames(out);
+    addCalibrations(out);
     if (table) {
         addGoldenFrames(out, *table);
     } else {

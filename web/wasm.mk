@@ -4,8 +4,10 @@ CXX := clang++-14
 OUT ?= build-web
 # The same compile rules as the native build where frames depend on them: no fused
 # multiply-adds. No exceptions: nothing in the core throws.
+# Eigen (Debian's libeigen3-dev, headers only) for the calibration's decomposition.
 CXXFLAGS := --target=wasm32-wasi -std=c++20 -O2 -msimd128 -ffp-contract=off -fno-exceptions \
-	-ffunction-sections -fdata-sections -Wall -Wextra -Wpedantic -I. -MMD -MP
+	-ffunction-sections -fdata-sections -Wall -Wextra -Wpedantic -I. -isystem /usr/include/eigen3 \
+	-MMD -MP
 # A reactor: no main, _initialize runs the constructors; only what the C interface
 # reaches is kept.
 LDFLAGS := --target=wasm32-wasi -mexec-model=reactor -Wl,--gc-sections -Wl,--strip-all

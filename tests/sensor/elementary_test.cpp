@@ -1,5 +1,5 @@
-// Sine, cosine and exponential from basic operations, against known values and the
-// C library (which may differ in the last bit, never by more than a few).
+// Sine, cosine, exponential and decimal logarithm from basic operations, against known values and
+// the C library (which may differ in the last bit, never by more than a few).
 #include "sensor/elementary.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +45,23 @@ TEST(Elementary, CloseToTheCLibraryEverywhere) {
     }
     EXPECT_LE(worstSine, 2 * std::numeric_limits<double>::epsilon());
     EXPECT_LE(worstExp, 2 * std::numeric_limits<double>::epsilon());
+}
+
+// log10 within two units in the last place of the C library's from 1e-300 to
+// 1e300, and at the powers of ten the plots' decades stand on.
+TEST(Elementary, DecimalLogarithmCloseToTheCLibrary) {
+    double worst = 0.0;
+    for (double x = 1e-300; x < 1e300; x *= 1.0173) {
+        const double ours = decimalLogarithm(x);
+        const double theirs = std::log10(x);
+        worst = std::max(worst, std::abs(ours - theirs) / std::max(1.0, std::abs(theirs)));
+    }
+    EXPECT_LE(worst, 2 * std::numeric_limits<double>::epsilon());
+    for (int k = -20; k <= 20; ++k) {
+        EXPECT_NEAR(decimalLogarithm(std::pow(10.0, k)), k, 4e-16 * std::max(1, std::abs(k))) << k;
+    }
+    EXPECT_EQ(decimalLogarithm(1.0), 0.0);
+    EXPECT_EQ(decimalLogarithm(0.0), -std::numeric_limits<double>::infinity());
 }
 
 // A flat phase has S = 1; half the rows a radian ahead gives |(1 + e^i) / 2|^2 =
