@@ -112,6 +112,28 @@ void BM_PhotonFrame(benchmark::State& state) {
     nextFrames(state, request);
 }
 
+// Frame K = the end of the frame range opened afresh, as a link or the exporter
+// opens it: the screen slid K times by the wind from its start, and in a closed
+// loop every earlier frame measured and the mirror moved once per frame.
+void farFrame(benchmark::State& state, bool closed) {
+    sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
+    request.loop.closed = closed;
+    request.frame = sensor::kFrameRange.high;
+    for (auto _ : state) {
+        auto numbers = sensor::FrameMaker().make(request);
+        benchmark::DoNotOptimize(numbers.lenslets.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_FarFrame(benchmark::State& state) {
+    farFrame(state, false);
+}
+
+void BM_FarLoopFrame(benchmark::State& state) {
+    farFrame(state, true);
+}
+
 // The random mode's numbers alone.
 void BM_Geometry(benchmark::State& state) {
     const sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Random);
@@ -145,6 +167,9 @@ FRAME_BENCHMARK(BM_QPainterFrame)->Apply(everyLensletCount);
 FRAME_BENCHMARK(BM_TurbulenceFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_LoopFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_PhotonFrame)->Apply(bothEnds);
+// One iteration is a whole run of 100,000 frames, long enough to time alone.
+FRAME_BENCHMARK(BM_FarFrame)->Arg(sensor::kLensletRange.high)->Iterations(1);
+FRAME_BENCHMARK(BM_FarLoopFrame)->Arg(sensor::kLensletRange.high)->Iterations(1);
 FRAME_BENCHMARK(BM_Geometry)->Arg(sensor::kLensletRange.high);
 
 // Whether Google Benchmark was given this flag ("--benchmark_x") on the command

@@ -41,7 +41,7 @@ struct Goal {
     std::string denominator;
 };
 
-std::array<Goal, 9> goals() {
+std::array<Goal, 10> goals() {
     const std::int64_t low = sensor::kLensletRange.low;
     const std::int64_t high = sensor::kLensletRange.high;
     return {{
@@ -54,6 +54,7 @@ std::array<Goal, 9> goals() {
         {at("BM_LoopFrame", high), 1.3, at("BM_TurbulenceFrame", high)},
         {at("BM_PhotonFrame", low), 1.5, at("BM_TurbulenceFrame", low)},
         {at("BM_PhotonFrame", high), 1.5, at("BM_TurbulenceFrame", high)},
+        {at("BM_FarLoopFrame", high), 1.5, at("BM_FarFrame", high)},
     }};
 }
 
