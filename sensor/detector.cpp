@@ -9,7 +9,7 @@ namespace sensor {
 
 std::uint64_t DetectorDraws::bits(int count) {
     if (left_ < count) {
-        word_ = generator_();
+        word_ = generator_.next64();
         left_ = 64;
     }
     const std::uint64_t out = word_ & ((std::uint64_t{1} << count) - 1);
@@ -27,7 +27,7 @@ double DetectorDraws::gaussian() {
     // (K + 6) / 2^16 with K the sum of the twelve k, an integer, exact in a double.
     std::uint64_t total = 6;
     for (int i = 0; i < 3; ++i) {
-        const std::uint64_t word = generator_();
+        const std::uint64_t word = generator_.next64();
         total += (word & 0xFFFF) + ((word >> 16) & 0xFFFF) + ((word >> 32) & 0xFFFF) + (word >> 48);
     }
     return static_cast<double>(total) * 0x1p-16 - 6.0;

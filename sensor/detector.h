@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
+#include "sensor/counter_draws.h"
 #include "sensor/geometry.h"
 #include "sensor/rules.h"
 
@@ -20,13 +20,14 @@ struct DetectorOptions {
     friend bool operator==(const DetectorOptions&, const DetectorOptions&) = default;
 };
 
-// Deviates from a 64-bit generator with +, -, x, / and sqrt only, in a fixed order,
-// so a seed gives the same counts on every processor and standard library. A
-// Gaussian sums twelve 16-bit uniforms from three fresh generator steps, because a
-// window needs up to two per pixel.
+// Deviates from the frame's own counter-based stream with +, -, x, / and sqrt only,
+// in a fixed order, so a seed and a frame give the same counts on every processor
+// and standard library. A Gaussian sums twelve 16-bit uniforms from three fresh
+// 64-bit words, because a window needs up to two per pixel.
 class DetectorDraws {
 public:
-    explicit DetectorDraws(std::uint32_t seed) : generator_(seed) {}
+    DetectorDraws(std::uint32_t seed, std::int64_t frame)
+        : generator_(seed, frame, DrawPurpose::Detector) {}
     double uniform();   // in (0, 1), never either end: 32 bits
     double gaussian();  // mean 0, variance 1, |z| <= 6
     // Poisson with this mean: Knuth's product of uniforms below kKnuthBelow, above it
@@ -38,7 +39,7 @@ public:
 private:
     std::uint64_t bits(int count);  // the next `count` (16 or 32) bits
 
-    std::mt19937_64 generator_;
+    FrameDraws generator_;
     std::uint64_t word_ = 0;
     int left_ = 0;  // bits of word_ not yet used, taken from the low end
 };

@@ -17,7 +17,11 @@ std::uint32_t frameSeed(const FrameRequest& request) {
 std::vector<std::int32_t> picksFor(const FrameRequest& request) {
     const Settings& settings = request.settings;
     if (!request.displacements) {
-        return spotPicks(frameSeed(request), settings.lenslets, settings.noise);
+        // The random mode keeps its generator seeded with seed + K: its frames are
+        // the original program's.
+        return modeRule(request.wavefront.mode).wavefront
+                   ? wavefrontPicks(request.seed, request.frame, settings.lenslets, settings.noise)
+                   : spotPicks(frameSeed(request), settings.lenslets, settings.noise);
     }
     std::vector<std::int32_t> given = *request.displacements;
     given.resize(static_cast<std::size_t>(settings.lenslets), 0);
@@ -54,7 +58,7 @@ std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
     std::optional<DetectorDraws> draws;
     std::vector<std::int32_t> picks;
     if (detector) {
-        draws.emplace(frameSeed(request));
+        draws.emplace(request.seed, request.frame);
     } else {
         picks = picksFor(request);
     }

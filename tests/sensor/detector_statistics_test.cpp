@@ -133,7 +133,7 @@ TEST(DetectorStatistics, ChainIsTheRandomWalkOfTheCentroids) {
 
 TEST(DetectorDraws, PoissonMeanAndVarianceOnBothSidesOfTheSwitch) {
     for (const double mean : {0.3, 4.0, 11.5, 12.0, 80.0, 5000.0}) {
-        DetectorDraws draws(99);
+        DetectorDraws draws(99, 0);
         std::vector<double> values;
         std::vector<double> deviations;
         for (int i = 0; i < 40000; ++i) {

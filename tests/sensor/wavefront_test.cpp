@@ -7,6 +7,7 @@
 
 #include "sensor/estimator.h"
 #include "sensor/frame_numbers.h"
+#include "sensor/picks.h"
 
 namespace sensor {
 namespace {
@@ -179,19 +180,19 @@ TEST(Wavefront, DefaultAmplitudeStaysLeftOfTheLenses) {
     }
 }
 
-// Each displacement is the wavefront's own plus the same pick the random mode makes.
-TEST(Wavefront, NoiseAddsTheRandomModesPicks) {
+// Each displacement is the wavefront's own plus the frame's pick from its own stream.
+TEST(Wavefront, NoiseAddsTheFramesPicks) {
     FrameRequest request;
     request.settings.lenslets = 12;
     request.settings.noise = 150;
     request.seed = 99u;
-    FrameMaker maker;
-    const FrameNumbers random = maker.make(request);
+    request.frame = 3;
     request.wavefront.mode = WavefrontMode::Spherical;
-    const FrameNumbers spherical = maker.make(request);
-    for (std::size_t i = 0; i < random.lenslets.size(); ++i) {
+    const FrameNumbers spherical = FrameMaker().make(request);
+    const std::vector<std::int32_t> picks = wavefrontPicks(99u, 3, 12, 150);
+    for (std::size_t i = 0; i < spherical.lenslets.size(); ++i) {
         EXPECT_EQ(spherical.lenslets[i].displacement,
-                  *spherical.lenslets[i].slopeDisplacement + random.lenslets[i].displacement);
+                  *spherical.lenslets[i].slopeDisplacement + picks[i]);
     }
 }
 
