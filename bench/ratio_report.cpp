@@ -34,6 +34,9 @@ std::string cell(std::optional<double> value, int width, int decimals) {
     return text;
 }
 
+// Google Benchmark's suffix for a benchmark timed one iteration per repetition.
+const std::string kOnce = "/iterations:1";
+
 // A goal: numerator <= limit x denominator, both fastest CPU times.
 struct Goal {
     std::string numerator;
@@ -54,7 +57,7 @@ std::array<Goal, 10> goals() {
         {at("BM_LoopFrame", high), 1.3, at("BM_TurbulenceFrame", high)},
         {at("BM_PhotonFrame", low), 1.5, at("BM_TurbulenceFrame", low)},
         {at("BM_PhotonFrame", high), 1.5, at("BM_TurbulenceFrame", high)},
-        {at("BM_FarLoopFrame", high), 1.5, at("BM_FarFrame", high)},
+        {at("BM_FarLoopFrame", high) + kOnce, 1.5, at("BM_FarFrame", high) + kOnce},
     }};
 }
 

@@ -106,7 +106,7 @@ bool detectorReads(const FrameRequest& request) {
 WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
     const WavefrontOptions& wavefront = request.wavefront;
     if (wavefront.mode == WavefrontMode::Sinusoid) {
-        return sinusoidProfile(wavefront.amplitude, wavefront.period, request.settings.height);
+        return sinusoidProfile(wavefront, request.frame, request.settings.height);
     }
     if (!isTurbulence(wavefront.mode)) {
         return polynomialProfile(wavefront.mode, wavefront.amplitude, request.settings.height);
@@ -115,7 +115,7 @@ WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
         screen_->height() != request.settings.height) {
         screen_.emplace(request.seed, request.settings.height);
     }
-    screen_->moveTo(request.frame * wavefront.wind);
+    screen_->moveTo(request.frame * windOf(wavefront));
     return screen_->profile(wavefront.dOverR0);
 }
 
@@ -159,10 +159,10 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
         return numbers;
     }
     numbers.exaggeration = request.exaggeration.value_or(modeRule(numbers.mode).exaggeration);
-    // A polynomial wavefront stands still: one profile serves this frame and every
-    // earlier one of a loop. A turbulent one is made after the mirror's run, which
-    // slides the screen up to this frame, never back.
-    const bool moving = isTurbulence(request.wavefront.mode);
+    // A polynomial wavefront, or a sinusoid without wind, stands still: one profile
+    // serves this frame and every earlier one of a loop. A moving one is made after
+    // the mirror's run, which slides a turbulent screen up to this frame, never back.
+    const bool moving = movesWithFrames(request.wavefront);
     std::optional<WavefrontProfile> still;
     if (!moving) {
         still = truthFor(request);
