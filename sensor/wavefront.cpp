@@ -109,6 +109,11 @@ WavefrontProfile sinusoidProfile(std::int32_t amplitude, std::int32_t period, st
         const double value = amplitude * sineCosine(angle).sine;
         profile.numerator.push_back(static_cast<std::int64_t>(std::round(value * kOne)));
     }
+    // Relative to row 0, as every profile is: a piston, which no lenslet sees.
+    const std::int64_t top = profile.numerator[0];
+    for (std::int64_t& n : profile.numerator) {
+        n -= top;
+    }
     return profile;
 }
 

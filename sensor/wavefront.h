@@ -59,9 +59,9 @@ struct WavefrontProfile {
 WavefrontProfile polynomialProfile(WavefrontMode mode, std::int32_t amplitude, std::int32_t height);
 
 // W(y) = A sin(2 pi (y + shift) / T + phase) for the sinusoid, the phase in degrees,
-// in fixed point (a power-of-two denominator). The angle is taken from (y + shift)
-// mod T, so rows a whole period apart hold exactly the same value, and a phase of 0
-// adds exactly nothing.
+// less its value at row 0, in fixed point (a power-of-two denominator). The angle is taken from (y
+// + shift) mod T, so rows a whole period apart hold exactly the same value, and a phase of 0 adds
+// exactly nothing.
 WavefrontProfile sinusoidProfile(std::int32_t amplitude, std::int32_t period, std::int32_t height,
                                  std::int32_t phaseDegrees = 0, std::int64_t shift = 0);
 
