@@ -67,8 +67,14 @@ std::string madeWith(const sensor::FrameRequest& request, const Options& options
         text += ", amplitude " + std::to_string(wavefront.amplitude);
     }
     if (sensor::isTurbulence(wavefront.mode)) {
-        text += ", D/r0 " + std::to_string(wavefront.dOverR0) + ", wind " +
-                std::to_string(wavefront.wind);
+        text += ", D/r0 " + std::to_string(wavefront.dOverR0);
+    }
+    if (sensor::modeRule(wavefront.mode).period) {
+        text += ", period " + std::to_string(wavefront.period) + ", phase " +
+                std::to_string(wavefront.phase);
+    }
+    if (sensor::modeRule(wavefront.mode).drifts) {
+        text += ", wind " + std::to_string(sensor::windOf(wavefront));
     }
     if (sensor::loopCloses(request)) {
         text += ", loop gain " + hundredthsText(request.loop.gain) + ", delay " +

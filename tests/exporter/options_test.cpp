@@ -144,18 +144,26 @@ TEST(ExporterOptions, AnAnimationEndsNoLaterThanTheLastFrame) {
 }
 
 // The exporter agrees with the rules every edition reads: a mode takes the
-// amplitude, D/r0 and the wind exactly when its rule says it uses them.
+// amplitude, D/r0, the wind, the period and the phase exactly when its rule says it
+// uses them.
 TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
+    using Stored = std::int32_t (*)(const sensor::WavefrontOptions&);
     struct Setting {
         sensor::Range range;
         bool sensor::ModeRule::*usedBy;
-        std::int32_t sensor::WavefrontOptions::*stored;
+        Stored stored;
     };
     const Setting settings[] = {
         {sensor::kAmplitudeRange, &sensor::ModeRule::amplitude,
-         &sensor::WavefrontOptions::amplitude},
-        {sensor::kDOverR0Range, &sensor::ModeRule::turbulence, &sensor::WavefrontOptions::dOverR0},
-        {sensor::kWindRange, &sensor::ModeRule::turbulence, &sensor::WavefrontOptions::wind},
+         [](const sensor::WavefrontOptions& w) { return w.amplitude; }},
+        {sensor::kDOverR0Range, &sensor::ModeRule::turbulence,
+         [](const sensor::WavefrontOptions& w) { return w.dOverR0; }},
+        {sensor::kWindRange, &sensor::ModeRule::drifts,
+         [](const sensor::WavefrontOptions& w) { return sensor::windOf(w); }},
+        {sensor::kPeriodRange, &sensor::ModeRule::period,
+         [](const sensor::WavefrontOptions& w) { return w.period; }},
+        {sensor::kPhaseRange, &sensor::ModeRule::period,
+         [](const sensor::WavefrontOptions& w) { return w.phase; }},
     };
     for (const sensor::ModeRule& rule : sensor::kModeRules) {
         for (const Setting& setting : settings) {
@@ -168,7 +176,7 @@ TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
             if (rule.*setting.usedBy) {
                 ASSERT_TRUE(result.options) << joined(args) << ": " << result.error;
                 EXPECT_EQ(result.options->wavefront.mode, rule.mode) << joined(args);
-                EXPECT_EQ(result.options->wavefront.*setting.stored, setting.range.high)
+                EXPECT_EQ(setting.stored(result.options->wavefront), setting.range.high)
                     << joined(args);
                 continue;
             }
@@ -215,14 +223,20 @@ std::string spelled(const sensor::Range& range, std::int64_t value) {
 // refuses.
 TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
     // A value each one accepts; an option added to the table needs one here.
-    const std::map<std::string, std::string> samples = {
-        {"--amplitude", "-60"},   {"--d-over-r0", "30"},
-        {"--wind", "40"},         {"--exaggeration", "10"},
-        {"--loop", ""},           {"--gain", "2.5"},
-        {"--delay", "2"},         {"--series", "s.csv"},
-        {"--period", "8"},        {"--noise-source", "photons"},
-        {"--photons", "1000000"}, {"--read-noise", "20"},
-        {"--spot-width", "8"}};
+    const std::map<std::string, std::string> samples = {{"--amplitude", "-60"},
+                                                        {"--d-over-r0", "30"},
+                                                        {"--wind", "40"},
+                                                        {"--exaggeration", "10"},
+                                                        {"--loop", ""},
+                                                        {"--gain", "2.5"},
+                                                        {"--delay", "2"},
+                                                        {"--series", "s.csv"},
+                                                        {"--period", "8"},
+                                                        {"--phase", "359"},
+                                                        {"--noise-source", "photons"},
+                                                        {"--photons", "1000000"},
+                                                        {"--read-noise", "20"},
+                                                        {"--spot-width", "8"}};
     for (const OptionSpec& option : optionTable()) {
         if (!option.onlyFor) {
             continue;
