@@ -318,12 +318,19 @@ std::vector<OptionSpec> makeTable() {
                         [](Options& o, std::int64_t e) {
                             o.detector.readNoise = static_cast<std::int32_t>(e);
                         }),
-        detectorSetting(kSpotWidthRange, "W",
-                        "the spot's full width at half maximum in pixels, " +
-                            rangeText(kSpotWidthRange) + withDefault(kSpotWidthRange),
-                        [](Options& o, std::int64_t w) {
-                            o.detector.spotWidth = static_cast<std::int32_t>(w);
+        detectorSetting(kSpotFactorRange, "K",
+                        "the spot's width in diffraction widths, lambda / s each (1: a perfect "
+                        "lenslet), " +
+                            rangeText(kSpotFactorRange) + withDefault(kSpotFactorRange),
+                        [](Options& o, std::int64_t k) {
+                            o.detector.spotFactor = static_cast<std::int32_t>(k);
                         }),
+        detectorSetting(
+            kWindowRange, "M",
+            "each lenslet's window in detector pixels, two per diffraction width "
+            "lambda / s, " +
+                rangeText(kWindowRange) + withDefault(kWindowRange),
+            [](Options& o, std::int64_t m) { o.detector.window = static_cast<std::int32_t>(m); }),
         ranged(
             kExaggerationRange, "K",
             "the curves drawn K times their size, " + rangeText(kExaggerationRange) +

@@ -4,8 +4,25 @@
 #include <cmath>
 
 #include "sensor/elementary.h"
+#include "sensor/turbulence.h"
 
 namespace sensor {
+
+namespace {
+
+// Past 6 sigma a window's pixel gets under 1e-9 of the light: none is drawn there.
+constexpr double kSpotReach = 6.0;
+
+}  // namespace
+
+double spotSigmaPixels(std::int32_t spotFactor, double pitchOverR0) {
+    const double diffraction = kDiffractionSigma * spotFactor;
+    return kPixelsPerDiffraction * std::max(diffraction, kSeeingSigma * pitchOverR0);
+}
+
+double picturePixelsPerDetectorPixel(std::int32_t pitch, std::int64_t focalLength) {
+    return static_cast<double>(focalLength) * (kRadiansPerPixel * kPixelsPerRadian) / pitch;
+}
 
 std::uint64_t DetectorDraws::bits(int count) {
     if (left_ < count) {
@@ -51,30 +68,39 @@ std::int64_t DetectorDraws::poisson(double mean) {
     return k;
 }
 
-std::vector<double> spotImage(const LensletRows& rows, double centre, double photons, double fwhm) {
-    const double sigma = fwhm / kFwhmPerSigma;
-    std::vector<double> image;
-    image.reserve(static_cast<std::size_t>(rows.bottom - rows.top));
-    double above = normalDistribution((rows.top - 0.5 - centre) / sigma);
-    for (std::int32_t row = rows.top; row < rows.bottom; ++row) {
-        const double below = normalDistribution((row + 0.5 - centre) / sigma);
+std::vector<double> spotImage(std::int32_t window, double position, double sigma, double photons) {
+    std::vector<double> image(static_cast<std::size_t>(window), 0.0);
+    const double half = 0.5 * window;
+    // Pixel j spans j - M/2 .. j + 1 - M/2: only those within reach of the centre.
+    const double first = std::max(0.0, std::floor(position - kSpotReach * sigma + half));
+    const double last =
+        std::min(static_cast<double>(window), std::ceil(position + kSpotReach * sigma + half));
+    if (first >= last) {
+        return image;
+    }
+    double above = normalDistribution((first - half - position) / sigma);
+    for (auto j = static_cast<std::size_t>(first); j < static_cast<std::size_t>(last); ++j) {
+        const double below =
+            normalDistribution((static_cast<double>(j) + 1.0 - half - position) / sigma);
         // Two nearly equal values can differ by a rounding the wrong way.
-        image.push_back(below > above ? photons * (below - above) : 0.0);
+        image[j] = below > above ? photons * (below - above) : 0.0;
         above = below;
     }
     return image;
 }
 
-Detection readWindow(const LensletRows& rows, double centre, double photons,
-                     const DetectorOptions& options, DetectorDraws& draws) {
+Detection readWindow(const DetectorOptions& options, double position, double sigma, double photons,
+                     DetectorDraws& draws) {
     Detection d;
-    const std::vector<double> expected =
-        spotImage(rows, centre, photons, static_cast<double>(options.spotWidth));
+    d.sigma = sigma;
+    d.position = position;
+    const std::vector<double> expected = spotImage(options.window, position, sigma, photons);
     d.counts.reserve(expected.size());
+    const double centre = 0.5 * (options.window - 1);
     double weight = 0.0;
     double moment = 0.0;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const std::int64_t detected = draws.poisson(expected[i]);
+    for (std::size_t j = 0; j < expected.size(); ++j) {
+        const std::int64_t detected = draws.poisson(expected[j]);
         d.photons += detected;
         double count = static_cast<double>(detected);
         if (options.readNoise > 0) {
@@ -82,23 +108,20 @@ Detection readWindow(const LensletRows& rows, double centre, double photons,
         }
         d.counts.push_back(count);
         weight += count;
-        // Rows counted from the reference row: the centroid is the displacement itself.
-        moment +=
-            count * static_cast<double>(rows.top + static_cast<std::int32_t>(i) - rows.centre);
+        moment += count * (static_cast<double>(j) - centre);
     }
     if (weight <= 0.0) {
         return d;
     }
     // Read noise can bring the sum near zero and the quotient anywhere; the sensor
     // still reports a place on its own window.
-    const double first = rows.top - rows.centre - 0.5;
-    const double last = rows.bottom - rows.centre - 0.5;
-    d.centroid = std::clamp(moment / weight, first, last);
+    const double half = 0.5 * options.window;
+    d.centroid = std::clamp(moment / weight, -half, half);
     return d;
 }
 
-bool insideWindow(const LensletRows& rows, double centre) {
-    return centre >= rows.top - 0.5 && centre < rows.bottom - 0.5;
+bool insideWindow(std::int32_t window, double position) {
+    return position >= -0.5 * window && position < 0.5 * window;
 }
 
 }  // namespace sensor

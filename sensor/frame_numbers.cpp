@@ -28,25 +28,50 @@ std::vector<std::int32_t> picksFor(const FrameRequest& request) {
     return given;
 }
 
+// The optics' scale for every lenslet of a frame, and the detector's draws when it
+// is the noise source.
+struct Optics {
+    double picturePerPixel;  // picture px of displacement per detector pixel
+    double sigma;            // the spot's, detector pixels
+    double photons;          // F / N
+    std::optional<DetectorDraws> draws;
+};
+
+Optics opticsFor(const FrameRequest& request, const FrameGeometry& geometry) {
+    const Settings& settings = request.settings;
+    // r0 = H / (D / r0) rows: the seeing matters only for a turbulent wavefront.
+    const double pitchOverR0 =
+        isTurbulence(request.wavefront.mode)
+            ? static_cast<double>(geometry.pitch) * request.wavefront.dOverR0 / settings.height
+            : 0.0;
+    Optics optics{picturePixelsPerDetectorPixel(geometry.pitch, focalLength(settings)),
+                  spotSigmaPixels(request.detector.spotFactor, pitchOverR0),
+                  static_cast<double>(request.detector.photons) / settings.lenslets, std::nullopt};
+    if (detectorReads(request)) {
+        optics.draws.emplace(request.seed, request.frame);
+    }
+    return optics;
+}
+
 // What the sensor measures of the light that reaches a lenslet (through the
 // mirror, when there is one): the rounded move plus the pick, or the detector's
 // centroid.
 void measureLight(const FrameRequest& request, const FrameGeometry& geometry,
                   const WavefrontProfile& truth, const std::vector<double>& actuators,
-                  DetectorDraws* draws, LensletNumbers& l) {
+                  Optics& optics, LensletNumbers& l) {
     const Settings& settings = request.settings;
     l.slopeDisplacement = slopeDisplacement(settings, geometry, l.rows, truth, actuators, l.index);
     l.trueDisplacement = exactDisplacement(settings, geometry, l.rows, truth, actuators, l.index);
-    const double centre = l.rows.centre + *l.trueDisplacement;
-    l.inWindow = insideWindow(l.rows, centre);
-    if (!draws) {
+    const double position = *l.trueDisplacement / optics.picturePerPixel;
+    l.inWindow = insideWindow(request.detector.window, position);
+    if (!optics.draws) {
         l.displacement += *l.slopeDisplacement;
         return;
     }
-    const double photons =
-        static_cast<double>(request.detector.photons) / static_cast<double>(settings.lenslets);
-    l.detection = readWindow(l.rows, centre, photons, request.detector, *draws);
-    l.displacement = static_cast<std::int32_t>(std::round(l.detection->centroid));
+    l.detection =
+        readWindow(request.detector, position, optics.sigma, optics.photons, *optics.draws);
+    l.detection->displacement = l.detection->centroid * optics.picturePerPixel;
+    l.displacement = static_cast<std::int32_t>(std::round(l.detection->displacement));
 }
 
 // The frame's lenslets: rows, and the displacement the sensor measures.
@@ -54,12 +79,13 @@ std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
                                              const FrameGeometry& geometry,
                                              const WavefrontProfile* truth,
                                              const std::vector<double>& actuators) {
-    const bool detector = truth && detectorReads(request);
-    std::optional<DetectorDraws> draws;
+    std::optional<Optics> optics;
     std::vector<std::int32_t> picks;
-    if (detector) {
-        draws.emplace(request.seed, request.frame);
-    } else {
+    if (truth) {
+        optics = opticsFor(request, geometry);
+    }
+    const bool detector = optics && optics->draws;
+    if (!detector) {
         picks = picksFor(request);
     }
     std::vector<LensletNumbers> lenslets;
@@ -72,7 +98,7 @@ std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
             l.displacement = picks[static_cast<std::size_t>(i - 1)];
         }
         if (truth) {
-            measureLight(request, geometry, *truth, actuators, draws ? &*draws : nullptr, l);
+            measureLight(request, geometry, *truth, actuators, *optics, l);
         }
         l.referenceSpotY = l.rows.centre;
         l.displacedSpotY = l.rows.centre + l.displacement;

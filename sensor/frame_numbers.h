@@ -30,14 +30,14 @@ struct LensletNumbers {
     std::optional<double> wavefrontX;               // the true curve
     std::optional<std::int32_t> rebuiltX;           // the chain
     std::optional<double> mirrorX;                  // the mirror; closed loop only
-    // Wavefront modes: the light's spot centre less the reference row, unrounded, and
-    // whether that centre falls on the lenslet's own window of rows.
+    // Wavefront modes: the light's spot centre less the reference row, unrounded, in
+    // picture px, and whether that centre falls on the lenslet's detector window.
     std::optional<double> trueDisplacement;
     std::optional<bool> inWindow;
     std::optional<Detection> detection;  // the detector's read-out, when it is the source
 
-    // What the software integrates: the centroid with a detector, else d.
-    double measured() const { return detection ? detection->centroid : displacement; }
+    // What the software integrates, picture px: the centroid with a detector, else d.
+    double measured() const { return detection ? detection->displacement : displacement; }
 };
 
 // How far the rebuilt wavefront is from the truth, in radians over every sensed

@@ -38,10 +38,12 @@ inline constexpr Range kExaggerationRange{"exaggeration", 1, 10, 1};  // curves 
 inline constexpr Range kPeriodRange{"period", 8, 480, 96};            // T of the sinusoid, rows
 inline constexpr Range kPhaseRange{"phase", 0, 359, 0};               // the sinusoid's, degrees
 // The detector: photo-electrons per frame over the whole aperture (a 1-2-5 ladder),
-// read noise per pixel in electrons, and the spot's full width at half maximum.
+// read noise per pixel in electrons, the spot's width in diffraction widths (1: a
+// perfect lenslet), and each lenslet's window in detector pixels.
 inline constexpr Range kPhotonRange{"photons", 10, 1000000, 10000};
 inline constexpr Range kReadNoiseRange{"read-noise", 0, 20, 0};
-inline constexpr Range kSpotWidthRange{"spot", 1, 8, 3, "spot-width"};
+inline constexpr Range kSpotFactorRange{"spot", 1, 4, 1, "spot-factor"};
+inline constexpr Range kWindowRange{"window", 4, 32, 16, "window-pixels"};
 
 // The photon counts a detector setting takes: 10, 20, 50, 100, ... 1,000,000.
 inline constexpr std::array<std::int64_t, 16> kPhotonLadder = {
@@ -66,7 +68,7 @@ inline constexpr std::array kAllRanges = {
     kLensletRange,   kNoiseRange,        kSeedRange,   kDisplacementRange, kAmplitudeRange,
     kDOverR0Range,   kWindRange,         kFrameRange,  kAnimationRange,    kGainRange,
     kDelayRange,     kExaggerationRange, kPeriodRange, kPhaseRange,        kPhotonRange,
-    kReadNoiseRange, kSpotWidthRange};
+    kReadNoiseRange, kSpotFactorRange,   kWindowRange};
 
 // Where a spot's displacement noise comes from: the uniform pick of the random
 // mode, or a detector (photon and read noise, then a centroid). Its name in a link

@@ -10,8 +10,8 @@
 namespace tools {
 
 // One line of a frame table: "MODE N P seed=S|displacements=d1,...,dN" followed by
-// any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K", "period=T",
-// "source=photons", "photons=F", "read-noise=E", "spot=W", "loop=closed", "gain=G",
+// any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K", "period=T", "phase=DEG",
+// "source=photons", "photons=F", "read-noise=E", "spot=K", "window=M", "loop=closed", "gain=G",
 // "delay=L".
 std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text);
 

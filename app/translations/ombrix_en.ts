@@ -387,8 +387,8 @@
         <translation>Spot size</translation>
     </message>
     <message>
-        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
-        <translation>The full width at half maximum of the spot on the detector.</translation>
+        <source>La largeur de la tache en largeurs de diffraction (x1 : une microlentille parfaite).</source>
+        <translation>Spot width in diffraction widths (x1: a perfect lenslet).</translation>
     </message>
     <message>
         <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
@@ -455,8 +455,8 @@ Centroid error: —</translation>
         <translation>Read noise: %1 e-</translation>
     </message>
     <message>
-        <source>Taille de la tache : %1 px</source>
-        <translation>Spot size: %1 px</translation>
+        <source>Taille de la tache : x%1</source>
+        <translation>Spot size: x%1</translation>
     </message>
 </context>
 <context>

@@ -387,8 +387,8 @@
         <translation>Tamaño de la mancha</translation>
     </message>
     <message>
-        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
-        <translation>La anchura a media altura de la mancha en el detector.</translation>
+        <source>La largeur de la tache en largeurs de diffraction (x1 : une microlentille parfaite).</source>
+        <translation>Anchura de la mancha en anchuras de difracción (x1: una microlente perfecta).</translation>
     </message>
     <message>
         <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
@@ -455,8 +455,8 @@ Error del centroide: —</translation>
         <translation>Ruido de lectura: %1 e-</translation>
     </message>
     <message>
-        <source>Taille de la tache : %1 px</source>
-        <translation>Tamaño de la mancha: %1 px</translation>
+        <source>Taille de la tache : x%1</source>
+        <translation>Tamaño de la mancha: x%1</translation>
     </message>
 </context>
 <context>
