@@ -1,6 +1,7 @@
 #include "sensor/detector.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "sensor/elementary.h"
@@ -12,6 +13,57 @@ namespace {
 
 // Past 6 sigma a window's pixel gets under 1e-9 of the light: none is drawn there.
 constexpr double kSpotReach = 6.0;
+
+// The normal distribution function on -6 .. 6 from a table every 1/64 and its
+// Taylor series about the nearest entry, to the fifth power of the step (|h| <=
+// 1/128: the first term left out is under 1e-16): a window's pixels need a dozen
+// values a lenslet, and the series in normalDistribution takes a hundred terms near
+// the edges. Built once from normalDistribution and exponential, so the same on
+// every processor. Invariant: cdf[k] and pdf[k] are at z = (k - kSteps) / 64.
+class NormalTable {
+public:
+    NormalTable() {
+        constexpr double kOneOverSqrtTwoPi = 0.398942280401432677940;
+        for (int k = 0; k <= 2 * kSteps; ++k) {
+            const double z = static_cast<double>(k - kSteps) / kPerUnit;
+            cdf_[static_cast<std::size_t>(k)] = normalDistribution(z);
+            pdf_[static_cast<std::size_t>(k)] = kOneOverSqrtTwoPi * exponential(-0.5 * z * z);
+        }
+    }
+
+    // P(Z <= z), 0 below -6 and 1 above 6.
+    double operator()(double z) const {
+        if (z <= -kReach) {
+            return 0.0;
+        }
+        if (z >= kReach) {
+            return 1.0;
+        }
+        const double k = std::nearbyint(z * kPerUnit);
+        const double a = k / kPerUnit;
+        const double h = z - a;
+        const auto i = static_cast<std::size_t>(k + kSteps);
+        const double a2 = a * a;
+        // h + (-a) h^2/2 + (a^2 - 1) h^3/6 + (3a - a^3) h^4/24 + (a^4 - 6a^2 + 3) h^5/120.
+        const double series =
+            h * (1.0 + h * (-0.5 * a +
+                            h * ((a2 - 1.0) / 6.0 + h * ((3.0 - a2) * a / 24.0 +
+                                                         h * ((a2 - 6.0) * a2 + 3.0) / 120.0))));
+        return cdf_[i] + pdf_[i] * series;
+    }
+
+private:
+    static constexpr double kReach = kSpotReach;
+    static constexpr double kPerUnit = 64.0;
+    static constexpr int kSteps = 6 * 64;
+    std::array<double, 2 * kSteps + 1> cdf_{};
+    std::array<double, 2 * kSteps + 1> pdf_{};
+};
+
+const NormalTable& normalTable() {
+    static const NormalTable table;
+    return table;
+}
 
 }  // namespace
 
@@ -78,10 +130,10 @@ std::vector<double> spotImage(std::int32_t window, double position, double sigma
     if (first >= last) {
         return image;
     }
-    double above = normalDistribution((first - half - position) / sigma);
+    const NormalTable& cdf = normalTable();
+    double above = cdf((first - half - position) / sigma);
     for (auto j = static_cast<std::size_t>(first); j < static_cast<std::size_t>(last); ++j) {
-        const double below =
-            normalDistribution((static_cast<double>(j) + 1.0 - half - position) / sigma);
+        const double below = cdf((static_cast<double>(j) + 1.0 - half - position) / sigma);
         // Two nearly equal values can differ by a rounding the wrong way.
         image[j] = below > above ? photons * (below - above) : 0.0;
         above = below;

@@ -176,6 +176,8 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     const Settings& settings = request.settings;
     numbers.settings = settings;
     numbers.mode = request.wavefront.mode;
+    numbers.wavefront = request.wavefront;
+    numbers.frame = request.frame;
     numbers.geometry = frameGeometry(settings);
     numbers.gridRows = gridRows(settings);
 

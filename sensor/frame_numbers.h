@@ -57,6 +57,8 @@ struct WavefrontFigures {
 struct FrameNumbers {
     Settings settings;
     WavefrontMode mode = WavefrontMode::Random;
+    WavefrontOptions wavefront;  // as requested; its mode is `mode`
+    std::int64_t frame = 0;      // K
     FrameGeometry geometry;
     std::vector<std::int32_t> gridRows;  // y_k, k = 1 .. N
     std::vector<LensletNumbers> lenslets;

@@ -71,6 +71,38 @@ std::optional<double> disturbanceFrequency(const WavefrontOptions& options) {
     return static_cast<double>(std::min(folded, t - folded)) / static_cast<double>(t);
 }
 
+BlindPeriods blindPeriods(std::int32_t pitch) {
+    BlindPeriods blind;
+    for (std::int32_t m = 1; pitch / m >= kPeriodRange.low; ++m) {
+        if (pitch % m == 0) {
+            blind.everyPhase.push_back(pitch / m);
+        }
+    }
+    for (std::int32_t odd = 1; 2 * pitch / odd >= kPeriodRange.low; odd += 2) {
+        if (2 * pitch % odd == 0 && 2 * pitch / odd <= kPeriodRange.high) {
+            blind.zeroPhase.push_back(2 * pitch / odd);
+        }
+    }
+    return blind;
+}
+
+bool sinusoidUnseen(const WavefrontOptions& options, std::int64_t frame, std::int32_t pitch) {
+    const std::int64_t t = options.period;
+    if (options.mode != WavefrontMode::Sinusoid || pitch <= 0) {
+        return false;
+    }
+    if (pitch % t == 0) {
+        return true;
+    }
+    if ((2 * pitch) % t != 0 || ((2 * pitch) / t) % 2 == 0) {
+        return false;
+    }
+    // The frame's phase in units of 1 / T degree: phase T + 360 (K V mod T); blind
+    // when it is a whole multiple of 180 degrees.
+    const std::int64_t drift = (frame * windOf(options)) % t;
+    return (options.phase * t + 360 * drift) % (180 * t) == 0;
+}
+
 std::int64_t roundedQuotient(std::int64_t a, std::int64_t b) {
     const std::int64_t twice = (a < 0 ? -a : a) * 2 + b;
     // A power-of-two divisor (the turbulence's fixed point) needs no division,

@@ -23,7 +23,7 @@ struct WavefrontOptions {
     std::int32_t dOverR0 = kDOverR0Range.initial;      // D / r0: turbulence
     // Rows the wavefront drifts up per frame: turbulence, sinusoid. Absent: the
     // mode's own (ModeRule::wind), so a sinusoid stands still unless told.
-    std::optional<std::int32_t> wind;
+    std::optional<std::int32_t> wind = std::nullopt;
     std::int32_t period = kPeriodRange.initial;  // T: sinusoid
     std::int32_t phase = kPhaseRange.initial;    // degrees at row 0: sinusoid
     friend bool operator==(const WavefrontOptions&, const WavefrontOptions&) = default;
@@ -68,6 +68,22 @@ WavefrontProfile sinusoidProfile(std::int32_t amplitude, std::int32_t period, st
 // The sinusoid of `options` as frame `frame` sees it: drifted up by frame x wind rows.
 WavefrontProfile sinusoidProfile(const WavefrontOptions& options, std::int64_t frame,
                                  std::int32_t height);
+
+// The sinusoid's periods a lenslet of pitch s cannot see. At T = s / m (m whole) both
+// edges of every lenslet hold the same value whatever the phase: every mean slope is
+// 0. At T = 2 s / (2m + 1) they hold opposite values, A sin(phase) apart in sign
+// only: every slope is 0 when the phase puts the edges on the sinusoid's zeros (0 or
+// 180 degrees) and largest at 90. Periods below kPeriodRange.low are left out.
+struct BlindPeriods {
+    std::vector<std::int32_t> everyPhase;  // s, s/2, ... longest first
+    std::vector<std::int32_t> zeroPhase;   // 2s, 2s/3, ...
+};
+BlindPeriods blindPeriods(std::int32_t pitch);
+
+// Whether frame `frame` of the sinusoid of `options` moves no spot on lenslets of this
+// pitch: its period is blind at every phase, or blind at 0 and 180 degrees and the
+// frame's phase (the set one plus the drift, 360 K V / T degrees) is one of those.
+bool sinusoidUnseen(const WavefrontOptions& options, std::int64_t frame, std::int32_t pitch);
 
 // a / b rounded to the nearest integer, halves away from zero; b > 0.
 std::int64_t roundedQuotient(std::int64_t a, std::int64_t b);

@@ -67,6 +67,20 @@ TEST(SpotImage, SpotsByHand) {
     const std::vector<double> onReference = spotImage(16, 0.0, sigma, 1000.0);
     EXPECT_NEAR(onReference[7], 1000 * (normalCdf(1 / sigma) - 0.5), 1e-9);
     EXPECT_DOUBLE_EQ(onReference[7], onReference[8]);
+    // Every pixel at any place and width: the share of the normal distribution it spans.
+    for (const double width : {0.752, 1.9, 3.008}) {
+        for (double x = -7.9; x < 8.0; x += 0.37) {
+            const std::vector<double> image = spotImage(16, x, width, 1000.0);
+            for (int j = 0; j < 16; ++j) {
+                const double low = (j - 8 - x) / width;
+                const double high = (j + 1 - 8 - x) / width;
+                // Past 6 sigma the light (under 1e-9 of it) is not drawn.
+                const double cut = std::abs(low) > 6 || std::abs(high) > 6 ? 1e-6 : 1e-11;
+                EXPECT_NEAR(image[j], 1000 * (normalCdf(high) - normalCdf(low)), cut)
+                    << "x=" << x << " pixel " << j;
+            }
+        }
+    }
     // Past the window's edge at +8 pixels the light is lost.
     const std::vector<double> edge = spotImage(16, 8.0, sigma, 1000.0);
     EXPECT_NEAR(std::accumulate(edge.begin(), edge.end(), 0.0), 500.0, 1e-6);
