@@ -104,11 +104,14 @@ void BM_LoopFrame(benchmark::State& state) {
 }
 
 // The next frame of the drifting screen read by the detector (10,000 photons, 3 e-
-// read noise): the spot images, the photon and read-noise draws and the centroids
-// on top of the turbulence frame's work.
+// read noise, the default spot and window: a perfect lenslet's spot on 16 pixels):
+// the spot images, the photon and read-noise draws and the centroids on top of the
+// turbulence frame's work.
 void BM_PhotonFrame(benchmark::State& state) {
     sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
-    request.detector = {sensor::NoiseSource::Photons, 10000, 3, 3};
+    request.detector = {sensor::NoiseSource::Photons, 10000, 3,
+                        static_cast<std::int32_t>(sensor::kSpotFactorRange.initial),
+                        static_cast<std::int32_t>(sensor::kWindowRange.initial)};
     nextFrames(state, request);
 }
 

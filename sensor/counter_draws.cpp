@@ -33,16 +33,4 @@ void FrameDraws::refill() {
     next_ = 0;
 }
 
-std::uint32_t FrameDraws::operator()() {
-    if (next_ == 4) {
-        refill();
-    }
-    return words_[next_++];
-}
-
-std::uint64_t FrameDraws::next64() {
-    const std::uint64_t low = (*this)();
-    return low | (std::uint64_t{(*this)()} << 32);
-}
-
 }  // namespace sensor

@@ -18,8 +18,18 @@ class FrameDraws {
 public:
     FrameDraws(std::uint32_t seed, std::int64_t frame, DrawPurpose purpose);
 
-    std::uint32_t operator()();  // the next 32 bits
-    std::uint64_t next64();      // the next two words, the first in the low half
+    // The next 32 bits.
+    std::uint32_t operator()() {
+        if (next_ == 4) {
+            refill();
+        }
+        return words_[next_++];
+    }
+    // The next two words, the first in the low half.
+    std::uint64_t next64() {
+        const std::uint64_t low = (*this)();
+        return low | (std::uint64_t{(*this)()} << 32);
+    }
 
 private:
     void refill();

@@ -65,6 +65,51 @@ const NormalTable& normalTable() {
     return table;
 }
 
+// e^(-m) for 0 <= m < kExactBelow, as the Poisson draw's inversion needs it for every pixel
+// with a little light: e^(-k/8) from a table times e^(-r), 0 <= r < 1/8, by its
+// series to r^9 (the first term left out is under 3e-16 of it). Built once from
+// exponential, so the same on every processor.
+class SmallExponential {
+public:
+    SmallExponential() {
+        for (std::size_t k = 0; k < whole_.size(); ++k) {
+            whole_[k] = exponential(-static_cast<double>(k) / kPerUnit);
+        }
+    }
+
+    double operator()(double m) const {
+        const double k = std::floor(m * kPerUnit);
+        const double r = m - k / kPerUnit;
+        // 1 - r (1 - r/2 (1 - r/3 (... (1 - r/9)))), with the reciprocals exact enough.
+        double sum = 1.0;
+        for (std::size_t n = kReciprocals.size(); n-- > 0;) {
+            sum = 1.0 - r * kReciprocals[n] * sum;
+        }
+        return whole_[static_cast<std::size_t>(k)] * sum;
+    }
+
+private:
+    static constexpr double kPerUnit = 8.0;
+    static constexpr std::array<double, 9> kReciprocals = {
+        1.0, 1.0 / 2, 1.0 / 3, 1.0 / 4, 1.0 / 5, 1.0 / 6, 1.0 / 7, 1.0 / 8, 1.0 / 9};
+    std::array<double, static_cast<std::size_t>(DetectorDraws::kExactBelow * 8) + 1> whole_{};
+};
+
+// 1 / k for the Poisson walk: k! grows past any mean below kExactBelow long before.
+constexpr std::int64_t kLongestWalk = 80;
+constexpr auto kReciprocals = [] {
+    std::array<double, kLongestWalk + 1> table{};
+    for (std::size_t k = 1; k < table.size(); ++k) {
+        table[k] = 1.0 / static_cast<double>(k);
+    }
+    return table;
+}();
+
+const SmallExponential& smallExponential() {
+    static const SmallExponential table;
+    return table;
+}
+
 }  // namespace
 
 double spotSigmaPixels(std::int32_t spotFactor, double pitchOverR0) {
@@ -92,30 +137,37 @@ double DetectorDraws::uniform() {
 }
 
 double DetectorDraws::gaussian() {
-    // Twelve 16-bit uniforms (k + 1/2) / 2^16 from three fresh words: their sum is
-    // (K + 6) / 2^16 with K the sum of the twelve k, an integer, exact in a double.
-    std::uint64_t total = 6;
-    for (int i = 0; i < 3; ++i) {
-        const std::uint64_t word = generator_.next64();
-        total += (word & 0xFFFF) + ((word >> 16) & 0xFFFF) + ((word >> 32) & 0xFFFF) + (word >> 48);
+    // Eight 16-bit uniforms (k + 1/2) / 2^16 from four fresh words, one Philox block's
+    // worth: their sum is (K + 4) / 2^16 with K the sum of the eight k, an integer,
+    // exact in a double; less its mean 4 and times sqrt(12 / 8) it has variance 1.
+    constexpr double kUnitVariance = 1.22474487139158904910;  // sqrt(3 / 2)
+    std::uint64_t total = 4;
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t word = generator_();
+        total += (word & 0xFFFF) + (word >> 16);
     }
-    return static_cast<double>(total) * 0x1p-16 - 6.0;
+    return (static_cast<double>(total) * 0x1p-16 - 4.0) * kUnitVariance;
 }
 
 std::int64_t DetectorDraws::poisson(double mean) {
     if (mean <= 0.0) {
         return 0;
     }
-    if (mean >= kKnuthBelow) {
+    if (mean >= kExactBelow) {
         const double k = std::floor(mean + std::sqrt(mean) * gaussian() + 0.5);
         return k < 0.0 ? 0 : static_cast<std::int64_t>(k);
     }
-    const double limit = exponential(-mean);
+    // Inversion: the first k whose distribution function passes one uniform, the
+    // terms e^(-m) m^k / k! built by products. Rounding can leave the sum a hair below
+    // 1: the walk stops where the terms no longer add anything.
+    const double u = uniform();
+    double term = smallExponential()(mean);
+    double total = term;
     std::int64_t k = 0;
-    double product = uniform();
-    while (product > limit) {
+    while (u > total && k < kLongestWalk) {
         ++k;
-        product *= uniform();
+        term *= mean * kReciprocals[static_cast<std::size_t>(k)];
+        total += term;
     }
     return k;
 }
@@ -146,19 +198,19 @@ Detection readWindow(const DetectorOptions& options, double position, double sig
     Detection d;
     d.sigma = sigma;
     d.position = position;
-    const std::vector<double> expected = spotImage(options.window, position, sigma, photons);
-    d.counts.reserve(expected.size());
+    // The expected counts, then each replaced by what was read.
+    d.counts = spotImage(options.window, position, sigma, photons);
     const double centre = 0.5 * (options.window - 1);
     double weight = 0.0;
     double moment = 0.0;
-    for (std::size_t j = 0; j < expected.size(); ++j) {
-        const std::int64_t detected = draws.poisson(expected[j]);
+    for (std::size_t j = 0; j < d.counts.size(); ++j) {
+        const std::int64_t detected = d.counts[j] > 0.0 ? draws.poisson(d.counts[j]) : 0;
         d.photons += detected;
         double count = static_cast<double>(detected);
         if (options.readNoise > 0) {
             count += options.readNoise * draws.gaussian();
         }
-        d.counts.push_back(count);
+        d.counts[j] = count;
         weight += count;
         moment += count * (static_cast<double>(j) - centre);
     }

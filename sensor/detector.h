@@ -51,19 +51,21 @@ double picturePixelsPerDetectorPixel(std::int32_t pitch, std::int64_t focalLengt
 
 // Deviates from the frame's own counter-based stream with +, -, x, / and sqrt only,
 // in a fixed order, so a seed and a frame give the same counts on every processor
-// and standard library. A Gaussian sums twelve 16-bit uniforms from three fresh
-// 64-bit words, because a window needs up to two per pixel.
+// and standard library. A Gaussian sums eight 16-bit uniforms from four fresh
+// words (one Philox block), scaled to unit variance, because a window needs up to
+// two per pixel.
 class DetectorDraws {
 public:
     DetectorDraws(std::uint32_t seed, std::int64_t frame)
         : generator_(seed, frame, DrawPurpose::Detector) {}
     double uniform();   // in (0, 1), never either end: 32 bits
-    double gaussian();  // mean 0, variance 1, |z| <= 6
-    // Poisson with this mean: Knuth's product of uniforms below kKnuthBelow, above it
-    // the normal approximation with a continuity correction. A mean of 0 draws nothing.
+    double gaussian();  // mean 0, variance 1, |z| <= 4 sqrt(3 / 2) = 4.9
+    // Poisson with this mean: below kExactBelow by inverting its distribution function
+    // with one uniform, above it the normal approximation with a continuity
+    // correction. A mean of 0 draws nothing.
     std::int64_t poisson(double mean);
 
-    static constexpr double kKnuthBelow = 12.0;
+    static constexpr double kExactBelow = 12.0;
 
 private:
     std::uint64_t bits(int count);  // the next `count` (16 or 32) bits

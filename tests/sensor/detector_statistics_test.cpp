@@ -57,15 +57,16 @@ double readLaw(double readNoise, double window, double photonsPerLenslet) {
 // phase noise per lenslet is pi^2 (0.752^2 + 1/12) / 500 = 0.0128 rad^2 whether the
 // aperture is cut into 4 lenslets or 40 (a spot of lambda / s on pixels of
 // lambda / (2 s) measures the phase difference equally well at every size), and
-// four times the spot's width makes it about 7 times larger.
+// four times the spot's width (on a window of 32 pixels, +-5.3 sigma, that holds it
+// whole) makes it 14 times larger.
 TEST(DetectorStatistics, PhaseNoisePerLensletDependsOnItsPhotonsOnly) {
     struct Case {
-        std::int32_t lenslets, photons, spotFactor;
+        std::int32_t lenslets, photons, spotFactor, window;
     };
-    for (const Case c : {Case{4, 2000, 1}, Case{10, 5000, 1}, Case{20, 10000, 1},
-                         Case{40, 20000, 1}, Case{10, 5000, 4}}) {
+    for (const Case c : {Case{4, 2000, 1, 16}, Case{10, 5000, 1, 16}, Case{20, 10000, 1, 16},
+                         Case{40, 20000, 1, 16}, Case{10, 5000, 4, 32}}) {
         const Estimate measured = estimate(squaredPhaseErrors(
-            flatPhotons(c.lenslets, c.photons, 0, c.spotFactor, 16), 9000 / c.lenslets));
+            flatPhotons(c.lenslets, c.photons, 0, c.spotFactor, c.window), 9000 / c.lenslets));
         const double law = photonLaw(c.spotFactor, static_cast<double>(c.photons) / c.lenslets);
         RecordProperty("ratio_N" + std::to_string(c.lenslets) + "_x" + std::to_string(c.spotFactor),
                        std::to_string(measured.mean / law));
@@ -208,7 +209,7 @@ TEST(DetectorDraws, PoissonMeanAndVarianceOnBothSidesOfTheSwitch) {
         const Estimate v = estimate(deviations);
         EXPECT_NEAR(m.mean, mean, 4 * m.standardError) << "mean " << mean;
         // The continuity correction's rounding adds 1/12 to the normal side.
-        const double variance = mean + (mean >= DetectorDraws::kKnuthBelow ? 1.0 / 12 : 0.0);
+        const double variance = mean + (mean >= DetectorDraws::kExactBelow ? 1.0 / 12 : 0.0);
         EXPECT_NEAR(v.mean, variance, 4 * v.standardError) << "mean " << mean;
     }
 }
