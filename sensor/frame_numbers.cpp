@@ -107,6 +107,36 @@ std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
     return lenslets;
 }
 
+// What the software measures on every lenslet, picture px, and nothing more: an
+// earlier frame of a loop only moves the mirror. The same numbers, from the same
+// draws in the same order, as the measured() of measuredLenslets' lenslets.
+std::vector<double> loopMeasurements(const FrameRequest& request, const FrameGeometry& geometry,
+                                     const std::vector<LensletRows>& rows,
+                                     const WavefrontProfile& truth,
+                                     const std::vector<double>& actuators) {
+    const Settings& settings = request.settings;
+    Optics optics = opticsFor(request, geometry);
+    std::vector<double> measured(rows.size());
+    if (optics.draws) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const auto lenslet = static_cast<std::int32_t>(i + 1);
+            const double exact =
+                exactDisplacement(settings, geometry, rows[i], truth, actuators, lenslet);
+            const Detection d = readWindow(request.detector, exact / optics.picturePerPixel,
+                                           optics.sigma, optics.photons, *optics.draws);
+            measured[i] = d.centroid * optics.picturePerPixel;
+        }
+        return measured;
+    }
+    const std::vector<std::int32_t> picks = picksFor(request);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto lenslet = static_cast<std::int32_t>(i + 1);
+        measured[i] =
+            picks[i] + slopeDisplacement(settings, geometry, rows[i], truth, actuators, lenslet);
+    }
+    return measured;
+}
+
 // The same loop: everything but the frame number.
 bool sameLoop(FrameRequest a, const FrameRequest& b) {
     a.frame = b.frame;
@@ -154,18 +184,17 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
     }
     const FrameGeometry geometry = frameGeometry(request.settings);
     const std::int64_t f = focalLength(request.settings);
+    std::vector<LensletRows> rows;
+    for (std::int32_t i = 1; i <= request.settings.lenslets; ++i) {
+        rows.push_back(lensletRows(geometry, i));
+    }
     // Each earlier frame only moves the mirror: numbers, no drawing.
     while (run_->request.frame < request.frame) {
         const WavefrontProfile moved = still ? WavefrontProfile{} : truthFor(run_->request);
         const WavefrontProfile& truth = still ? *still : moved;
-        const std::vector<LensletNumbers> lenslets =
-            measuredLenslets(run_->request, geometry, &truth, run_->integrator.mirror().actuators);
-        std::vector<double> measured;
-        measured.reserve(lenslets.size());
-        for (const LensletNumbers& l : lenslets) {
-            measured.push_back(l.measured());
-        }
-        run_->integrator.advance(reconstruct(measured, geometry.pitch, f));
+        run_->integrator.advance(reconstruct(loopMeasurements(run_->request, geometry, rows, truth,
+                                                              run_->integrator.mirror().actuators),
+                                             geometry.pitch, f));
         ++run_->request.frame;
     }
     return run_->integrator.mirror();

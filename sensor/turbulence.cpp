@@ -141,16 +141,28 @@ std::vector<double> TurbulenceScreen::phase() const {
 }
 
 WavefrontProfile TurbulenceScreen::profile(std::int32_t dOverR0) const {
-    // (D / r0)^(5/6) = x / x^(1/6), the root by basic operations.
-    const double x = dOverR0;
-    const double strength = x / std::sqrt(cubeRoot(x));
+    // (D / r0)^(5/6) = x / x^(1/6), the root by basic operations, once per strength.
+    if (dOverR0 != strengthOf_) {
+        const double x = dOverR0;
+        strength_ = x / std::sqrt(cubeRoot(x));
+        strengthOf_ = dOverR0;
+    }
     constexpr double kScale = 0x1p20;
+    const double scale = std::sqrt(kStructureConstant / fiveThirds(height_));
+    const auto n = static_cast<std::size_t>(height_);
     WavefrontProfile profile;
     profile.denominator = static_cast<std::int64_t>(kScale);
-    for (const double radians : phase()) {
+    profile.numerator.resize(n + 1);
+    // The phase as phase() sums it, row by row from 0, each row rounded as it comes.
+    double radians = 0.0;
+    for (std::size_t y = 0;; ++y) {
         // rint rounds in the current mode, to nearest, ties to even, as one instruction.
-        profile.numerator.push_back(
-            static_cast<std::int64_t>(std::rint(radians * strength * kPixelsPerRadian * kScale)));
+        profile.numerator[y] =
+            static_cast<std::int64_t>(std::rint(radians * strength_ * kPixelsPerRadian * kScale));
+        if (y == n) {
+            break;
+        }
+        radians = radians + scale * window_[oldest_ + y];
     }
     return profile;
 }

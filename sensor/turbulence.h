@@ -48,6 +48,9 @@ private:
     std::size_t oldest_ = 0;
     std::vector<double> predictor_;  // order-H weights, oldest increment first
     double innovation_ = 0.0;        // standard deviation of what they cannot predict
+    // (D / r0)^(5/6) for the D / r0 of the last profile, 0 before the first.
+    mutable std::int32_t strengthOf_ = 0;
+    mutable double strength_ = 0.0;
 };
 
 // Picture pixels of wavefront per radian of phase: a display scale, chosen so
