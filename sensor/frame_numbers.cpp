@@ -159,7 +159,7 @@ bool detectorReads(const FrameRequest& request) {
            modeRule(request.wavefront.mode).wavefront;
 }
 
-WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
+WavefrontProfile FrameMaker::truthFor(const FrameRequest& request, std::int32_t every) {
     const WavefrontOptions& wavefront = request.wavefront;
     if (wavefront.mode == WavefrontMode::Sinusoid) {
         return sinusoidProfile(wavefront, request.frame, request.settings.height);
@@ -172,7 +172,7 @@ WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
         screen_.emplace(request.seed, request.settings.height);
     }
     screen_->moveTo(request.frame * windOf(wavefront));
-    return screen_->profile(wavefront.dOverR0);
+    return screen_->profile(wavefront.dOverR0, every);
 }
 
 const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
@@ -190,7 +190,8 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
     }
     // Each earlier frame only moves the mirror: numbers, no drawing.
     while (run_->request.frame < request.frame) {
-        const WavefrontProfile moved = still ? WavefrontProfile{} : truthFor(run_->request);
+        const WavefrontProfile moved =
+            still ? WavefrontProfile{} : truthFor(run_->request, geometry.pitch);
         const WavefrontProfile& truth = still ? *still : moved;
         run_->integrator.advance(reconstruct(loopMeasurements(run_->request, geometry, rows, truth,
                                                               run_->integrator.mirror().actuators),

@@ -107,7 +107,9 @@ private:
         LoopIntegrator integrator;
     };
 
-    WavefrontProfile truthFor(const FrameRequest& request);
+    // The wavefront at every row, or with `every` the pitch at the lenslet edges only
+    // (what an earlier frame of a loop needs; see TurbulenceScreen::profile).
+    WavefrontProfile truthFor(const FrameRequest& request, std::int32_t every = 1);
     // `still` is the wavefront of every frame when it does not move, else null.
     const MirrorShape& mirrorFor(const FrameRequest& request, const WavefrontProfile* still);
 
