@@ -116,10 +116,12 @@ void BM_PhotonFrame(benchmark::State& state) {
 }
 
 // Frame K = the end of the frame range opened afresh, as a link or the exporter
-// opens it: the screen slid K times by the wind from its start, and in a closed
-// loop every earlier frame measured and the mirror moved once per frame.
+// opens it: the screen slid K times by the strongest wind (4,000,000 rows) from its
+// start, and in a closed loop every earlier frame measured and the mirror moved once
+// per frame.
 void farFrame(benchmark::State& state, bool closed) {
     sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
+    request.wavefront.wind = static_cast<std::int32_t>(sensor::kWindRange.high);
     request.loop.closed = closed;
     request.frame = sensor::kFrameRange.high;
     for (auto _ : state) {
