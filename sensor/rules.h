@@ -42,7 +42,7 @@ inline constexpr Range kPhaseRange{"phase", 0, 359, 0};               // the sin
 // perfect lenslet), and each lenslet's window in detector pixels.
 inline constexpr Range kPhotonRange{"photons", 10, 1000000, 10000};
 inline constexpr Range kReadNoiseRange{"read-noise", 0, 20, 0};
-inline constexpr Range kSpotFactorRange{"spot", 1, 4, 1, "spot-factor"};
+inline constexpr Range kSpotFactorRange{"spot", 1, 8, 1, "spot-factor"};
 inline constexpr Range kWindowRange{"window", 4, 32, 16, "window-pixels"};
 
 // The photon counts a detector setting takes: 10, 20, 50, 100, ... 1,000,000.

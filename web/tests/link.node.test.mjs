@@ -113,8 +113,8 @@ test('the noise source\'s, the detector\'s and the period\'s keys only where the
     ['#wavefront=flat&photons=20', { mode: 'flat' }, null, ['photons']],
     ['#wavefront=tilt&source=uniform&read-noise=3&spot=2', { mode: 'tilt' }, null,
       ['read-noise', 'spot']],
-    // The exporter's name for the spot width is not a link's.
-    [`#${DETECTOR}spot-width=2`, { mode: 'flat', source: 'photons' }, null, ['spot-width']],
+    // The exporter's name for the spot factor is not a link's.
+    [`#${DETECTOR}spot-factor=2`, { mode: 'flat', source: 'photons' }, null, ['spot-factor']],
     // The detector replaces the noise and given displacements.
     [`#${DETECTOR}noise=5&lenslets=3&displacements=1,2,3`,
       { mode: 'flat', source: 'photons', lenslets: 3 }, null, ['noise', 'displacements']],
