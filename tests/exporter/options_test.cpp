@@ -236,7 +236,8 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
                                                         {"--noise-source", "photons"},
                                                         {"--photons", "1000000"},
                                                         {"--read-noise", "20"},
-                                                        {"--spot-width", "8"}};
+                                                        {"--spot-factor", "8"},
+                                                        {"--window-pixels", "32"}};
     for (const OptionSpec& option : optionTable()) {
         if (!option.onlyFor) {
             continue;
@@ -322,7 +323,7 @@ TEST(ExporterOptions, DetectorSettingsOnlyWhereTheyApply) {
     };
     const std::vector<Case> cases = {
         {{"--wavefront", "flat", "--noise-source", "photons", "--photons", "500", "--read-noise",
-          "3", "--spot-width", "1"},
+          "3", "--spot-factor", "1", "--window-pixels", "4"},
          ""},
         {{"--wavefront", "sinusoid", "--period", "480", "--noise-source", "uniform", "--noise",
           "3"},
@@ -351,12 +352,12 @@ TEST(ExporterOptions, DetectorSettingsOnlyWhereTheyApply) {
             EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << joined(args) << ": " << result.error;
         }
     }
-    const ParseResult photons =
-        parseOptions({"--wavefront", "defocus", "--noise-source", "photons", "--photons", "200",
-                      "--read-noise", "7", "--spot-width", "5", "--output", "a.png"});
+    const ParseResult photons = parseOptions(
+        {"--wavefront", "defocus", "--noise-source", "photons", "--photons", "200", "--read-noise",
+         "7", "--spot-factor", "5", "--window-pixels", "9", "--output", "a.png"});
     ASSERT_TRUE(photons.options) << photons.error;
     EXPECT_EQ(photons.options->detector,
-              (sensor::DetectorOptions{sensor::NoiseSource::Photons, 200, 7, 5}));
+              (sensor::DetectorOptions{sensor::NoiseSource::Photons, 200, 7, 5, 9}));
 }
 
 // The gain is typed as a decimal in steps of 0.05 and held in hundredths.
