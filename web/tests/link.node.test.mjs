@@ -219,7 +219,7 @@ test('a link holds only what the frame depends on', () => {
     // The detector's settings instead of the noise and the displacements, in a mode
     // with a wavefront only; the period in the sinusoid only.
     [request({ mode: 'sinusoid', source: 'photons' }), 'fr',
-      '#lenslets=3&seed=5&wavefront=sinusoid&amplitude=10&source=photons&photons=10000&read-noise=0&spot=3&period=96'],
+      '#lenslets=3&seed=5&wavefront=sinusoid&amplitude=10&source=photons&photons=10000&read-noise=0&spot=1&period=96'],
     [request({ mode: 'flat', source: 'photons', photons: 20, readNoise: 7, spotWidth: 1,
       displacements: [1, 2, 3], period: 8 }), 'fr',
     '#lenslets=3&seed=5&wavefront=flat&source=photons&photons=20&read-noise=7&spot=1'],
