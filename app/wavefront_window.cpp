@@ -168,7 +168,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
               photonRung(sensor::kPhotonRange.initial), PhotonsLabel, Photons);
     Photons->setPageStep(3);  // one decade
     ReadNoise = slider("ReadNoise", sensor::kReadNoiseRange, ReadNoiseLabel);
-    SpotWidth = slider("SpotWidth", sensor::kSpotWidthRange, SpotWidthLabel);
+    SpotWidth = slider("SpotWidth", sensor::kSpotFactorRange, SpotWidthLabel);
     into = layout;
     Exaggeration = slider("Exaggeration", sensor::kExaggerationRange, ExaggerationLabel);
     Exaggeration->setValue(sensor::modeRule(options().mode).exaggeration);
@@ -315,7 +315,8 @@ void WavefrontWindow::retranslate() {
         tr("Les photons que toute la pupille reçoit par image, partagés "
            "également entre les microlentilles."));
     ReadNoise->setToolTip(tr("L'écart type du bruit ajouté à chaque pixel à la lecture."));
-    SpotWidth->setToolTip(tr("La largeur à mi-hauteur de la tache sur le détecteur."));
+    SpotWidth->setToolTip(
+        tr("La largeur de la tache en largeurs de diffraction (x1 : une microlentille parfaite)."));
     Exaggeration->setToolTip(
         tr("Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, "
            "pour qu'un petit front d'onde se voie. Les chiffres n'en dépendent pas."));
@@ -530,8 +531,11 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
 }
 
 sensor::WavefrontOptions WavefrontWindow::options() const {
-    return {static_cast<sensor::WavefrontMode>(Mode->currentData().toInt()), Amplitude->value(),
-            DOverR0->value(), Wind->value(), Period->value()};
+    const auto mode = static_cast<sensor::WavefrontMode>(Mode->currentData().toInt());
+    // The wind slider moves the turbulence; a sinusoid keeps its own wind (still).
+    const std::optional<std::int32_t> wind =
+        sensor::isTurbulence(mode) ? std::optional<std::int32_t>(Wind->value()) : std::nullopt;
+    return {mode, Amplitude->value(), DOverR0->value(), wind, Period->value()};
 }
 
 sensor::DetectorOptions WavefrontWindow::detector() const {
@@ -735,7 +739,7 @@ void WavefrontWindow::showValues() {
     const sensor::DetectorOptions chosen = detector();
     PhotonsLabel->setText(tr("Photons par image : %1").arg(countText(chosen.photons)));
     ReadNoiseLabel->setText(tr("Bruit de lecture : %1 e-").arg(chosen.readNoise));
-    SpotWidthLabel->setText(tr("Taille de la tache : %1 px").arg(chosen.spotWidth));
+    SpotWidthLabel->setText(tr("Taille de la tache : x%1").arg(chosen.spotFactor));
     ExaggerationLabel->setText(tr("Exagération : x%1").arg(Exaggeration->value()));
     GainLabel->setText(tr("Gain : %1").arg(decimalText(loop().gain / 100.0, 2)));
     // In the loop the blue chain stands for something else: say so where it applies.

@@ -119,12 +119,39 @@ void BM_LoopFrame(benchmark::State& state) {
 }
 
 // The next frame of the drifting screen read by the detector (10,000 photons, 3 e-
-// read noise): the spot images, the photon and read-noise draws and the centroids
-// on top of the turbulence frame's work.
+// read noise, the default spot and window: a perfect lenslet's spot on 16 pixels):
+// the spot images, the photon and read-noise draws and the centroids on top of the
+// turbulence frame's work.
 void BM_PhotonFrame(benchmark::State& state) {
     sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
-    request.detector = {sensor::NoiseSource::Photons, 10000, 3, 3};
+    request.detector = {sensor::NoiseSource::Photons, 10000, 3,
+                        static_cast<std::int32_t>(sensor::kSpotFactorRange.initial),
+                        static_cast<std::int32_t>(sensor::kWindowRange.initial)};
     nextFrames(state, request);
+}
+
+// Frame K = the end of the frame range opened afresh, as a link or the exporter
+// opens it: the screen slid K times by the strongest wind (4,000,000 rows) from its
+// start, and in a closed loop every earlier frame measured and the mirror moved once
+// per frame.
+void farFrame(benchmark::State& state, bool closed) {
+    sensor::FrameRequest request = frameRequest(state.range(0), WavefrontMode::Turbulence);
+    request.wavefront.wind = static_cast<std::int32_t>(sensor::kWindRange.high);
+    request.loop.closed = closed;
+    request.frame = sensor::kFrameRange.high;
+    for (auto _ : state) {
+        auto numbers = sensor::FrameMaker().make(request);
+        benchmark::DoNotOptimize(numbers.lenslets.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_FarFrame(benchmark::State& state) {
+    farFrame(state, false);
+}
+
+void BM_FarLoopFrame(benchmark::State& state) {
+    farFrame(state, true);
 }
 
 // The random mode's numbers alone.
@@ -161,6 +188,9 @@ FRAME_BENCHMARK(BM_PaletteFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_TurbulenceFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_LoopFrame)->Apply(bothEnds);
 FRAME_BENCHMARK(BM_PhotonFrame)->Apply(bothEnds);
+// One iteration is a whole run of 100,000 frames, long enough to time alone.
+FRAME_BENCHMARK(BM_FarFrame)->Arg(sensor::kLensletRange.high)->Iterations(1);
+FRAME_BENCHMARK(BM_FarLoopFrame)->Arg(sensor::kLensletRange.high)->Iterations(1);
 FRAME_BENCHMARK(BM_Geometry)->Arg(sensor::kLensletRange.high);
 
 // Whether Google Benchmark was given this flag ("--benchmark_x") on the command

@@ -34,6 +34,9 @@ std::string cell(std::optional<double> value, int width, int decimals) {
     return text;
 }
 
+// Google Benchmark's suffix for a benchmark timed one iteration per repetition.
+const std::string kOnce = "/iterations:1";
+
 // A goal: numerator <= limit x denominator, both fastest CPU times.
 struct Goal {
     std::string numerator;
@@ -41,7 +44,7 @@ struct Goal {
     std::string denominator;
 };
 
-std::array<Goal, 11> goals() {
+std::array<Goal, 12> goals() {
     const std::int64_t low = sensor::kLensletRange.low;
     const std::int64_t high = sensor::kLensletRange.high;
     return {{
@@ -56,6 +59,7 @@ std::array<Goal, 11> goals() {
         {at("BM_PhotonFrame", high), 1.5, at("BM_TurbulenceFrame", high)},
         {at("BM_PaletteFrame", low), 1.05, at("BM_Frame", low)},
         {at("BM_PaletteFrame", high), 1.05, at("BM_Frame", high)},
+        {at("BM_FarLoopFrame", high) + kOnce, 1.5, at("BM_FarFrame", high) + kOnce},
     }};
 }
 

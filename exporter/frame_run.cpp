@@ -51,15 +51,16 @@ bool usesSeed(const sensor::FrameRequest& request) {
 }
 
 // The noise's settings: "P=0" for the uniform picks, or the detector's, which then
-// replace them: "photons 1000, read noise 3 e-, spot width 2 px".
+// replace them: "photons 1000, read noise 3 e-, spot factor 2, window 16 pixels".
 std::string noiseText(const sensor::FrameRequest& request) {
     if (!sensor::detectorReads(request)) {
         return "P=" + std::to_string(request.settings.noise);
     }
     const sensor::DetectorOptions& detector = request.detector;
     return "photons " + std::to_string(detector.photons) + ", read noise " +
-           std::to_string(detector.readNoise) + " e-, spot width " +
-           std::to_string(detector.spotWidth) + " px";
+           std::to_string(detector.readNoise) + " e-, spot factor " +
+           std::to_string(detector.spotFactor) + ", window " + std::to_string(detector.window) +
+           " pixels";
 }
 
 // What makes the frames again: "N=12, P=0, seed 5, wavefront defocus, amplitude 10".
@@ -78,12 +79,15 @@ std::string madeWith(const sensor::FrameRequest& request, const Options& options
     if (sensor::usesAmplitude(wavefront.mode)) {
         text += ", amplitude " + std::to_string(wavefront.amplitude);
     }
-    if (sensor::modeRule(wavefront.mode).period) {
-        text += ", period " + std::to_string(wavefront.period);
-    }
     if (sensor::isTurbulence(wavefront.mode)) {
-        text += ", D/r0 " + std::to_string(wavefront.dOverR0) + ", wind " +
-                std::to_string(wavefront.wind);
+        text += ", D/r0 " + std::to_string(wavefront.dOverR0);
+    }
+    if (sensor::modeRule(wavefront.mode).period) {
+        text += ", period " + std::to_string(wavefront.period) + ", phase " +
+                std::to_string(wavefront.phase);
+    }
+    if (sensor::modeRule(wavefront.mode).drifts) {
+        text += ", wind " + std::to_string(sensor::windOf(wavefront));
     }
     if (sensor::loopCloses(request)) {
         text += ", loop gain " + hundredthsText(request.loop.gain) + ", delay " +

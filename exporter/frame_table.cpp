@@ -27,7 +27,7 @@ std::string frameTable(const std::vector<sensor::LensletNumbers>& lenslets) {
             << l.rebuiltX.value_or(l.segment.end.x) << ','
             << (l.mirrorX ? twoDecimals(*l.mirrorX) : "") << ','
             << (l.trueDisplacement ? twoDecimals(*l.trueDisplacement) : "") << ','
-            << (l.detection ? twoDecimals(l.detection->centroid) : "") << ','
+            << (l.detection ? twoDecimals(l.detection->displacement) : "") << ','
             << (l.inWindow ? (*l.inWindow ? "1" : "0") : "") << ','
             << (l.detection ? std::to_string(l.detection->photons) : "") << '\n';
     }

@@ -130,6 +130,18 @@ std::optional<std::string> applyGain(Options& options, const std::string& text) 
 
 // "1 for flat, tilt and defocus, 2 for coma and spherical, 3 for turbulence": the
 // modes' own exaggerations, in the rules' order.
+// "4 for turbulence, 0 for sinusoid": each drifting mode's own wind.
+std::string windDefaults() {
+    std::string text;
+    for (const ModeRule& rule : sensor::kModeRules) {
+        if (rule.drifts) {
+            text += (text.empty() ? "" : ", ") + std::to_string(rule.wind) + " for " +
+                    std::string(rule.name);
+        }
+    }
+    return text;
+}
+
 std::string exaggerationDefaults() {
     std::string text;
     std::vector<std::int32_t> done;
@@ -286,14 +298,20 @@ std::vector<OptionSpec> makeTable() {
             &ModeRule::turbulence),
         ranged(
             kWindRange, "W",
-            "turbulence drift in pixels per frame, " + rangeText(kWindRange) +
-                withDefault(kWindRange),
+            "the wavefront's drift in pixels per frame, " + rangeText(kWindRange) + " " +
+                unbroken("(default " + windDefaults() + ")"),
             [](Options& o, std::int64_t w) { o.wavefront.wind = static_cast<std::int32_t>(w); },
-            &ModeRule::turbulence),
+            &ModeRule::drifts),
         ranged(
             kPeriodRange, "T",
             "the sinusoid's period in rows, " + rangeText(kPeriodRange) + withDefault(kPeriodRange),
             [](Options& o, std::int64_t t) { o.wavefront.period = static_cast<std::int32_t>(t); },
+            &ModeRule::period),
+        ranged(
+            kPhaseRange, "DEG",
+            "the sinusoid's phase at the top row in degrees, " + rangeText(kPhaseRange) +
+                withDefault(kPhaseRange),
+            [](Options& o, std::int64_t p) { o.wavefront.phase = static_cast<std::int32_t>(p); },
             &ModeRule::period),
         {.name = "--" + std::string(kNoiseSourceOption),
          .placeholder = "SOURCE",
@@ -319,12 +337,19 @@ std::vector<OptionSpec> makeTable() {
                         [](Options& o, std::int64_t e) {
                             o.detector.readNoise = static_cast<std::int32_t>(e);
                         }),
-        detectorSetting(kSpotWidthRange, "W",
-                        "the spot's full width at half maximum in pixels, " +
-                            rangeText(kSpotWidthRange) + withDefault(kSpotWidthRange),
-                        [](Options& o, std::int64_t w) {
-                            o.detector.spotWidth = static_cast<std::int32_t>(w);
+        detectorSetting(kSpotFactorRange, "K",
+                        "the spot's width in diffraction widths, lambda / s each (1: a perfect "
+                        "lenslet), " +
+                            rangeText(kSpotFactorRange) + withDefault(kSpotFactorRange),
+                        [](Options& o, std::int64_t k) {
+                            o.detector.spotFactor = static_cast<std::int32_t>(k);
                         }),
+        detectorSetting(
+            kWindowRange, "M",
+            "each lenslet's window in detector pixels, two per diffraction width "
+            "lambda / s, " +
+                rangeText(kWindowRange) + withDefault(kWindowRange),
+            [](Options& o, std::int64_t m) { o.detector.window = static_cast<std::int32_t>(m); }),
         ranged(
             kExaggerationRange, "K",
             "the curves drawn K times their size, " + rangeText(kExaggerationRange) +

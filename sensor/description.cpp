@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <vector>
+
+#include "sensor/rejection.h"
 
 namespace sensor {
 
@@ -26,9 +29,12 @@ constexpr std::array<std::string_view, 8> kExplanations = {
     "focalise pas au même endroit que son centre, comme avec une lentille simple trop bombée.",
     "Les taches bougent au hasard d'une microlentille à l'autre et dérivent d'image en image : "
     "l'air turbulent plisse le front d'onde et le vent fait défiler ces plis devant le capteur.",
-    "Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en "
-    "voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle "
-    "revient comme une ondulation lente (repliement).",
+    "Une ondulation régulière que chaque microlentille ne voit qu'à ses deux bords : quand sa "
+    "période est le pas divisé par un nombre entier (le pas, sa moitié, son tiers…), toutes "
+    "les pentes moyennes sont nulles quelle que soit la phase ; quand elle vaut deux pas "
+    "divisés par un nombre impair (deux pas, deux tiers de pas…), elles le sont à la phase 0° "
+    "ou 180° et sont les plus grandes à 90° ; un peu plus longue que le pas, elle revient "
+    "comme une ondulation lente (repliement).",
 };
 
 // ", bruit de photons, 3333 photons par microlentille, 2 taches hors fenêtre".
@@ -44,7 +50,53 @@ std::string describeNoise(const FrameNumbers& frame) {
     return text;
 }
 
+// "30, 15 et 10".
+std::string listed(const std::vector<std::int32_t>& values) {
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == values.size() ? " et " : ", ") + std::to_string(values[i]);
+    }
+    return text;
+}
+
+// ", période 32 px, phase 200°, dérive 3 px par image (0,094 cycle par image)", and
+// whether the lenslets see it at all.
+std::string describeSinusoid(const FrameNumbers& frame) {
+    const WavefrontOptions& w = frame.wavefront;
+    std::string text =
+        ", période " + std::to_string(w.period) + " px, phase " + std::to_string(w.phase) + "°";
+    if (windOf(w) > 0) {
+        text += ", dérive " + std::to_string(windOf(w)) + " px par image (" +
+                frenchDecimal(*disturbanceFrequency(w), 3) + " cycle par image)";
+    }
+    if (sinusoidUnseen(w, frame.frame, frame.geometry.pitch)) {
+        text += ", invisible au capteur";
+    }
+    return text;
+}
+
+// ", rejet 0,71 (théorie 0,72)": what a closed loop leaves of a drifting sinusoid.
+std::string describeRejection(const FrameNumbers& frame, std::optional<double> measured) {
+    const double theory = rejection(*disturbanceFrequency(frame.wavefront), *frame.loop);
+    return measured ? ", rejet " + frenchDecimal(*measured, 2) + " (théorie " +
+                          frenchDecimal(theory, 2) + ")"
+                    : ", rejet théorique " + frenchDecimal(theory, 2);
+}
+
 }  // namespace
+
+std::string blindPeriodsText(std::int32_t pitch) {
+    const BlindPeriods blind = blindPeriods(pitch);
+    std::string text = "Invisibles pour un pas de " + std::to_string(pitch) + " px :";
+    if (!blind.everyPhase.empty()) {
+        text += " les périodes " + listed(blind.everyPhase) + " px à toute phase";
+    }
+    if (!blind.zeroPhase.empty()) {
+        text += std::string(blind.everyPhase.empty() ? " les périodes " : ", ") +
+                listed(blind.zeroPhase) + " px à la phase 0° ou 180°";
+    }
+    return text + '.';
+}
 
 std::string_view modeLabel(WavefrontMode mode) {
     return kLabels[static_cast<std::size_t>(mode)];
@@ -66,13 +118,16 @@ std::string frenchDecimal(double value, int decimals) {
     return text;
 }
 
-std::string describeFrame(const FrameNumbers& frame) {
+std::string describeFrame(const FrameNumbers& frame, std::optional<double> measuredRejection) {
     std::string label(modeLabel(frame.mode));
     label[0] = static_cast<char>(label[0] - 'A' + 'a');  // every label starts with a capital A-Z
     std::string text = std::to_string(frame.lenslets.size()) + " microlentilles, front d'onde " +
                        label + ", déplacements des taches : ";
     for (std::size_t i = 0; i < frame.lenslets.size(); ++i) {
         text += (i == 0 ? "" : ", ") + std::to_string(frame.lenslets[i].displacement);
+    }
+    if (frame.mode == WavefrontMode::Sinusoid) {
+        text += describeSinusoid(frame);
     }
     if (frame.figures) {
         text += describeNoise(frame);
@@ -83,6 +138,9 @@ std::string describeFrame(const FrameNumbers& frame) {
                 ", retard " + std::to_string(frame.loop->delay) +
                 (frame.loop->delay > 1 ? " images" : " image") + ", résidu RMS " +
                 frenchDecimal(*frame.figures->residualRms, 2) + " rad";
+        if (frame.mode == WavefrontMode::Sinusoid) {
+            text += describeRejection(frame, measuredRejection);
+        }
     }
     if (frame.figures) {
         text += ", rapport de Strehl " + frenchDecimal(frame.figures->strehl, 2);

@@ -10,7 +10,7 @@ namespace sensor {
 
 namespace {
 
-// Where a window row (fractional, counted from the window's first row) is drawn.
+// Where a window pixel (fractional, counted from the window's first) is drawn.
 struct RowScale {
     double rows;  // M
     int height;
@@ -64,8 +64,10 @@ std::optional<DetectorReading> detectorReading(const FrameNumbers& frame, std::i
     reading.lenslet = lenslet;
     reading.photons = l.detection->photons;
     reading.expectedPhotons = *frame.photonsPerLenslet;
-    reading.trueDisplacement = *l.trueDisplacement;
+    reading.trueDisplacement = l.detection->position;
     reading.centroid = l.detection->centroid;
+    reading.window = static_cast<std::int32_t>(l.detection->counts.size());
+    reading.sigma = l.detection->sigma;
     return reading;
 }
 
@@ -100,7 +102,8 @@ std::optional<DetectorReading> drawDetectorPlot(raster::Canvas& target, const Fr
     canvas.moveTo(zero, 0);
     canvas.lineTo(zero, height);
 
-    const double reference = l.rows.centre - l.rows.top;
+    // Pixel i spans i - 1/2 .. i + 1/2: the reference is the window's centre.
+    const double reference = 0.5 * (rows.rows - 1);
     drawMark(canvas, kReferenceMark, rows.y(reference), width);
     drawMark(canvas, kTrueCentreMark, rows.y(reference + reading->trueDisplacement), width);
     drawMark(canvas, kCentroidMark, rows.y(reference + reading->centroid), width);

@@ -65,6 +65,8 @@ FrameNumbers frameOutline(const FrameRequest& request) {
     numbers.settings = request.settings;
     numbers.palette = request.palette;
     numbers.mode = request.wavefront.mode;
+    numbers.wavefront = request.wavefront;
+    numbers.frame = request.frame;
     numbers.geometry = frameGeometry(request.settings);
     numbers.gridRows = gridRows(request.settings);
     return numbers;
@@ -81,10 +83,10 @@ bool detectorReads(const FrameRequest& request) {
            modeRule(request.wavefront.mode).wavefront;
 }
 
-WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
+WavefrontProfile FrameMaker::truthFor(const FrameRequest& request, std::int32_t every) {
     const WavefrontOptions& wavefront = request.wavefront;
     if (wavefront.mode == WavefrontMode::Sinusoid) {
-        return sinusoidProfile(wavefront.amplitude, wavefront.period, request.settings.height);
+        return sinusoidProfile(wavefront, request.frame, request.settings.height);
     }
     if (!isTurbulence(wavefront.mode)) {
         return polynomialProfile(wavefront.mode, wavefront.amplitude, request.settings.height);
@@ -93,8 +95,8 @@ WavefrontProfile FrameMaker::truthFor(const FrameRequest& request) {
         screen_->height() != request.settings.height) {
         screen_.emplace(request.seed, request.settings.height);
     }
-    screen_->moveTo(request.frame * wavefront.wind);
-    return screen_->profile(wavefront.dOverR0);
+    screen_->moveTo(request.frame * windOf(wavefront));
+    return screen_->profile(wavefront.dOverR0, every);
 }
 
 const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
@@ -112,14 +114,20 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
     }
     const FrameGeometry geometry = frameGeometry(request.settings);
     const std::int64_t f = focalLength(request.settings);
+    std::vector<LensletRows> rows;
+    for (std::int32_t i = 1; i <= request.settings.lenslets; ++i) {
+        rows.push_back(lensletRows(geometry, i));
+    }
     // Each earlier frame only moves the mirror: numbers, no drawing.
     while (run_->request.frame < request.frame) {
-        const WavefrontProfile moved = still ? WavefrontProfile{} : truthFor(run_->request);
+        const WavefrontProfile moved =
+            still ? WavefrontProfile{} : truthFor(run_->request, geometry.pitch);
         const WavefrontProfile& truth = still ? *still : moved;
-        const std::vector<double> measured = measuredDisplacements(measuredLenslets(
-            run_->request, geometry, &truth, run_->integrator.mirror().edges(geometry.pitch)));
-        run_->integrator.advance(run_->reconstructor ? multiply(*run_->reconstructor, measured)
-                                                     : reconstruct(measured, geometry.pitch, f));
+        const std::vector<double> measured = loopMeasurements(
+            run_->request, geometry, rows, truth, run_->integrator.mirror().edges(geometry.pitch));
+        run_->integrator.advance(
+            run_->reconstructor ? multiply(*run_->reconstructor, measured)
+                                : reconstruct(measured, geometry.pitch, f));
         ++run_->request.frame;
     }
     return run_->integrator.mirror();
@@ -133,10 +141,10 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
         return numbers;
     }
     numbers.exaggeration = request.exaggeration.value_or(modeRule(numbers.mode).exaggeration);
-    // A polynomial wavefront stands still: one profile serves this frame and every
-    // earlier one of a loop. A turbulent one is made after the mirror's run, which
-    // slides the screen up to this frame, never back.
-    const bool moving = isTurbulence(request.wavefront.mode);
+    // A polynomial wavefront, or a sinusoid without wind, stands still: one profile
+    // serves this frame and every earlier one of a loop. A moving one is made after
+    // the mirror's run, which slides a turbulent screen up to this frame, never back.
+    const bool moving = movesWithFrames(request.wavefront);
     std::optional<WavefrontProfile> still;
     if (!moving) {
         still = truthFor(request);

@@ -35,14 +35,14 @@ struct LensletNumbers {
     std::optional<double> wavefrontX;               // the true curve
     std::optional<std::int32_t> rebuiltX;           // the chain
     std::optional<double> mirrorX;                  // the mirror; closed loop only
-    // Wavefront modes: the light's spot centre less the reference row, unrounded, and
-    // whether that centre falls on the lenslet's own window of rows.
+    // Wavefront modes: the light's spot centre less the reference row, unrounded, in
+    // picture px, and whether that centre falls on the lenslet's detector window.
     std::optional<double> trueDisplacement;
     std::optional<bool> inWindow;
     std::optional<Detection> detection;  // the detector's read-out, when it is the source
 
-    // What the software integrates: the centroid with a detector, else d.
-    double measured() const { return detection ? detection->centroid : displacement; }
+    // What the software integrates, picture px: the centroid with a detector, else d.
+    double measured() const { return detection ? detection->displacement : displacement; }
 };
 
 // How far the rebuilt wavefront is from the truth, in radians over every sensed
@@ -68,6 +68,8 @@ struct PushedActuator {
 struct FrameNumbers {
     Settings settings;
     WavefrontMode mode = WavefrontMode::Random;
+    WavefrontOptions wavefront;  // as requested; its mode is `mode`
+    std::int64_t frame = 0;      // K
     FrameGeometry geometry;
     std::vector<std::int32_t> gridRows;  // y_k, k = 1 .. N
     std::vector<LensletNumbers> lenslets;
@@ -136,7 +138,9 @@ private:
         std::optional<Matrix> reconstructor;  // the measured one, when the loop uses it
     };
 
-    WavefrontProfile truthFor(const FrameRequest& request);
+    // The wavefront at every row, or with `every` the pitch at the lenslet edges only
+    // (what an earlier frame of a loop needs; see TurbulenceScreen::profile).
+    WavefrontProfile truthFor(const FrameRequest& request, std::int32_t every = 1);
     // `still` is the wavefront of every frame when it does not move, else null.
     const MirrorShape& mirrorFor(const FrameRequest& request, const WavefrontProfile* still);
 

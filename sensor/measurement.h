@@ -16,6 +16,14 @@ std::vector<LensletNumbers> measuredLenslets(const FrameRequest& request,
                                              const WavefrontProfile* truth,
                                              const std::vector<double>& mirrorEdges);
 
+// What the software measures on every lenslet, picture px, and nothing more, for an
+// earlier frame of a loop, which only moves the mirror: the same numbers, from the
+// same draws in the same order, as the measured() of measuredLenslets' lenslets.
+std::vector<double> loopMeasurements(const FrameRequest& request, const FrameGeometry& geometry,
+                                     const std::vector<LensletRows>& rows,
+                                     const WavefrontProfile& truth,
+                                     const std::vector<double>& mirrorEdges);
+
 // What the software integrates of each lenslet, from the top.
 std::vector<double> measuredDisplacements(const std::vector<LensletNumbers>& lenslets);
 

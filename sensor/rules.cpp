@@ -36,6 +36,8 @@ std::string jsonMode(const ModeRule& rule) {
            ", \"turbulence\": " + (rule.turbulence ? "true" : "false") +
            ", \"wavefront\": " + (rule.wavefront ? "true" : "false") +
            ", \"period\": " + (rule.period ? "true" : "false") +
+           ", \"drifts\": " + (rule.drifts ? "true" : "false") +
+           ", \"wind\": " + std::to_string(rule.wind) +
            ", \"exaggeration\": " + std::to_string(rule.exaggeration) + "}";
 }
 

@@ -30,18 +30,21 @@ inline constexpr Range kSeedRange{"seed", 0, 4294967295, 0};               // an
 inline constexpr Range kDisplacementRange{"displacements", -240, 240, 0};  // each given d, px
 inline constexpr Range kAmplitudeRange{"amplitude", -60, 60, 10};          // A, picture pixels
 inline constexpr Range kDOverR0Range{"d-over-r0", 1, 30, 8};               // D / r0
-inline constexpr Range kWindRange{"wind", 0, 40, 4};                       // screen rows per frame
-inline constexpr Range kFrameRange{"frame", 0, 100000, 0};                 // K
+inline constexpr Range kWindRange{"wind", 0, 40, 4};  // rows per frame; each mode's own default
+inline constexpr Range kFrameRange{"frame", 0, 100000, 0};            // K
 inline constexpr Range kAnimationRange{"frames", 1, 1000, 1};         // frames in one animation
 inline constexpr Range kGainRange{"gain", 0, 250, 50};                // loop gain, hundredths
 inline constexpr Range kDelayRange{"delay", 1, 2, 1};                 // loop delay, frames
 inline constexpr Range kExaggerationRange{"exaggeration", 1, 10, 1};  // curves drawn x K
 inline constexpr Range kPeriodRange{"period", 8, 480, 96};            // T of the sinusoid, rows
+inline constexpr Range kPhaseRange{"phase", 0, 359, 0};               // the sinusoid's, degrees
 // The detector: photo-electrons per frame over the whole aperture (a 1-2-5 ladder),
-// read noise per pixel in electrons, and the spot's full width at half maximum.
+// read noise per pixel in electrons, the spot's width in diffraction widths (1: a
+// perfect lenslet), and each lenslet's window in detector pixels.
 inline constexpr Range kPhotonRange{"photons", 10, 1000000, 10000};
 inline constexpr Range kReadNoiseRange{"read-noise", 0, 20, 0};
-inline constexpr Range kSpotWidthRange{"spot", 1, 8, 3, "spot-width"};
+inline constexpr Range kSpotFactorRange{"spot", 1, 8, 1, "spot-factor"};
+inline constexpr Range kWindowRange{"window", 4, 32, 16, "window-pixels"};
 // The mirror's calibration: the actuator grid's shift along the cut in hundredths
 // of the pitch (a multiple of kMisregistrationStep); the push, as the share of its
 // window (per cent of the pitch) it moves a spot by on a registered mirror; the
@@ -72,11 +75,12 @@ inline constexpr std::int32_t kStroke = 120;
 
 // Every range above, in the order a reader would list them.
 inline constexpr std::array kAllRanges = {
-    kLensletRange,         kNoiseRange,   kSeedRange,      kDisplacementRange,
-    kAmplitudeRange,       kDOverR0Range, kWindRange,      kFrameRange,
-    kAnimationRange,       kGainRange,    kDelayRange,     kExaggerationRange,
-    kPeriodRange,          kPhotonRange,  kReadNoiseRange, kSpotWidthRange,
-    kMisregistrationRange, kPushRange,    kModesRange};
+    kLensletRange,         kNoiseRange,        kSeedRange,   kDisplacementRange,
+    kAmplitudeRange,       kDOverR0Range,      kWindRange,   kFrameRange,
+    kAnimationRange,       kGainRange,         kDelayRange,  kExaggerationRange,
+    kPeriodRange,          kPhaseRange,        kPhotonRange, kReadNoiseRange,
+    kSpotFactorRange,      kWindowRange,       kMisregistrationRange, kPushRange,
+    kModesRange};
 
 // Where a spot's displacement noise comes from: the uniform pick of the random
 // mode, or a detector (photon and read noise, then a centroid). Its name in a link
@@ -129,23 +133,27 @@ enum class WavefrontMode { Random, Flat, Tilt, Defocus, Coma, Spherical, Turbule
 struct ModeRule {
     WavefrontMode mode;
     std::string_view name;
-    bool amplitude;   // A shapes it (a flat wavefront is flat at any amplitude)
-    bool turbulence;  // D / r0 and the wind shape it
-    bool wavefront;   // it has a wavefront: the curves, the loop, the exaggeration and
-                      // the detector apply
-    bool period;      // T shapes it
+    bool amplitude;     // A shapes it (a flat wavefront is flat at any amplitude)
+    bool turbulence;    // D / r0 and the wind shape it
+    bool wavefront;     // it has a wavefront: the curves, the loop, the exaggeration and
+                        // the detector apply
+    bool period;        // T and the phase shape it
+    bool drifts;        // the wind moves it, so many rows per frame
+    std::int32_t wind;  // the wind unless the request gives one: the turbulence's
+                        // kWindRange.initial, a still sinusoid's 0
     std::int32_t exaggeration;
 };
 
 inline constexpr std::array kModeRules = {
-    ModeRule{WavefrontMode::Random, "random", false, false, false, false, 1},
-    ModeRule{WavefrontMode::Flat, "flat", false, false, true, false, 1},
-    ModeRule{WavefrontMode::Tilt, "tilt", true, false, true, false, 1},
-    ModeRule{WavefrontMode::Defocus, "defocus", true, false, true, false, 1},
-    ModeRule{WavefrontMode::Coma, "coma", true, false, true, false, 2},
-    ModeRule{WavefrontMode::Spherical, "spherical", true, false, true, false, 2},
-    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true, true, false, 3},
-    ModeRule{WavefrontMode::Sinusoid, "sinusoid", true, false, true, true, 1},
+    ModeRule{WavefrontMode::Random, "random", false, false, false, false, false, 0, 1},
+    ModeRule{WavefrontMode::Flat, "flat", false, false, true, false, false, 0, 1},
+    ModeRule{WavefrontMode::Tilt, "tilt", true, false, true, false, false, 0, 1},
+    ModeRule{WavefrontMode::Defocus, "defocus", true, false, true, false, false, 0, 1},
+    ModeRule{WavefrontMode::Coma, "coma", true, false, true, false, false, 0, 2},
+    ModeRule{WavefrontMode::Spherical, "spherical", true, false, true, false, false, 0, 2},
+    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true, true, false, true,
+             static_cast<std::int32_t>(kWindRange.initial), 3},
+    ModeRule{WavefrontMode::Sinusoid, "sinusoid", true, false, true, true, true, 0, 1},
 };
 
 constexpr const ModeRule& modeRule(WavefrontMode mode) {

@@ -76,7 +76,7 @@ double cubeRoot(double x) {
 }
 
 TurbulenceScreen::TurbulenceScreen(std::uint32_t seed, std::int32_t height)
-    : seed_(seed), height_(height) {
+    : seed_(seed), height_(height), scale_(std::sqrt(kStructureConstant / fiveThirds(height))) {
     restart();
 }
 
@@ -131,7 +131,7 @@ void TurbulenceScreen::moveTo(std::int64_t position) {
 }
 
 std::vector<double> TurbulenceScreen::phase() const {
-    const double scale = std::sqrt(kStructureConstant / fiveThirds(height_));
+    const double scale = scale_;
     const auto n = static_cast<std::size_t>(height_);
     std::vector<double> phase(n + 1, 0.0);
     for (std::size_t y = 1; y <= n; ++y) {
@@ -140,17 +140,33 @@ std::vector<double> TurbulenceScreen::phase() const {
     return phase;
 }
 
-WavefrontProfile TurbulenceScreen::profile(std::int32_t dOverR0) const {
-    // (D / r0)^(5/6) = x / x^(1/6), the root by basic operations.
-    const double x = dOverR0;
-    const double strength = x / std::sqrt(cubeRoot(x));
+WavefrontProfile TurbulenceScreen::profile(std::int32_t dOverR0, std::int32_t every) const {
+    // (D / r0)^(5/6) = x / x^(1/6), the root by basic operations, once per strength.
+    if (dOverR0 != strengthOf_) {
+        const double x = dOverR0;
+        strength_ = x / std::sqrt(cubeRoot(x));
+        strengthOf_ = dOverR0;
+    }
     constexpr double kScale = 0x1p20;
+    const auto n = static_cast<std::size_t>(height_);
+    const auto step = static_cast<std::size_t>(every);
     WavefrontProfile profile;
     profile.denominator = static_cast<std::int64_t>(kScale);
-    for (const double radians : phase()) {
-        // rint rounds in the current mode, to nearest, ties to even, as one instruction.
-        profile.numerator.push_back(
-            static_cast<std::int64_t>(std::rint(radians * strength * kPixelsPerRadian * kScale)));
+    profile.numerator.resize(n + 1);
+    // The phase as phase() sums it, row by row from 0; the rows asked for rounded.
+    double radians = 0.0;
+    std::size_t next = 0;  // the next row to round
+    for (std::size_t y = 0;; ++y) {
+        if (y == next) {
+            // rint rounds in the current mode, to nearest, ties to even, as one instruction.
+            profile.numerator[y] = static_cast<std::int64_t>(
+                std::rint(radians * strength_ * kPixelsPerRadian * kScale));
+            next += step;
+        }
+        if (y == n) {
+            break;
+        }
+        radians = radians + scale_ * window_[oldest_ + y];
     }
     return profile;
 }

@@ -28,8 +28,10 @@ public:
     std::uint32_t seed() const { return seed_; }
     std::int32_t height() const { return height_; }
 
-    // W(y) - W(0) in picture pixels for the given D / r0, at rows 0 .. H.
-    WavefrontProfile profile(std::int32_t dOverR0) const;
+    // W(y) - W(0) in picture pixels for the given D / r0, at rows 0 .. H; with
+    // `every` > 1 only at the rows that are multiples of it (a lenslet's edges), the
+    // others left 0.
+    WavefrontProfile profile(std::int32_t dOverR0, std::int32_t every = 1) const;
 
     // Phase in radians at rows 0 .. H relative to row 0, for D / r0 = 1.
     std::vector<double> phase() const;
@@ -40,6 +42,7 @@ private:
 
     std::uint32_t seed_;
     std::int32_t height_;
+    double scale_;  // radians per unit increment for D / r0 = 1
     std::mt19937 generator_;
     std::int64_t position_ = 0;
     // The window's H increments, oldest first from window_[oldest_], each stored
@@ -48,6 +51,9 @@ private:
     std::size_t oldest_ = 0;
     std::vector<double> predictor_;  // order-H weights, oldest increment first
     double innovation_ = 0.0;        // standard deviation of what they cannot predict
+    // (D / r0)^(5/6) for the D / r0 of the last profile, 0 before the first.
+    mutable std::int32_t strengthOf_ = 0;
+    mutable double strength_ = 0.0;
 };
 
 // Picture pixels of wavefront per radian of phase: a display scale, chosen so

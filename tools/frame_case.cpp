@@ -49,6 +49,8 @@ bool applyOption(sensor::FrameRequest& request, const std::string& key, const st
             request.loop.delay = std::stoi(value);
         } else if (key == "period") {
             request.wavefront.period = std::stoi(value);
+        } else if (key == "phase") {
+            request.wavefront.phase = std::stoi(value);
         } else if (key == sensor::kNoiseSourceKey) {
             if (value != sensor::noiseSourceName(sensor::NoiseSource::Photons)) {
                 return false;
@@ -65,7 +67,9 @@ bool applyOption(sensor::FrameRequest& request, const std::string& key, const st
         } else if (key == "read-noise") {
             request.detector.readNoise = std::stoi(value);
         } else if (key == "spot") {
-            request.detector.spotWidth = std::stoi(value);
+            request.detector.spotFactor = std::stoi(value);
+        } else if (key == "window") {
+            request.detector.window = std::stoi(value);
         } else if (key == sensor::kMisregistrationRange.key) {
             request.calibration.misregistration = std::stoi(value);
         } else if (key == sensor::kPushRange.key) {

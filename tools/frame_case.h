@@ -10,9 +10,9 @@
 namespace tools {
 
 // One line of a frame table: "MODE N P seed=S|displacements=d1,...,dN" followed by
-// any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K", "period=T",
-// "source=photons", "photons=F", "read-noise=E", "spot=W", "loop=closed", "gain=G",
-// "delay=L", "misregistration=M" (hundredths of the pitch), "push=P",
+// any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K", "period=T", "phase=DEG",
+// "source=photons", "photons=F", "read-noise=E", "spot=K", "window=M", "loop=closed",
+// "gain=G", "delay=L", "misregistration=M" (hundredths of the pitch), "push=P",
 // "reconstructor=measured", "modes=K", "palette=NAME".
 std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text);
 

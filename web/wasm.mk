@@ -7,6 +7,7 @@ OUT ?= build-web
 # Eigen (Debian's libeigen3-dev, headers only) for the calibration's decomposition.
 CXXFLAGS := --target=wasm32-wasi -std=c++20 -O2 -msimd128 -ffp-contract=off -fno-exceptions \
 	-ffunction-sections -fdata-sections -Wall -Wextra -Wpedantic -I. -isystem /usr/include/eigen3 \
+	-isystem $(OUT)/include \
 	-MMD -MP
 # A reactor: no main, _initialize runs the constructors; only what the C interface
 # reaches is kept.
@@ -18,7 +19,13 @@ OBJECTS := $(patsubst %.cpp,$(OUT)/obj/%.o,$(SOURCES))
 $(OUT)/ombrix.wasm: $(OBJECTS)
 	$(CXX) $(LDFLAGS) $^ -o $@
 
-$(OUT)/obj/%.o: %.cpp
+# Random123 (header-only) from the host's headers, alone: the rest of /usr/include is
+# the host C library's, which must not stand in for the WASI one.
+$(OUT)/include/Random123:
+	@mkdir -p $(dir $@)
+	ln -sfn /usr/include/Random123 $@
+
+$(OUT)/obj/%.o: %.cpp | $(OUT)/include/Random123
 	@mkdir -p $(dir $@)
 	$(CXX) $(CXXFLAGS) -c $< -o $@
 

@@ -414,8 +414,8 @@
         <translation>The standard deviation of the noise added to each pixel on readout.</translation>
     </message>
     <message>
-        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
-        <translation>The full width at half maximum of the spot on the detector.</translation>
+        <source>La largeur de la tache en largeurs de diffraction (x1 : une microlentille parfaite).</source>
+        <translation>Spot width in diffraction widths (x1: a perfect lenslet).</translation>
     </message>
     <message>
         <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
@@ -478,8 +478,8 @@ Centroid error: —</translation>
         <translation>Read noise: %1 e-</translation>
     </message>
     <message>
-        <source>Taille de la tache : %1 px</source>
-        <translation>Spot size: %1 px</translation>
+        <source>Taille de la tache : x%1</source>
+        <translation>Spot size: x%1</translation>
     </message>
     <message>
         <source>Axe vertical, %1 : %2</source>
@@ -569,8 +569,8 @@ Centroid error: —</translation>
         <translation>Sinusoid</translation>
     </message>
     <message>
-        <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
-        <translation>A regular ripple: when its period equals the lenslet pitch, each lenslet sees a mean slope of zero and the sensor does not see it; a little longer, it comes back as a slow ripple (aliasing).</translation>
+        <source>Une ondulation régulière que chaque microlentille ne voit qu&apos;à ses deux bords : quand sa période est le pas divisé par un nombre entier (le pas, sa moitié, son tiers…), toutes les pentes moyennes sont nulles quelle que soit la phase ; quand elle vaut deux pas divisés par un nombre impair (deux pas, deux tiers de pas…), elles le sont à la phase 0° ou 180° et sont les plus grandes à 90° ; un peu plus longue que le pas, elle revient comme une ondulation lente (repliement).</source>
+        <translation>A regular ripple that each lenslet sees only at its two edges: when its period is the pitch divided by a whole number (the pitch, its half, its third…), every mean slope is zero whatever the phase; when it is two pitches divided by an odd number (two pitches, two thirds of a pitch…), they are zero at a phase of 0° or 180° and largest at 90°; a little longer than the pitch, it comes back as a slow ripple (aliasing).</translation>
     </message>
     <message>
         <source>Classique</source>

@@ -414,8 +414,8 @@
         <translation>La desviación típica del ruido añadido a cada píxel en la lectura.</translation>
     </message>
     <message>
-        <source>La largeur à mi-hauteur de la tache sur le détecteur.</source>
-        <translation>La anchura a media altura de la mancha en el detector.</translation>
+        <source>La largeur de la tache en largeurs de diffraction (x1 : une microlentille parfaite).</source>
+        <translation>Anchura de la mancha en anchuras de difracción (x1: una microlente perfecta).</translation>
     </message>
     <message>
         <source>Les taches dont le centre est sorti des lignes de leur microlentille (cerclées de rouge) : leur centroïde est tiré vers le milieu de la fenêtre.</source>
@@ -478,8 +478,8 @@ Error del centroide: —</translation>
         <translation>Ruido de lectura: %1 e-</translation>
     </message>
     <message>
-        <source>Taille de la tache : %1 px</source>
-        <translation>Tamaño de la mancha: %1 px</translation>
+        <source>Taille de la tache : x%1</source>
+        <translation>Tamaño de la mancha: x%1</translation>
     </message>
     <message>
         <source>Axe vertical, %1 : %2</source>
@@ -569,8 +569,8 @@ Error del centroide: —</translation>
         <translation>Sinusoide</translation>
     </message>
     <message>
-        <source>Une ondulation régulière : quand sa période égale le pas des microlentilles, chacune en voit une pente moyenne nulle et le capteur ne la voit pas ; un peu plus longue, elle revient comme une ondulation lente (repliement).</source>
-        <translation>Una ondulación regular: cuando su periodo es igual al paso de las microlentes, cada una ve una pendiente media nula y el sensor no la ve; un poco más larga, vuelve como una ondulación lenta (aliasing).</translation>
+        <source>Une ondulation régulière que chaque microlentille ne voit qu&apos;à ses deux bords : quand sa période est le pas divisé par un nombre entier (le pas, sa moitié, son tiers…), toutes les pentes moyennes sont nulles quelle que soit la phase ; quand elle vaut deux pas divisés par un nombre impair (deux pas, deux tiers de pas…), elles le sont à la phase 0° ou 180° et sont les plus grandes à 90° ; un peu plus longue que le pas, elle revient comme une ondulation lente (repliement).</source>
+        <translation>Una ondulación regular que cada microlente solo ve en sus dos bordes: cuando su periodo es el paso dividido por un número entero (el paso, su mitad, su tercio…), todas las pendientes medias son nulas sea cual sea la fase; cuando vale dos pasos divididos por un número impar (dos pasos, dos tercios de paso…), lo son en la fase 0° o 180° y son máximas a 90°; un poco más larga que el paso, vuelve como una ondulación lenta (aliasing).</translation>
     </message>
     <message>
         <source>Classique</source>

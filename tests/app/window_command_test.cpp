@@ -73,8 +73,12 @@ TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
     cases.back().palette = sensor::Palette::ColourBlind;
     cases.push_back(request(WavefrontMode::Random));
     cases.back().palette = sensor::Palette::Projector;
-    for (const sensor::FrameRequest& original : cases) {
+    for (sensor::FrameRequest original : cases) {
         const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
+        // A drifting mode's wind is written as the frame takes it, its own when unset.
+        if (sensor::modeRule(original.wavefront.mode).drifts) {
+            original.wavefront.wind = sensor::windOf(original.wavefront);
+        }
         EXPECT_EQ(parsedBack(arguments), original) << exporter::shellLine(arguments);
     }
 }

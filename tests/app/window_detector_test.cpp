@@ -95,7 +95,7 @@ TEST(DetectorControls, RangesStartingValuesLabelsAndNames) {
         const char* label;
     } sliders[] = {
         {"ReadNoise", 0, 20, 0, "Bruit de lecture : 0 e-"},
-        {"SpotWidth", 1, 8, 3, "Taille de la tache : 3 px"},
+        {"SpotWidth", 1, 8, 1, "Taille de la tache : x1"},
         {"Period", 8, 480, 96, "Période : 96 px"},
     };
     for (const auto& s : sliders) {
@@ -114,7 +114,7 @@ TEST(DetectorControls, RangesStartingValuesLabelsAndNames) {
     } names[] = {{"Source", "Source du bruit"},
                  {"Photons", "Photons par image : 200"},
                  {"ReadNoise", "Bruit de lecture : 0 e-"},
-                 {"SpotWidth", "Taille de la tache : 3 px"},
+                 {"SpotWidth", "Taille de la tache : x1"},
                  {"Period", "Période : 96 px"},
                  {"DetectorLenslet", "Microlentille : 2"},
                  {"DetectorPlot", "Fenêtre du détecteur"}};
@@ -137,16 +137,17 @@ TEST(DetectorFrame, TheFrameShownIsTheRequestOfTheControlsWithItsOutOfWindowCoun
         int photonRung, readNoise, spotWidth, period;
         sensor::DetectorOptions detector;
     } cases[] = {
-        // N = 64 under the default tilt: every spot has left its window.
-        {64,
-         WavefrontMode::Tilt,
+        // N = 3 under the default defocus: the outer spots move 11.3 detector pixels,
+        // past the default 16-pixel window's edge.
+        {3,
+         WavefrontMode::Defocus,
          NoiseSource::Photons,
          6,
          4,
          5,
          96,
          {NoiseSource::Photons, 1000, 4, 5}},
-        {64, WavefrontMode::Tilt, NoiseSource::Uniform, 9, 0, 3, 96, {}},
+        {3, WavefrontMode::Defocus, NoiseSource::Uniform, 9, 0, 1, 96, {}},
         {12,
          WavefrontMode::Sinusoid,
          NoiseSource::Photons,
@@ -183,8 +184,8 @@ TEST(DetectorFrame, TheFrameShownIsTheRequestOfTheControlsWithItsOutOfWindowCoun
         EXPECT_EQ(w.text("OutOfWindowLabel"),
                   QString::fromUtf8("Taches hors fenêtre : %1").arg(frame.outOfWindow))
             << name;
-        if (c.lenslets == 64) {
-            EXPECT_EQ(frame.outOfWindow, 64) << name;
+        if (c.lenslets == 3) {
+            EXPECT_EQ(frame.outOfWindow, 2) << name;
         }
     }
 }

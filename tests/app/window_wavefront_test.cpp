@@ -19,6 +19,7 @@
 #include "app/wavefront_window.h"
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
+#include "sensor/picks.h"
 #include "window_support.h"
 
 namespace app_test {
@@ -423,7 +424,6 @@ TEST(WavefrontWindow, AChangeRedrawsTheSameFrameWithTheNewWavefront) {
     window.newFrame();
     const sensor::FrameRequest first = window.form.frameRequest();
     sensor::FrameMaker maker;
-    const sensor::FrameNumbers randomFrame = maker.make(first);
     ASSERT_TRUE(sameRaster(window.raster(), frameOf(first)));
 
     // The main window's sliders still only set the next frame.
@@ -441,12 +441,15 @@ TEST(WavefrontWindow, AChangeRedrawsTheSameFrameWithTheNewWavefront) {
     expected.wavefront = {sensor::WavefrontMode::Defocus, -7};
     EXPECT_TRUE(sameRaster(window.raster(), frameOf(expected)));
 
+    // The wavefront modes draw their picks from the frame's own stream.
     const sensor::FrameNumbers defocus = maker.make(expected);
+    const std::vector<std::int32_t> picks =
+        sensor::wavefrontPicks(expected.seed, expected.frame, 12, expected.settings.noise);
     ASSERT_EQ(defocus.lenslets.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i) {
         EXPECT_EQ(defocus.lenslets[i].displacement - *defocus.lenslets[i].slopeDisplacement,
-                  randomFrame.lenslets[i].displacement)
-            << "same pick on lenslet " << i + 1;
+                  picks[i])
+            << "the frame's pick on lenslet " << i + 1;
     }
     const QString rms = part<QLabel>(tool, "RmsLabel")->text();
     EXPECT_TRUE(QRegularExpression("^Erreur RMS : \\d+,\\d\\d rad$").match(rms).hasMatch())

@@ -153,14 +153,14 @@ TEST_F(ExporterCommandLine, TheSuccessLineNamesTheSettingsThatApply) {
     } cases[] = {
         {{"--lenslets", "9", "--noise", "70", "--seed", "2"}, "(N=9, P=70, seed 2)"},
         {{"--lenslets", "9", "--seed", "2", "--wavefront", "flat", "--noise-source", "photons",
-          "--photons", "1000", "--read-noise", "3", "--spot-width", "2"},
-         "(N=9, photons 1000, read noise 3 e-, spot width 2 px, seed 2, wavefront flat)"},
+          "--photons", "1000", "--read-noise", "3", "--spot-factor", "2"},
+         "(N=9, photons 1000, read noise 3 e-, spot factor 2, window 16 pixels, seed 2, wavefront flat)"},
         {{"--lenslets", "9", "--seed", "2", "--wavefront", "tilt", "--noise-source", "photons"},
-         "(N=9, photons 10000, read noise 0 e-, spot width 3 px, seed 2, wavefront tilt, amplitude "
-         "10)"},
+         "(N=9, photons 10000, read noise 0 e-, spot factor 1, window 16 pixels, seed 2, wavefront "
+         "tilt, amplitude 10)"},
         {{"--lenslets", "9", "--noise", "0", "--seed", "2", "--wavefront", "sinusoid", "--period",
           "40"},
-         "(N=9, P=0, seed 2, wavefront sinusoid, amplitude 10, period 40)"},
+         "(N=9, P=0, seed 2, wavefront sinusoid, amplitude 10, period 40, phase 0, wind 0)"},
     };
     for (const auto& c : cases) {
         const RunResult run = runExporter(c.args + QStringList{"--output", path("f.png")});

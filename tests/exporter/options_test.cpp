@@ -158,18 +158,26 @@ TEST(ExporterOptions, AnAnimationEndsNoLaterThanTheLastFrame) {
 }
 
 // The exporter agrees with the rules every edition reads: a mode takes the
-// amplitude, D/r0 and the wind exactly when its rule says it uses them.
+// amplitude, D/r0, the wind, the period and the phase exactly when its rule says it
+// uses them.
 TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
+    using Stored = std::int32_t (*)(const sensor::WavefrontOptions&);
     struct Setting {
         sensor::Range range;
         bool sensor::ModeRule::*usedBy;
-        std::int32_t sensor::WavefrontOptions::*stored;
+        Stored stored;
     };
     const Setting settings[] = {
         {sensor::kAmplitudeRange, &sensor::ModeRule::amplitude,
-         &sensor::WavefrontOptions::amplitude},
-        {sensor::kDOverR0Range, &sensor::ModeRule::turbulence, &sensor::WavefrontOptions::dOverR0},
-        {sensor::kWindRange, &sensor::ModeRule::turbulence, &sensor::WavefrontOptions::wind},
+         [](const sensor::WavefrontOptions& w) { return w.amplitude; }},
+        {sensor::kDOverR0Range, &sensor::ModeRule::turbulence,
+         [](const sensor::WavefrontOptions& w) { return w.dOverR0; }},
+        {sensor::kWindRange, &sensor::ModeRule::drifts,
+         [](const sensor::WavefrontOptions& w) { return sensor::windOf(w); }},
+        {sensor::kPeriodRange, &sensor::ModeRule::period,
+         [](const sensor::WavefrontOptions& w) { return w.period; }},
+        {sensor::kPhaseRange, &sensor::ModeRule::period,
+         [](const sensor::WavefrontOptions& w) { return w.phase; }},
     };
     for (const sensor::ModeRule& rule : sensor::kModeRules) {
         for (const Setting& setting : settings) {
@@ -182,7 +190,7 @@ TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
             if (rule.*setting.usedBy) {
                 ASSERT_TRUE(result.options) << joined(args) << ": " << result.error;
                 EXPECT_EQ(result.options->wavefront.mode, rule.mode) << joined(args);
-                EXPECT_EQ(result.options->wavefront.*setting.stored, setting.range.high)
+                EXPECT_EQ(setting.stored(result.options->wavefront), setting.range.high)
                     << joined(args);
                 continue;
             }
@@ -229,14 +237,21 @@ std::string spelled(const sensor::Range& range, std::int64_t value) {
 // refuses.
 TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
     // A value each one accepts; an option added to the table needs one here.
-    const std::map<std::string, std::string> samples = {
-        {"--amplitude", "-60"},   {"--d-over-r0", "30"},
-        {"--wind", "40"},         {"--exaggeration", "10"},
-        {"--loop", ""},           {"--gain", "2.5"},
-        {"--delay", "2"},         {"--series", "s.csv"},
-        {"--period", "8"},        {"--noise-source", "photons"},
-        {"--photons", "1000000"}, {"--read-noise", "20"},
-        {"--spot-width", "8"}};
+    const std::map<std::string, std::string> samples = {{"--amplitude", "-60"},
+                                                        {"--d-over-r0", "30"},
+                                                        {"--wind", "40"},
+                                                        {"--exaggeration", "10"},
+                                                        {"--loop", ""},
+                                                        {"--gain", "2.5"},
+                                                        {"--delay", "2"},
+                                                        {"--series", "s.csv"},
+                                                        {"--period", "8"},
+                                                        {"--phase", "359"},
+                                                        {"--noise-source", "photons"},
+                                                        {"--photons", "1000000"},
+                                                        {"--read-noise", "20"},
+                                                        {"--spot-factor", "8"},
+                                                        {"--window-pixels", "32"}};
     for (const OptionSpec& option : optionTable()) {
         if (!option.onlyFor) {
             continue;
@@ -322,7 +337,7 @@ TEST(ExporterOptions, DetectorSettingsOnlyWhereTheyApply) {
     };
     const std::vector<Case> cases = {
         {{"--wavefront", "flat", "--noise-source", "photons", "--photons", "500", "--read-noise",
-          "3", "--spot-width", "1"},
+          "3", "--spot-factor", "1", "--window-pixels", "4"},
          ""},
         {{"--wavefront", "sinusoid", "--period", "480", "--noise-source", "uniform", "--noise",
           "3"},
@@ -351,12 +366,12 @@ TEST(ExporterOptions, DetectorSettingsOnlyWhereTheyApply) {
             EXPECT_EQ(result.error.rfind(c.error, 0), 0u) << joined(args) << ": " << result.error;
         }
     }
-    const ParseResult photons =
-        parseOptions({"--wavefront", "defocus", "--noise-source", "photons", "--photons", "200",
-                      "--read-noise", "7", "--spot-width", "5", "--output", "a.png"});
+    const ParseResult photons = parseOptions(
+        {"--wavefront", "defocus", "--noise-source", "photons", "--photons", "200", "--read-noise",
+         "7", "--spot-factor", "5", "--window-pixels", "9", "--output", "a.png"});
     ASSERT_TRUE(photons.options) << photons.error;
     EXPECT_EQ(photons.options->detector,
-              (sensor::DetectorOptions{sensor::NoiseSource::Photons, 200, 7, 5}));
+              (sensor::DetectorOptions{sensor::NoiseSource::Photons, 200, 7, 5, 9}));
 }
 
 // The gain is typed as a decimal in steps of 0.05 and held in hundredths.

@@ -41,7 +41,9 @@ TEST(ExporterWavefrontOptions, DefaultsAndAcceptedCombinations) {
 // 50 - 2 (W - mean): 58.94, 58.94, 23.39. The chain's vertices are 160 x -42 / 380
 // = -17.684 at rows 160 and 320 and 0 at 0 and 480; its mean over the rows is
 // -17.684 (79.5 + 160 + 80.5) / 481 = -11.765, so it is drawn at 50 - 2 (v + 11.765):
-// 26, 62, 62, 26.
+// 26, 62, 62, 26. A move of 42.22 px on a pitch of 160 is 42.22 x 160 / (380 pi / 2) =
+// 11.3 detector pixels, past the edge (8) of the default 16-pixel window: the outer
+// spots are out of their windows.
 TEST(ExporterWavefrontTable, KnownModeRows) {
     sensor::FrameRequest request;
     request.settings.noise = 0;
@@ -52,9 +54,9 @@ TEST(ExporterWavefrontTable, KnownModeRows) {
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
               "slope_displacement,wavefront_x,rebuilt_x,mirror_x,true_displacement,centroid,"
               "in_window,photons\n"
-              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62,,-42.22,,1,\n"
+              "1,0,160,80,-42,,,80,38,26,0,62,160,-42,58.94,62,,-42.22,,0,\n"
               "2,160,320,240,0,,,240,240,62,160,62,320,0,58.94,62,,0.00,,1,\n"
-              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26,,42.22,,1,\n");
+              "3,320,480,400,42,,,400,442,62,320,26,480,42,23.39,26,,42.22,,0,\n");
 }
 
 // The closed loop's frame 1, by hand: tilt A = 48, N = 3, no noise, g = 0.5, L = 1.
@@ -65,7 +67,8 @@ TEST(ExporterWavefrontTable, KnownModeRows) {
 // its mean over rows 0 .. 480 at x = 50, at twice the wavefront: the truth (mean 48)
 // at 82, 18, -46, the chain 0.1 y (mean 24) at 66, 34, 2, starting at 98, and the
 // mirror (mean 0) at 50 - 2 (0.1 y - 24) = 66, 34, 2. With the loop open the mirror
-// column is empty (KnownModeRows above).
+// column is empty (KnownModeRows above). A move of 38 px is 10.2 detector pixels on
+// this pitch, out of the default window.
 TEST(ExporterWavefrontTable, ClosedLoopRowsGainTheMirror) {
     sensor::FrameRequest request;
     request.settings.noise = 0;
@@ -78,9 +81,9 @@ TEST(ExporterWavefrontTable, ClosedLoopRowsGainTheMirror) {
               "segment_start_x,segment_start_y,segment_end_x,segment_end_y,"
               "slope_displacement,wavefront_x,rebuilt_x,mirror_x,true_displacement,centroid,"
               "in_window,photons\n"
-              "1,0,160,80,38,,,80,118,98,0,66,160,38,82.00,66,66.00,38.00,,1,\n"
-              "2,160,320,240,38,,,240,278,66,160,34,320,38,18.00,34,34.00,38.00,,1,\n"
-              "3,320,480,400,38,,,400,438,34,320,2,480,38,-46.00,2,2.00,38.00,,1,\n");
+              "1,0,160,80,38,,,80,118,98,0,66,160,38,82.00,66,66.00,38.00,,0,\n"
+              "2,160,320,240,38,,,240,278,66,160,34,320,38,18.00,34,34.00,38.00,,0,\n"
+              "3,320,480,400,38,,,400,438,34,320,2,480,38,-46.00,2,2.00,38.00,,0,\n");
 }
 
 TEST(ExporterWavefrontTable, TwoDecimalsWithAPointWhateverTheValue) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
+#include <vector>
+
+#include "sensor/rejection.h"
 
 namespace sensor {
 namespace {
@@ -92,6 +96,83 @@ TEST(FrameDescription, EveryModeHasItsOwnLabelAndSentence) {
     }
     EXPECT_EQ(labels.size(), kModeRules.size());
     EXPECT_EQ(sentences.size(), kModeRules.size());
+}
+
+}  // namespace
+}  // namespace sensor
+
+namespace sensor {
+namespace {
+
+// T = 32 on 16 lenslets (pitch 30) drifting 3 rows per frame: 3 / 32 = 0.094 cycle per
+// frame, |E| = 0.83 at g = 0.5, L = 1.
+TEST(FrameDescription, SinusoidTellsItsPeriodDriftAndRejection) {
+    FrameRequest request;
+    request.settings.lenslets = 16;
+    request.settings.noise = 0;
+    request.wavefront.mode = WavefrontMode::Sinusoid;
+    request.wavefront.period = 32;
+    request.wavefront.phase = 200;
+    request.wavefront.wind = 3;
+    request.loop.closed = true;
+    const FrameNumbers frame = FrameMaker().make(request);
+    const std::string text = describeFrame(frame, 0.81234);
+    const double theory = rejection(3.0 / 32, 0.5, 1);
+    EXPECT_NE(text.find(", période 32 px, phase 200°, dérive 3 px par image (0,094 cycle par "
+                        "image), bruit uniforme"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" rad, rejet 0,81 (théorie " + frenchDecimal(theory, 2) + "), rapport"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(describeFrame(frame).find(", rejet théorique " + frenchDecimal(theory, 2)),
+              std::string::npos);
+    EXPECT_EQ(text.find("invisible"), std::string::npos);
+}
+
+// Whether the frame's sinusoid is seen, for the sentence: at the pitch never; at two
+// pitches only away from the zero phases, which a drift of a quarter period per frame
+// reaches every other frame.
+TEST(FrameDescription, SinusoidTheSensorCannotSee) {
+    FrameRequest request;
+    request.settings.lenslets = 16;  // pitch 30
+    request.wavefront.mode = WavefrontMode::Sinusoid;
+    struct Case {
+        std::int32_t period, phase, wind;
+        std::int64_t frame;
+        bool unseen;
+    };
+    for (const Case& c :
+         {Case{30, 77, 0, 0, true}, Case{15, 0, 5, 3, true}, Case{60, 0, 0, 0, true},
+          Case{60, 180, 0, 0, true}, Case{60, 90, 0, 0, false}, Case{60, 0, 15, 1, false},
+          Case{60, 0, 15, 2, true}, Case{20, 0, 0, 0, true}, Case{40, 0, 0, 0, false},
+          Case{32, 0, 0, 0, false}}) {
+        request.wavefront.period = c.period;
+        request.wavefront.phase = c.phase;
+        request.wavefront.wind = c.wind;
+        request.frame = c.frame;
+        const FrameNumbers frame = FrameMaker().make(request);
+        EXPECT_EQ(describeFrame(frame).find(", invisible au capteur") != std::string::npos,
+                  c.unseen)
+            << "T=" << c.period << " phase " << c.phase << " frame " << c.frame;
+        double largest = 0.0;
+        for (const LensletNumbers& l : frame.lenslets) {
+            largest = std::max(largest, std::abs(*l.trueDisplacement));
+        }
+        EXPECT_EQ(largest < 1e-9, c.unseen) << "T=" << c.period << " largest " << largest;
+    }
+}
+
+TEST(FrameDescription, BlindPeriodsNamed) {
+    EXPECT_EQ(blindPeriodsText(30),
+              "Invisibles pour un pas de 30 px : les périodes 30, 15 et 10 px à toute phase, "
+              "60, 20 et 12 px à la phase 0° ou 180°.");
+    EXPECT_EQ(blindPeriodsText(7),
+              "Invisibles pour un pas de 7 px : les périodes 14 px à la "
+              "phase 0° ou 180°.");
+    const BlindPeriods blind = blindPeriods(160);
+    EXPECT_EQ(blind.everyPhase, (std::vector<std::int32_t>{160, 80, 40, 32, 20, 16, 10, 8}));
+    EXPECT_EQ(blind.zeroPhase, (std::vector<std::int32_t>{320, 64}));
 }
 
 }  // namespace

@@ -11,105 +11,118 @@
 #include "sensor/estimator.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/optics.h"
+#include "sensor/turbulence.h"
 
 namespace sensor {
 namespace {
 
 FrameRequest flatPhotons(std::int32_t lenslets, std::int32_t photons, std::int32_t readNoise,
-                         std::int32_t width) {
+                         std::int32_t spotFactor, std::int32_t window) {
     FrameRequest request;
     request.settings.lenslets = lenslets;
     request.wavefront.mode = WavefrontMode::Flat;
-    request.detector = {NoiseSource::Photons, photons, readNoise, width};
+    request.detector = {NoiseSource::Photons, photons, readNoise, spotFactor, window};
     return request;
 }
 
-// Squared centroid errors of every lenslet of `frames` frames (seeds 0, 1, ...):
-// a flat wavefront, so the truth is the reference row.
-std::vector<double> squaredErrors(FrameRequest request, int frames) {
+// Squared errors of the measured phase difference, rad^2, of every lenslet of
+// `frames` frames (seeds 7, 1007, ...): a flat wavefront, so the truth is 0.
+std::vector<double> squaredPhaseErrors(FrameRequest request, int frames) {
     std::vector<double> squares;
     for (int k = 0; k < frames; ++k) {
         request.seed = static_cast<std::uint32_t>(7 + 1000 * k);
         for (const LensletNumbers& l : FrameMaker().make(request).lenslets) {
-            const double error = l.detection->centroid - *l.trueDisplacement;
+            const double error = l.detection->phaseDifference();
             squares.push_back(error * error);
         }
     }
     return squares;
 }
 
-double photonLaw(double width, double photonsPerLenslet) {
-    const double sigma = width / kFwhmPerSigma;
-    return (sigma * sigma + 1.0 / 12) / photonsPerLenslet;
+// A Gaussian spot's centroid on whole pixels with Nph photons: (sigma^2 + 1/12) / Nph
+// pixels^2, each photon counted at its pixel's centre adding the 1/12; pi rad a pixel.
+double photonLaw(std::int32_t spotFactor, double photonsPerLenslet) {
+    const double sigma = spotSigmaPixels(spotFactor, 0.0);
+    return M_PI * M_PI * (sigma * sigma + 1.0 / 12) / photonsPerLenslet;
 }
 
-// sigma_e^2 M (M^2 - 1) / (12 Nph^2), for a window of M rows centred on the spot.
-double readLaw(double readNoise, double rows, double photonsPerLenslet) {
-    return readNoise * readNoise * rows * (rows * rows - 1) /
+// sigma_e^2 M (M^2 - 1) / (12 Nph^2) pixels^2 for a window of M pixels centred on
+// the spot, in rad^2.
+double readLaw(double readNoise, double window, double photonsPerLenslet) {
+    return M_PI * M_PI * readNoise * readNoise * window * (window * window - 1) /
            (12 * photonsPerLenslet * photonsPerLenslet);
 }
 
-// Photon noise alone, the spot well inside a wide window: (sigma^2 + 1/12) / Nph.
-TEST(DetectorStatistics, PhotonNoiseCentroidVariance) {
+// Photon noise alone, the spot well inside its window: at 500 photons a lenslet the
+// phase noise per lenslet is pi^2 (0.752^2 + 1/12) / 500 = 0.0128 rad^2 whether the
+// aperture is cut into 4 lenslets or 40 (a spot of lambda / s on pixels of
+// lambda / (2 s) measures the phase difference equally well at every size), and
+// four times the spot's width (on a window of 32 pixels, +-5.3 sigma, that holds it
+// whole) makes it 14 times larger.
+TEST(DetectorStatistics, PhaseNoisePerLensletDependsOnItsPhotonsOnly) {
     struct Case {
-        std::int32_t lenslets;
-        std::int32_t photons;
-        std::int32_t width;
+        std::int32_t lenslets, photons, spotFactor, window;
     };
-    for (const Case c : {Case{3, 1000, 3}, Case{3, 20000, 5}, Case{9, 2000, 8}}) {
-        const Estimate measured = estimate(
-            squaredErrors(flatPhotons(c.lenslets, c.photons, 0, c.width), 9000 / c.lenslets));
-        const double law = photonLaw(c.width, static_cast<double>(c.photons) / c.lenslets);
-        RecordProperty("ratio_N" + std::to_string(c.lenslets) + "_F" + std::to_string(c.photons),
+    for (const Case c : {Case{4, 2000, 1, 16}, Case{10, 5000, 1, 16}, Case{20, 10000, 1, 16},
+                         Case{40, 20000, 1, 16}, Case{10, 5000, 4, 32}}) {
+        const Estimate measured = estimate(squaredPhaseErrors(
+            flatPhotons(c.lenslets, c.photons, 0, c.spotFactor, c.window), 9000 / c.lenslets));
+        const double law = photonLaw(c.spotFactor, static_cast<double>(c.photons) / c.lenslets);
+        RecordProperty("ratio_N" + std::to_string(c.lenslets) + "_x" + std::to_string(c.spotFactor),
                        std::to_string(measured.mean / law));
         EXPECT_NEAR(measured.mean, law, 4 * measured.standardError)
-            << "N=" << c.lenslets << " F=" << c.photons << " w=" << c.width << " ratio "
+            << "N=" << c.lenslets << " F=" << c.photons << " x" << c.spotFactor << " ratio "
             << measured.mean / law;
     }
 }
 
-// Read noise dominant, a window of 15 rows centred on the spot (N = 31) and many
-// more photons than summed read noise (645 against 5 sqrt 15 = 19): the read-noise
-// term plus the photon term.
-TEST(DetectorStatistics, ReadNoiseCentroidVariance) {
-    const std::int32_t lenslets = 31;
-    for (const std::int32_t readNoise : {5, 10}) {
+// Read noise dominant (16 lenslets, 1250 photons each against summed read noise of
+// 20 to 40 e-): the read-noise term plus the photon term, growing as the window's
+// size cubed.
+TEST(DetectorStatistics, ReadNoiseGrowsWithTheWindow) {
+    struct Case {
+        std::int32_t readNoise, window;
+    };
+    for (const Case c : {Case{5, 8}, Case{5, 16}, Case{10, 16}}) {
         const Estimate measured =
-            estimate(squaredErrors(flatPhotons(lenslets, 20000, readNoise, 3), 400));
-        const double photons = 20000.0 / lenslets;
-        const double law = readLaw(readNoise, 15, photons) + photonLaw(3, photons);
-        EXPECT_GT(readLaw(readNoise, 15, photons), 5 * photonLaw(3, photons));
-        RecordProperty("ratio_e" + std::to_string(readNoise), std::to_string(measured.mean / law));
+            estimate(squaredPhaseErrors(flatPhotons(16, 20000, c.readNoise, 1, c.window), 400));
+        const double photons = 20000.0 / 16;
+        const double law = readLaw(c.readNoise, c.window, photons) + photonLaw(1, photons);
+        RecordProperty("ratio_e" + std::to_string(c.readNoise) + "_M" + std::to_string(c.window),
+                       std::to_string(measured.mean / law));
         EXPECT_NEAR(measured.mean, law, 4 * measured.standardError)
-            << "read noise " << readNoise << " ratio " << measured.mean / law;
+            << "read noise " << c.readNoise << " M=" << c.window << " ratio "
+            << measured.mean / law;
     }
 }
 
 // With a few tens of photons against the same read noise the window's sum is
 // itself noisy and the centroid's tails heavy: the law no longer holds.
 TEST(DetectorStatistics, FewPhotonsBreakTheReadNoiseLaw) {
-    const Estimate measured = estimate(squaredErrors(flatPhotons(31, 1000, 5, 3), 400));
-    const double photons = 1000.0 / 31;
-    const double law = readLaw(5, 15, photons) + photonLaw(3, photons);
+    const Estimate measured = estimate(squaredPhaseErrors(flatPhotons(16, 1000, 5, 1, 16), 400));
+    const double photons = 1000.0 / 16;
+    const double law = readLaw(5, 16, photons) + photonLaw(1, photons);
     RecordProperty("ratio", std::to_string(measured.mean / law));
     EXPECT_GT(std::abs(measured.mean / law - 1), 0.3) << "ratio " << measured.mean / law;
 }
 
-// The chain integrates the centroids: a random walk whose step has variance
-// (s / f)^2 (sigma^2 + 1/12) N / F. Over the N + 1 lenslet edges, piston removed,
-// its mean square is sigma_step^2 N (N + 2) / (6 (N + 1)). The step shrinks as 1/N
-// while the noise per spot grows as N, so at a fixed photon budget this is the
-// same for every N.
-TEST(DetectorStatistics, ChainIsTheRandomWalkOfTheCentroids) {
+// The chain integrates the measured phase differences: a random walk whose step, in
+// radians, has the per-lenslet variance sigma_phi^2 = pi^2 (sigma^2 + 1/12) N / F.
+// Over the N + 1 lenslet edges, piston removed, its mean square is sigma_phi^2
+// N (N + 2) / (6 (N + 1)): at a fixed photon budget each lenslet gets fewer photons
+// as N grows and the walk has more steps, so the error grows about as N^2.
+TEST(DetectorStatistics, ChainErrorGrowsAsTheSquareOfTheLensletCount) {
     const std::int32_t photons = 100000;
+    std::vector<double> means;
     for (const std::int32_t lenslets : {4, 16, 48}) {
         std::vector<double> meanSquares;
-        FrameRequest request = flatPhotons(lenslets, photons, 0, 3);
+        FrameRequest request = flatPhotons(lenslets, photons, 0, 1, 16);
         for (int k = 0; k < 2000; ++k) {
             request.seed = static_cast<std::uint32_t>(3 + 977 * k);
-            const std::vector<double> vertices = chainVertices(FrameMaker().make(request));
+            std::vector<double> vertices = chainVertices(FrameMaker().make(request));
             double mean = 0.0;
-            for (const double v : vertices) {
+            for (double& v : vertices) {
+                v /= kPixelsPerRadian;
                 mean += v;
             }
             mean /= static_cast<double>(vertices.size());
@@ -120,20 +133,71 @@ TEST(DetectorStatistics, ChainIsTheRandomWalkOfTheCentroids) {
             meanSquares.push_back(squares / static_cast<double>(vertices.size()));
         }
         const Estimate measured = estimate(meanSquares);
+        means.push_back(measured.mean);
         RecordProperty("mean_square_N" + std::to_string(lenslets), std::to_string(measured.mean));
-        const double pitch = 480 / lenslets;
         const double n = lenslets;
-        const double step = pitch / 380.0;
-        const double law = step * step * photonLaw(3, photons / n) * n * (n + 2) / (6 * (n + 1));
+        const double law = photonLaw(1, photons / n) * n * (n + 2) / (6 * (n + 1));
         RecordProperty("ratio_N" + std::to_string(lenslets), std::to_string(measured.mean / law));
         EXPECT_NEAR(measured.mean, law, 4 * measured.standardError)
             << "N=" << lenslets << " ratio " << measured.mean / law;
     }
+    // N^2 (N + 2) / (N + 1) from 4 to 48 lenslets: 117 times.
+    EXPECT_GT(means[2] / means[0], 90.0);
+}
+
+// The rebuilt wavefront's squared error, rad^2, over `screens` turbulence screens
+// (D/r0 = 8, open loop, photons alone) for each lenslet count.
+std::vector<Estimate> tradeoff(const std::vector<std::int32_t>& counts, std::int32_t photons,
+                               int screens) {
+    std::vector<Estimate> cells;
+    for (const std::int32_t lenslets : counts) {
+        FrameRequest request;
+        request.settings.lenslets = lenslets;
+        request.wavefront.mode = WavefrontMode::Turbulence;
+        request.wavefront.dOverR0 = 8;
+        request.detector = {NoiseSource::Photons, photons, 0, 1, 16};
+        std::vector<double> squares;
+        for (int k = 0; k < screens; ++k) {
+            request.seed = static_cast<std::uint32_t>(1000 + 7919 * k);
+            const double error = FrameMaker().make(request).figures->errorRms;
+            squares.push_back(error * error);
+        }
+        cells.push_back(estimate(squares));
+    }
+    return cells;
+}
+
+std::size_t best(const std::vector<Estimate>& cells) {
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        at = cells[i].mean < cells[at].mean ? i : at;
+    }
+    return at;
+}
+
+// Few lenslets miss the turbulence between their edges; many share the photons too
+// thinly. In faint light (F = 300) the best count is smaller than in bright light
+// (10^6), and each optimum beats the other's by more than 4 standard errors.
+TEST(DetectorStatistics, FewerLensletsAreBestInFaintLight) {
+    const std::vector<std::int32_t> counts = {4, 8, 16, 32, 64};
+    const std::vector<Estimate> faint = tradeoff(counts, 300, 40);
+    const std::vector<Estimate> bright = tradeoff(counts, 1000000, 40);
+    const std::size_t faintBest = best(faint);
+    const std::size_t brightBest = best(bright);
+    RecordProperty("best_faint", counts[faintBest]);
+    RecordProperty("best_bright", counts[brightBest]);
+    ASSERT_LT(counts[faintBest], counts[brightBest]);
+    auto apart = [](const Estimate& worse, const Estimate& better) {
+        return (worse.mean - better.mean) / std::sqrt(worse.standardError * worse.standardError +
+                                                      better.standardError * better.standardError);
+    };
+    EXPECT_GT(apart(faint[brightBest], faint[faintBest]), 4.0);
+    EXPECT_GT(apart(bright[faintBest], bright[brightBest]), 4.0);
 }
 
 TEST(DetectorDraws, PoissonMeanAndVarianceOnBothSidesOfTheSwitch) {
     for (const double mean : {0.3, 4.0, 11.5, 12.0, 80.0, 5000.0}) {
-        DetectorDraws draws(99);
+        DetectorDraws draws(99, 0);
         std::vector<double> values;
         std::vector<double> deviations;
         for (int i = 0; i < 40000; ++i) {
@@ -145,7 +209,7 @@ TEST(DetectorDraws, PoissonMeanAndVarianceOnBothSidesOfTheSwitch) {
         const Estimate v = estimate(deviations);
         EXPECT_NEAR(m.mean, mean, 4 * m.standardError) << "mean " << mean;
         // The continuity correction's rounding adds 1/12 to the normal side.
-        const double variance = mean + (mean >= DetectorDraws::kKnuthBelow ? 1.0 / 12 : 0.0);
+        const double variance = mean + (mean >= DetectorDraws::kExactBelow ? 1.0 / 12 : 0.0);
         EXPECT_NEAR(v.mean, variance, 4 * v.standardError) << "mean " << mean;
     }
 }

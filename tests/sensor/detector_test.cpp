@@ -27,17 +27,63 @@ TEST(NormalDistribution, MatchesTheTabledValues) {
     }
 }
 
-// A 3 px spot centred on a pixel puts erf(0.5 / (sigma sqrt 2)) = 0.305289 of its
-// light there, with sigma = 3 / 2.3548; the window holds it all, symmetric about it.
-TEST(SpotImage, CentredSpotByHand) {
-    const LensletRows rows{0, 160, 80};
-    const std::vector<double> image = spotImage(rows, 80.0, 1000.0, 3.0);
-    ASSERT_EQ(image.size(), 160u);
-    EXPECT_NEAR(image[80], 305.28903209049024, 1e-9);
-    EXPECT_NEAR(std::accumulate(image.begin(), image.end(), 0.0), 1000.0, 1e-9);
-    for (int k = 1; k < 20; ++k) {
-        EXPECT_NEAR(image[80 - k], image[80 + k], 1e-12) << k;
+// The optics' scale: a perfect lenslet's spot is 2 x 0.376 = 0.752 pixels of
+// lambda / (2 s), whatever the pitch; the seeing widens it to 2 x 0.416 s / r0 where
+// that is wider; one pixel is pi rad of phase difference, 19.9 picture px at s = 30.
+TEST(DetectorScale, SpotAndPixelsInTheOpticsUnits) {
+    EXPECT_DOUBLE_EQ(spotSigmaPixels(1, 0.0), 0.752);
+    EXPECT_DOUBLE_EQ(spotSigmaPixels(3, 0.5), 3 * 0.752);
+    EXPECT_DOUBLE_EQ(spotSigmaPixels(1, 2.0), 4 * 0.416);
+    EXPECT_DOUBLE_EQ(kRadiansPerPixel, M_PI);
+    EXPECT_NEAR(picturePixelsPerDetectorPixel(30, 380), 380 * M_PI * 0.5 / 30, 1e-12);
+    EXPECT_NEAR(picturePixelsPerDetectorPixel(30, 380), 19.90, 0.005);
+
+    // In a frame: turbulence D/r0 = 8 on 4 lenslets is s = 120 rows = 2 r0.
+    FrameRequest request;
+    request.settings.lenslets = 4;
+    request.wavefront.mode = WavefrontMode::Turbulence;
+    request.detector.source = NoiseSource::Photons;
+    EXPECT_DOUBLE_EQ(FrameMaker().make(request).lenslets[0].detection->sigma, 4 * 0.416);
+    request.wavefront.mode = WavefrontMode::Flat;
+    EXPECT_DOUBLE_EQ(FrameMaker().make(request).lenslets[0].detection->sigma, 0.752);
+}
+
+double normalCdf(double z) {
+    return 0.5 * std::erfc(-z / std::sqrt(2.0));
+}
+
+// A spot of sigma 0.752 px centred on pixel 8 of 16 (0.5 px from the reference at
+// the window's centre) puts erf(0.5 / (sigma sqrt 2)) of its light there; centred on
+// the reference, pixels 7 and 8 share it equally; the window holds it all.
+TEST(SpotImage, SpotsByHand) {
+    const double sigma = 0.752;
+    const std::vector<double> onPixel = spotImage(16, 0.5, sigma, 1000.0);
+    ASSERT_EQ(onPixel.size(), 16u);
+    EXPECT_NEAR(onPixel[8], 1000 * std::erf(0.5 / (sigma * std::sqrt(2.0))), 1e-9);
+    EXPECT_NEAR(std::accumulate(onPixel.begin(), onPixel.end(), 0.0), 1000.0, 1e-6);
+    for (int k = 1; k < 7; ++k) {
+        EXPECT_NEAR(onPixel[8 - k], onPixel[8 + k], 1e-12) << k;
     }
+    const std::vector<double> onReference = spotImage(16, 0.0, sigma, 1000.0);
+    EXPECT_NEAR(onReference[7], 1000 * (normalCdf(1 / sigma) - 0.5), 1e-9);
+    EXPECT_DOUBLE_EQ(onReference[7], onReference[8]);
+    // Every pixel at any place and width: the share of the normal distribution it spans.
+    for (const double width : {0.752, 1.9, 3.008}) {
+        for (double x = -7.9; x < 8.0; x += 0.37) {
+            const std::vector<double> image = spotImage(16, x, width, 1000.0);
+            for (int j = 0; j < 16; ++j) {
+                const double low = (j - 8 - x) / width;
+                const double high = (j + 1 - 8 - x) / width;
+                // Past 6 sigma the light (under 1e-9 of it) is not drawn.
+                const double cut = std::abs(low) > 6 || std::abs(high) > 6 ? 1e-6 : 1e-11;
+                EXPECT_NEAR(image[j], 1000 * (normalCdf(high) - normalCdf(low)), cut)
+                    << "x=" << x << " pixel " << j;
+            }
+        }
+    }
+    // Past the window's edge at +8 pixels the light is lost.
+    const std::vector<double> edge = spotImage(16, 8.0, sigma, 1000.0);
+    EXPECT_NEAR(std::accumulate(edge.begin(), edge.end(), 0.0), 500.0, 1e-6);
 }
 
 FrameRequest photonRequest(WavefrontMode mode, std::int32_t lenslets, std::int32_t photons,
@@ -46,12 +92,12 @@ FrameRequest photonRequest(WavefrontMode mode, std::int32_t lenslets, std::int32
     request.settings.lenslets = lenslets;
     request.wavefront.mode = mode;
     request.seed = 11;
-    request.detector = {NoiseSource::Photons, photons, readNoise, 3};
+    request.detector = {NoiseSource::Photons, photons, readNoise, 1, 16};
     return request;
 }
 
 // With a million photons and no read noise a flat wavefront's centroids sit within
-// a few hundredths of a pixel of the reference (sigma / sqrt(F / N) = 0.0022 px),
+// a few hundredths of a pixel of the reference (sqrt(0.649 / (F / N)) = 0.0023 px),
 // the picture's spots on their references, the chain straight.
 TEST(Detector, BrightFlatFrameMeasuresNothing) {
     const FrameNumbers frame = FrameMaker().make(photonRequest(WavefrontMode::Flat, 8, 1000000, 0));
@@ -60,6 +106,8 @@ TEST(Detector, BrightFlatFrameMeasuresNothing) {
     for (const LensletNumbers& l : frame.lenslets) {
         ASSERT_TRUE(l.detection);
         EXPECT_NEAR(l.detection->centroid, 0.0, 0.02) << l.index;
+        EXPECT_DOUBLE_EQ(l.detection->displacement,
+                         l.detection->centroid * picturePixelsPerDetectorPixel(60, 380));
         EXPECT_EQ(l.displacedSpotY, l.referenceSpotY);
         EXPECT_NEAR(static_cast<double>(l.detection->photons), 125000.0, 5 * std::sqrt(125000.0));
     }
@@ -89,38 +137,51 @@ TEST(Detector, SeedAndFrameFixTheCounts) {
     EXPECT_NE(next.lenslets[0].detection->counts, a.lenslets[0].detection->counts);
 }
 
-// Tilt A = 10 moves every spot by 380 x 20 / 480 = 15.8 px. At N = 64 each window is
-// 7 rows (+-3.5 px): every spot has left it, its light is lost and the centroid
-// reads 0. At N = 32 (15 rows) tilt A = 4 moves the spot 6.33 px, inside the window
-// but with its lower wing cut off: the centroid is pulled towards the centre.
+// A tilt of A px is a phase difference of 4 A s / 480 rad across each lenslet, so
+// 4 A s / (480 pi) pixels. On 3 lenslets (s = 160) A = 20 is 8.49 pixels, past the
+// edge of a 16-pixel window (8): every spot is counted out (in both sources) and the
+// light left on the window pulls its centroid inside. A = 17 (7.22 pixels) stays in
+// with a wing cut off: the centroid falls short of the truth. A 32-pixel window
+// holds both.
 TEST(Detector, SpotsThatLeaveTheirWindow) {
-    FrameRequest request = photonRequest(WavefrontMode::Tilt, 64, 1000000, 0);
+    FrameRequest request = photonRequest(WavefrontMode::Tilt, 3, 1000000, 0);
+    request.wavefront.amplitude = 20;
     FrameNumbers frame = FrameMaker().make(request);
-    EXPECT_EQ(frame.outOfWindow, 64);
+    EXPECT_EQ(frame.outOfWindow, 3);
     for (const LensletNumbers& l : frame.lenslets) {
-        EXPECT_NEAR(*l.trueDisplacement, 380.0 * 20 / 480, 1e-9);
-        EXPECT_EQ(l.detection->centroid, 0.0);
+        EXPECT_NEAR(l.detection->position, 4.0 * 20 * 160 / (480 * M_PI), 1e-9);
+        EXPECT_LT(l.detection->centroid, 7.6) << l.index;
     }
     request.detector.source = NoiseSource::Uniform;  // counted whatever the source
-    EXPECT_EQ(FrameMaker().make(request).outOfWindow, 64);
-
-    request = photonRequest(WavefrontMode::Tilt, 32, 1000000, 0);
-    request.wavefront.amplitude = 4;
+    EXPECT_EQ(FrameMaker().make(request).outOfWindow, 3);
+    request.detector.source = NoiseSource::Photons;
+    request.detector.window = 32;
     frame = FrameMaker().make(request);
     EXPECT_EQ(frame.outOfWindow, 0);
     for (const LensletNumbers& l : frame.lenslets) {
-        EXPECT_LT(l.detection->centroid, *l.trueDisplacement - 0.1) << l.index;
-        EXPECT_GT(l.detection->centroid, 5.0) << l.index;
+        EXPECT_NEAR(l.detection->centroid, l.detection->position, 0.02) << l.index;
+    }
+
+    request = photonRequest(WavefrontMode::Tilt, 3, 1000000, 0);
+    request.wavefront.amplitude = 17;
+    frame = FrameMaker().make(request);
+    EXPECT_EQ(frame.outOfWindow, 0);
+    for (const LensletNumbers& l : frame.lenslets) {
+        EXPECT_LT(l.detection->centroid, l.detection->position - 0.1) << l.index;
+        EXPECT_GT(l.detection->centroid, 6.0) << l.index;
     }
 }
 
 // With read noise the sum of a window's counts can come near zero; the centroid
-// still names a row of the window.
+// still names a place on its window.
 TEST(Detector, CentroidStaysOnItsWindow) {
-    const FrameNumbers frame = FrameMaker().make(photonRequest(WavefrontMode::Flat, 3, 10, 20));
-    for (const LensletNumbers& l : frame.lenslets) {
-        EXPECT_GE(l.detection->centroid, l.rows.top - l.rows.centre - 0.5);
-        EXPECT_LE(l.detection->centroid, l.rows.bottom - l.rows.centre - 0.5);
+    for (const std::int32_t window : {4, 9, 32}) {
+        FrameRequest request = photonRequest(WavefrontMode::Flat, 3, 10, 20);
+        request.detector.window = window;
+        for (const LensletNumbers& l : FrameMaker().make(request).lenslets) {
+            EXPECT_EQ(l.detection->counts.size(), static_cast<std::size_t>(window));
+            EXPECT_LE(std::abs(l.detection->centroid), 0.5 * window);
+        }
     }
 }
 
@@ -164,7 +225,11 @@ TEST(DetectorPlot, ReadingOfTheChosenLenslet) {
     const LensletNumbers& l = frame.lenslets[1];
     EXPECT_EQ(reading->photons, l.detection->photons);
     EXPECT_DOUBLE_EQ(reading->expectedPhotons, 1000.0);
-    EXPECT_DOUBLE_EQ(reading->error(), l.detection->centroid - *l.trueDisplacement);
+    EXPECT_EQ(reading->window, 16);
+    EXPECT_DOUBLE_EQ(reading->trueDisplacement,
+                     *l.trueDisplacement / picturePixelsPerDetectorPixel(96, 380));
+    EXPECT_DOUBLE_EQ(reading->error(), l.detection->centroid - l.detection->position);
+    EXPECT_DOUBLE_EQ(reading->phaseError(), M_PI * reading->error());
     EXPECT_FALSE(detectorReading(frame, 6));
     FrameRequest uniform = photonRequest(WavefrontMode::Defocus, 5, 5000, 2);
     uniform.detector.source = NoiseSource::Uniform;

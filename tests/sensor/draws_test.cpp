@@ -11,8 +11,8 @@
 namespace sensor {
 namespace {
 
-TEST(Displacements, PicksAreUniform) {
-    std::mt19937 generator(2024u);
+template <typename Generator>
+void expectUniformPicks(Generator& generator) {
     constexpr int kBound = 7;
     constexpr int kPicks = 70000;
     std::vector<int> counts(kBound, 0);
@@ -22,6 +22,14 @@ TEST(Displacements, PicksAreUniform) {
     for (int count : counts) {
         EXPECT_NEAR(count, kPicks / kBound, 400);  // about 4 standard deviations
     }
+}
+
+// From the random mode's generator and from a frame's counter-based stream.
+TEST(Displacements, PicksAreUniform) {
+    std::mt19937 generator(2024u);
+    expectUniformPicks(generator);
+    FrameDraws draws(2024u, 7, DrawPurpose::Picks);
+    expectUniformPicks(draws);
 }
 
 TEST(Gaussian, HasUnitVarianceAndNoMean) {

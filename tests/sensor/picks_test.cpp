@@ -44,6 +44,32 @@ TEST(Displacements, TheSeedAloneFixesThePicks) {
               std::vector<std::int32_t>(first.begin(), first.begin() + 5));
 }
 
+// The wavefront modes' picks come from a stream keyed by the seed and counted from
+// the frame: frame 1 of seed 5 is not frame 0 of seed 6, as it was when frames were
+// seeded with seed + K, and no frame's picks depend on how far it is from frame 0.
+TEST(Displacements, WavefrontPicksAreKeyedBySeedAndFrame) {
+    const auto picks = wavefrontPicks(5u, 1, 64, 150);
+    EXPECT_EQ(wavefrontPicks(5u, 1, 64, 150), picks);
+    EXPECT_NE(wavefrontPicks(6u, 0, 64, 150), picks);
+    EXPECT_NE(wavefrontPicks(5u, 2, 64, 150), picks);
+    EXPECT_NE(wavefrontPicks(5u, std::int64_t{1} << 32 | 1, 64, 150), picks)
+        << "the frame's high word counts";
+    EXPECT_EQ(wavefrontPicks(5u, 1, 5, 150),
+              std::vector<std::int32_t>(picks.begin(), picks.begin() + 5));
+
+    FrameRequest request;
+    request.settings.lenslets = 64;
+    request.settings.noise = 150;
+    request.wavefront.mode = WavefrontMode::Flat;
+    request.seed = 5;
+    request.frame = 1;
+    std::vector<std::int32_t> used;
+    for (const LensletNumbers& l : FrameMaker().make(request).lenslets) {
+        used.push_back(l.displacement);
+    }
+    EXPECT_EQ(used, picks) << "a flat wavefront moves no spot: the picks alone";
+}
+
 TEST(Displacements, GivenValuesStandInForThePicks) {
     FrameRequest request;
     request.settings.lenslets = 4;

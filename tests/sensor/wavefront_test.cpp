@@ -7,6 +7,7 @@
 
 #include "sensor/estimator.h"
 #include "sensor/frame_numbers.h"
+#include "sensor/picks.h"
 
 namespace sensor {
 namespace {
@@ -179,19 +180,19 @@ TEST(Wavefront, DefaultAmplitudeStaysLeftOfTheLenses) {
     }
 }
 
-// Each displacement is the wavefront's own plus the same pick the random mode makes.
-TEST(Wavefront, NoiseAddsTheRandomModesPicks) {
+// Each displacement is the wavefront's own plus the frame's pick from its own stream.
+TEST(Wavefront, NoiseAddsTheFramesPicks) {
     FrameRequest request;
     request.settings.lenslets = 12;
     request.settings.noise = 150;
     request.seed = 99u;
-    FrameMaker maker;
-    const FrameNumbers random = maker.make(request);
+    request.frame = 3;
     request.wavefront.mode = WavefrontMode::Spherical;
-    const FrameNumbers spherical = maker.make(request);
-    for (std::size_t i = 0; i < random.lenslets.size(); ++i) {
+    const FrameNumbers spherical = FrameMaker().make(request);
+    const std::vector<std::int32_t> picks = wavefrontPicks(99u, 3, 12, 150);
+    for (std::size_t i = 0; i < spherical.lenslets.size(); ++i) {
         EXPECT_EQ(spherical.lenslets[i].displacement,
-                  *spherical.lenslets[i].slopeDisplacement + random.lenslets[i].displacement);
+                  *spherical.lenslets[i].slopeDisplacement + picks[i]);
     }
 }
 
@@ -224,6 +225,109 @@ TEST(Wavefront, RandomModeHasNoTruth) {
         EXPECT_FALSE(l.slopeDisplacement);
         EXPECT_FALSE(l.wavefrontX);
         EXPECT_TRUE(l.step);
+    }
+}
+
+}  // namespace
+}  // namespace sensor
+
+namespace sensor {
+namespace {
+
+double sinusoidAt(double amplitude, double period, double phaseDegrees, double y) {
+    return amplitude * std::sin(2 * M_PI * y / period + phaseDegrees * M_PI / 180);
+}
+
+// The phase shifts the pattern: A sin(2 pi y / T + phase), less its value at row 0.
+TEST(Sinusoid, PhaseShiftsThePattern) {
+    for (const std::int32_t phase : {0, 90, 180, 271, 359}) {
+        const WavefrontProfile w = sinusoidProfile(-45, 37, 480, phase);
+        for (std::int32_t y = 0; y <= 480; y += 7) {
+            EXPECT_NEAR(w.at(y), sinusoidAt(-45, 37, phase, y) - sinusoidAt(-45, 37, phase, 0),
+                        1e-9)
+                << "phase " << phase << " row " << y;
+        }
+    }
+}
+
+// With the wind the sinusoid drifts up like the turbulence: frame K's row y is frame
+// 0's row y + K V, exactly, up to the piston; without it every frame is frame 0's.
+TEST(Sinusoid, WindDriftsThePatternUp) {
+    WavefrontOptions options;
+    options.mode = WavefrontMode::Sinusoid;
+    options.amplitude = 30;
+    options.period = 50;
+    options.phase = 40;
+    EXPECT_EQ(windOf(options), 0) << "a sinusoid stands still unless told";
+    EXPECT_FALSE(movesWithFrames(options));
+    options.wind = 7;
+    EXPECT_TRUE(movesWithFrames(options));
+    const WavefrontProfile first = sinusoidProfile(options, 0, 480);
+    const WavefrontProfile later = sinusoidProfile(options, 9, 480);
+    for (std::int32_t y = 0; y + 63 <= 480; ++y) {
+        EXPECT_EQ(later.numerator[y] - later.numerator[0],
+                  first.numerator[y + 63] - first.numerator[63])
+            << y;
+    }
+    EXPECT_DOUBLE_EQ(*disturbanceFrequency(options), 7.0 / 50);
+    options.wind = 40;  // 0.8 cycle per frame is seen as 0.2
+    EXPECT_DOUBLE_EQ(*disturbanceFrequency(options), 0.2);
+    options.mode = WavefrontMode::Turbulence;
+    EXPECT_FALSE(disturbanceFrequency(options));
+    options.wind.reset();
+    EXPECT_EQ(windOf(options), kWindRange.initial) << "the turbulence's own";
+}
+
+// A frame of a drifting sinusoid is its still frame with the pattern moved: frame K
+// at wind V is frame 0 at the phase 360 K V / T degrees, when that is whole.
+TEST(Sinusoid, DriftingFrameIsTheStillFrameAtAnotherPhase) {
+    FrameRequest moving;
+    moving.settings.lenslets = 16;
+    moving.settings.noise = 0;
+    moving.wavefront.mode = WavefrontMode::Sinusoid;
+    moving.wavefront.amplitude = 20;
+    moving.wavefront.period = 72;
+    moving.wavefront.wind = 3;
+    moving.frame = 5;  // 15 rows: 75 degrees
+    FrameRequest still = moving;
+    still.wavefront.wind = 0;
+    still.wavefront.phase = 75;
+    const FrameNumbers a = FrameMaker().make(moving);
+    const FrameNumbers b = FrameMaker().make(still);
+    for (std::size_t i = 0; i < a.lenslets.size(); ++i) {
+        EXPECT_NEAR(*a.lenslets[i].trueDisplacement, *b.lenslets[i].trueDisplacement, 1e-9) << i;
+    }
+}
+
+// Which periods the lenslets cannot see: T = s / m gives every lenslet the same value
+// at both edges at any phase; T = 2s / (2m + 1) gives opposite values, zero only
+// where the phase puts every edge on a zero of the sinusoid (0 or 180 degrees) and
+// largest at 90.
+TEST(Sinusoid, BlindPeriodsAndPhases) {
+    struct Case {
+        std::int32_t lenslets, period, phase;
+        bool blind;
+    };
+    for (const Case& c : {Case{16, 30, 0, true}, Case{16, 30, 90, true}, Case{16, 15, 47, true},
+                          Case{16, 10, 200, true}, Case{16, 60, 0, true}, Case{16, 60, 180, true},
+                          Case{16, 60, 90, false}, Case{16, 20, 0, true}, Case{16, 20, 90, false},
+                          Case{8, 24, 0, true}, Case{8, 24, 45, false}, Case{16, 32, 0, false}}) {
+        FrameRequest request;
+        request.settings.lenslets = c.lenslets;
+        request.settings.noise = 0;
+        request.wavefront.mode = WavefrontMode::Sinusoid;
+        request.wavefront.amplitude = 20;
+        request.wavefront.period = c.period;
+        request.wavefront.phase = c.phase;
+        double largest = 0.0;
+        for (const LensletNumbers& l : FrameMaker().make(request).lenslets) {
+            largest = std::max(largest, std::abs(*l.trueDisplacement));
+        }
+        if (c.blind) {
+            EXPECT_LT(largest, 1e-9) << "T=" << c.period << " phase " << c.phase;
+        } else {
+            EXPECT_GT(largest, 1.0) << "T=" << c.period << " phase " << c.phase;
+        }
     }
 }
 

@@ -77,12 +77,12 @@ bool validLoop(std::int32_t exaggeration, std::int32_t closed, std::int32_t gain
 }
 
 bool validDetector(std::int32_t source, std::int32_t photons, std::int32_t readNoise,
-                   std::int32_t spotWidth, std::int32_t period, std::int32_t palette) {
+                   std::int32_t spotFactor, std::int32_t period, std::int32_t palette) {
     return within(source, 0, std::size(sensor::kNoiseSourceNames) - 1) &&
            within(palette, 0, std::size(sensor::kPaletteNames) - 1) &&
            sensor::kPhotonRange.contains(photons) && sensor::onPhotonLadder(photons) &&
            sensor::kReadNoiseRange.contains(readNoise) &&
-           sensor::kSpotWidthRange.contains(spotWidth) && sensor::kPeriodRange.contains(period);
+           sensor::kSpotFactorRange.contains(spotFactor) && sensor::kPeriodRange.contains(period);
 }
 
 // The plot of the chosen lenslet of the frame on screen; a choice past the
@@ -143,21 +143,25 @@ std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t
                          std::uint32_t seed, std::int32_t frame, std::int32_t displacement_count,
                          std::int32_t exaggeration, std::int32_t loop_closed, std::int32_t gain,
                          std::int32_t delay, std::int32_t chart, std::int32_t source,
-                         std::int32_t photons, std::int32_t read_noise, std::int32_t spot_width,
+                         std::int32_t photons, std::int32_t read_noise, std::int32_t spot_factor,
                          std::int32_t period, std::int32_t palette) {
     WebFrame& web = state();
     if (!validRequest(lenslets, noise, mode, amplitude, d_over_r0, wind, frame,
                       displacement_count) ||
         !validLoop(exaggeration, loop_closed, gain, delay, chart) ||
-        !validDetector(source, photons, read_noise, spot_width, period, palette) ||
+        !validDetector(source, photons, read_noise, spot_factor, period, palette) ||
         !validDisplacements(web.displacements, displacement_count)) {
         return 0;
     }
     sensor::FrameRequest request;
     request.settings.lenslets = lenslets;
     request.settings.noise = noise;
-    request.wavefront = {sensor::kModeRules[mode].mode, amplitude, d_over_r0, wind, period};
-    request.detector = {static_cast<sensor::NoiseSource>(source), photons, read_noise, spot_width};
+    // The page's wind moves the turbulence only; a sinusoid keeps its own (still).
+    const sensor::ModeRule& rule = sensor::kModeRules[mode];
+    request.wavefront = {rule.mode, amplitude, d_over_r0,
+                         rule.turbulence ? std::optional<std::int32_t>(wind) : std::nullopt,
+                         period};
+    request.detector = {static_cast<sensor::NoiseSource>(source), photons, read_noise, spot_factor};
     request.seed = seed;
     request.frame = frame;
     if (displacement_count > 0) {

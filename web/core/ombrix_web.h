@@ -30,14 +30,14 @@ enum { OMBRIX_CHART_KEEP = 0, OMBRIX_CHART_ADD = 1, OMBRIX_CHART_RESTART = 2 };
 // multiple of the gain step) and delay. `chart` is one of OMBRIX_CHART_*: keep the strip chart (the
 // same frame drawn again), add this frame to it, or start it again with this frame. `source` is the
 // index of the noise source in sensor::kNoiseSourceNames; `photons` (on sensor::kPhotonLadder),
-// `read_noise` and `spot_width` set the detector, `period` the sinusoid; `palette` is the index of
+// `read_noise` and `spot_factor` set the detector, `period` the sinusoid; `palette` is the index of
 // the palette in sensor::kPaletteNames, which colours the picture, the chart and the plot. Returns
 // 1, or 0 (and draws nothing) when a value is out of range.
 int32_t ombrix_draw(int32_t lenslets, int32_t noise, int32_t mode, int32_t amplitude,
                     int32_t d_over_r0, int32_t wind, uint32_t seed, int32_t frame,
                     int32_t displacement_count, int32_t exaggeration, int32_t loop_closed,
                     int32_t gain, int32_t delay, int32_t chart, int32_t source, int32_t photons,
-                    int32_t read_noise, int32_t spot_width, int32_t period, int32_t palette);
+                    int32_t read_noise, int32_t spot_factor, int32_t period, int32_t palette);
 
 // The last frame's picture: 480 x 480 pixels, top row first, RGBA bytes.
 const uint8_t* ombrix_pixels(void);

@@ -129,8 +129,8 @@ test('the noise source\'s, the detector\'s and the period\'s keys only where the
     ['#wavefront=flat&photons=20', { mode: 'flat' }, null, ['photons']],
     ['#wavefront=tilt&source=uniform&read-noise=3&spot=2', { mode: 'tilt' }, null,
       ['read-noise', 'spot']],
-    // The exporter's name for the spot width is not a link's.
-    [`#${DETECTOR}spot-width=2`, { mode: 'flat', source: 'photons' }, null, ['spot-width']],
+    // The exporter's name for the spot factor is not a link's.
+    [`#${DETECTOR}spot-factor=2`, { mode: 'flat', source: 'photons' }, null, ['spot-factor']],
     // The detector replaces the noise and given displacements.
     [`#${DETECTOR}noise=5&lenslets=3&displacements=1,2,3`,
       { mode: 'flat', source: 'photons', lenslets: 3 }, null, ['noise', 'displacements']],
@@ -305,7 +305,7 @@ test('a link holds only what the frame depends on', () => {
     // The detector's settings instead of the noise and the displacements, in a mode
     // with a wavefront only; the period in the sinusoid only.
     [request({ mode: 'sinusoid', source: 'photons' }), 'fr',
-      '#lenslets=3&seed=5&wavefront=sinusoid&amplitude=10&source=photons&photons=10000&read-noise=0&spot=3&period=96'],
+      '#lenslets=3&seed=5&wavefront=sinusoid&amplitude=10&source=photons&photons=10000&read-noise=0&spot=1&period=96'],
     [request({ mode: 'flat', source: 'photons', photons: 20, readNoise: 7, spotWidth: 1,
       displacements: [1, 2, 3], period: 8 }), 'fr',
     '#lenslets=3&seed=5&wavefront=flat&source=photons&photons=20&read-noise=7&spot=1'],

@@ -19,7 +19,7 @@ const tool = process.env.OMBRIX_NATIVE_FRAME;
 // [field, key in a link and on a case line, the exporter's option where it differs]
 const OPTIONS = [['amplitude', 'amplitude'], ['dOverR0', 'd-over-r0'], ['wind', 'wind'],
   ['period', 'period'], ['frame', 'frame'], ['source', 'source', 'noise-source'],
-  ['photons', 'photons'], ['readNoise', 'read-noise'], ['spotWidth', 'spot', 'spot-width'],
+  ['photons', 'photons'], ['readNoise', 'read-noise'], ['spotWidth', 'spot', 'spot-factor'],
   ['palette', 'palette']];
 
 // The gain as a link writes it, from hundredths.

@@ -21,7 +21,7 @@ before(async () => {
 const PANEL = [['amplitude', 'amplitude'], ['d-over-r0', 'turbulence'], ['wind', 'turbulence'],
   ['period', 'period']];
 // The detector's sliders, by id, and their exporter option.
-const DETECTOR = [['photons', 'photons'], ['read-noise', 'read-noise'], ['spot', 'spot-width']];
+const DETECTOR = [['photons', 'photons'], ['read-noise', 'read-noise'], ['spot', 'spot-factor']];
 const SLIDERS = { TrackBar1: 'lenslets', TrackBar2: 'noise', amplitude: 'amplitude',
   'd-over-r0': 'd-over-r0', wind: 'wind', period: 'period', 'read-noise': 'read-noise',
   spot: 'spot' };
