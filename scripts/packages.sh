@@ -1,7 +1,7 @@
 # Debian packages the project needs, by purpose; sourced by ./run and ./test.
 # The window's catalogs: Qt's Linguist tools to build them, Qt's own catalogs for its
 # dialogs (qt6-translations-l10n, also what the Debian package recommends).
-BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev librandom123-dev qt6-base-dev libgl-dev
+BUILD_PACKAGES=(cmake make ninja-build g++ pkg-config libgtest-dev libgmock-dev librandom123-dev qt6-base-dev libgl-dev
     librsvg2-bin libbenchmark-dev libgif-dev qt6-tools-dev qt6-l10n-tools
     qt6-translations-l10n libeigen3-dev)
 TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils xauth python3)

@@ -1,6 +1,8 @@
 # The core compiled for wasm32-wasi with Debian's clang; run by scripts/build-web
 # from the repository's root as: make -f web/wasm.mk OUT=build-web
 CXX := clang++-14
+# Through ccache where there is one: it only saves time.
+CCACHE ?= $(shell command -v ccache)
 OUT ?= build-web
 # The same compile rules as the native build where frames depend on them: no fused
 # multiply-adds. No exceptions: nothing in the core throws.
@@ -27,6 +29,6 @@ $(OUT)/include/Random123:
 
 $(OUT)/obj/%.o: %.cpp | $(OUT)/include/Random123
 	@mkdir -p $(dir $@)
-	$(CXX) $(CXXFLAGS) -c $< -o $@
+	$(CCACHE) $(CXX) $(CXXFLAGS) -c $< -o $@
 
 -include $(OBJECTS:.o=.d)
