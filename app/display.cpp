@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "exporter/frame_command.h"
+#include "sensor/setting_words.h"
 
 namespace app {
 
@@ -15,7 +15,7 @@ DisplayOpening* current = nullptr;
 
 std::string noDisplayLine(const std::vector<std::string>& command) {
     return "ombrix: no display found; run it in a desktop session, or under Xvfb: xvfb-run " +
-           exporter::shellLine(command) + "\n";
+           sensor::shellLine(command) + "\n";
 }
 
 DisplayOpening::DisplayOpening(const std::vector<std::string>& command)

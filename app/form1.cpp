@@ -24,8 +24,8 @@
 #include "app/screen_fit.h"
 #include "app/timer.h"
 #include "app/wavefront_window.h"
-#include "exporter/frame_command.h"
 #include "sensor/frame.h"
+#include "sensor/setting_words.h"
 #include "ui_form1.h"
 
 namespace app {
@@ -412,10 +412,10 @@ void TForm1::CommandClick() {
 
 QString TForm1::frameCommand() const {
     std::vector<std::string> words{exporterProgram().toStdString()};
-    for (std::string& argument : exporter::frameArguments(request_, "ombrix.png")) {
+    for (std::string& argument : sensor::commandWords(request_, "ombrix.png")) {
         words.push_back(std::move(argument));
     }
-    return QString::fromStdString(exporter::shellLine(words));
+    return QString::fromStdString(sensor::shellLine(words));
 }
 
 void TForm1::setZoom(int zoom) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "exporter/calibration_table.h"
 #include "exporter/frame_series.h"
 #include "exporter/frame_table.h"
 #include "exporter/gif_file.h"
@@ -17,87 +18,25 @@
 
 namespace exporter {
 
-namespace {
-
-std::string joined(const std::vector<std::int32_t>& values) {
-    std::ostringstream out;
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        out << (i == 0 ? "" : ",") << values[i];
-    }
-    return out.str();
-}
-
-}  // namespace
-
 sensor::FrameRequest firstRequest(const Options& options) {
-    sensor::FrameRequest request;
-    request.settings.lenslets = options.lenslets;
-    request.settings.noise = options.noise;
-    request.wavefront = options.wavefront;
-    request.frame = options.frame;
-    request.displacements = options.displacements;
-    request.seed = options.seed.value_or(QRandomGenerator::system()->generate());
-    request.exaggeration = options.exaggeration;
-    request.loop = options.loop;
-    request.detector = options.detector;
-    request.palette = options.palette;
+    sensor::FrameRequest request = options.request;
+    if (!options.seedGiven) {
+        request.seed = QRandomGenerator::system()->generate();
+    }
     return request;
 }
 
 namespace {
 
-bool usesSeed(const sensor::FrameRequest& request) {
-    return !request.displacements || sensor::isTurbulence(request.wavefront.mode);
-}
-
-// The noise's settings: "P=0" for the uniform picks, or the detector's, which then
-// replace them: "photons 1000, read noise 3 e-, spot factor 2, window 16 pixels".
-std::string noiseText(const sensor::FrameRequest& request) {
-    if (!sensor::detectorReads(request)) {
-        return "P=" + std::to_string(request.settings.noise);
-    }
-    const sensor::DetectorOptions& detector = request.detector;
-    return "photons " + std::to_string(detector.photons) + ", read noise " +
-           std::to_string(detector.readNoise) + " e-, spot factor " +
-           std::to_string(detector.spotFactor) + ", window " + std::to_string(detector.window) +
-           " pixels";
-}
-
-// What makes the frames again: "N=12, P=0, seed 5, wavefront defocus, amplitude 10".
+// What makes the frames again, the settings' words as the command gives them:
+// "lenslets 12, noise 0, seed 5, wavefront defocus, amplitude 10".
 std::string madeWith(const sensor::FrameRequest& request, const Options& options) {
-    std::string text = "N=" + std::to_string(request.settings.lenslets) + ", " + noiseText(request);
-    if (request.displacements) {
-        text += ", displacements " + joined(*request.displacements);
-    }
-    if (usesSeed(request)) {
-        text += ", seed " + std::to_string(request.seed);
-    }
-    const sensor::WavefrontOptions& wavefront = request.wavefront;
-    if (wavefront.mode != sensor::WavefrontMode::Random) {
-        text += ", wavefront " + std::string(sensor::modeName(wavefront.mode));
-    }
-    if (sensor::usesAmplitude(wavefront.mode)) {
-        text += ", amplitude " + std::to_string(wavefront.amplitude);
-    }
-    if (sensor::isTurbulence(wavefront.mode)) {
-        text += ", D/r0 " + std::to_string(wavefront.dOverR0);
-    }
-    if (sensor::modeRule(wavefront.mode).period) {
-        text += ", period " + std::to_string(wavefront.period) + ", phase " +
-                std::to_string(wavefront.phase);
-    }
-    if (sensor::modeRule(wavefront.mode).drifts) {
-        text += ", wind " + std::to_string(sensor::windOf(wavefront));
-    }
-    if (sensor::loopCloses(request)) {
-        text += ", loop gain " + hundredthsText(request.loop.gain) + ", delay " +
-                std::to_string(request.loop.delay);
-    }
-    if (request.exaggeration) {
-        text += ", exaggeration " + std::to_string(*request.exaggeration);
-    }
-    if (request.palette != sensor::Palette::Classic) {
-        text += ", palette " + std::string(sensor::paletteName(request.palette));
+    std::string text;
+    sensor::FrameRequest first = request;
+    first.frame = 0;  // said below, with the animation's last frame
+    for (const auto& [key, value] : sensor::writeWords(first)) {
+        const bool flag = sensor::settingRow(key)->kind == sensor::WordKind::Flag;
+        text += (text.empty() ? "" : ", ") + key + (flag ? "" : " " + value);
     }
     if (options.frames) {
         text += ", frames " + std::to_string(request.frame) + " to " +
@@ -145,12 +84,13 @@ std::string writeAnimation(const Options& options, sensor::FrameRequest request,
     sensor::FrameMaker maker;
     FrameSeries series;
     FrameSeries* const rows = options.series.empty() ? nullptr : &series;
-    seriesBefore(maker, request, options.frame, rows);
+    seriesBefore(maker, request, request.frame, rows);
     GifFile gif(options.output, raster.width(), raster.height(), request.palette);
     double squares = 0.0;
     sensor::FrameNumbers numbers;
+    const std::int64_t first = request.frame;
     for (std::int32_t i = 0; i < *options.frames && gif.error().empty(); ++i) {
-        request.frame = options.frame + i;
+        request.frame = first + i;
         numbers = maker.make(request);
         draw(raster, numbers);
         gif.addFrame(raster);
@@ -175,6 +115,14 @@ std::string writeAnimation(const Options& options, sensor::FrameRequest request,
             return error;  // the GIF is dropped with its uncommitted file
         }
     }
+    if (!options.calibration.empty() && gif.error().empty()) {
+        if (std::string error =
+                sides.write(options.calibration, calibrationTable(maker.calibration(request)),
+                            "the calibration");
+            !error.empty()) {
+            return error;
+        }
+    }
     if (std::string error = gif.commit(); !error.empty()) {
         sides.cancel();
         return error;
@@ -189,7 +137,7 @@ std::string writeFrame(const Options& options, sensor::FrameRequest request, std
     sensor::FrameMaker maker;
     FrameSeries series;
     FrameSeries* const rows = options.series.empty() ? nullptr : &series;
-    seriesBefore(maker, request, options.frame, rows);
+    seriesBefore(maker, request, request.frame, rows);
     const sensor::FrameNumbers numbers = maker.make(request);
     if (rows) {
         rows->add(request.frame, numbers);
@@ -202,13 +150,15 @@ std::string writeFrame(const Options& options, sensor::FrameRequest request, std
         figures += ", " + loop;
     }
     const std::string table = options.table.empty() ? "" : frameTable(numbers.lenslets);
-    return writeOutputs(raster, options, table, series.text());
+    const std::string calibration =
+        options.calibration.empty() ? "" : calibrationTable(maker.calibration(request));
+    return writeOutputs(raster, options, table, series.text(), calibration);
 }
 
 // "a.png", "a.png and t.csv", "a.png, t.csv and s.csv".
 std::string written(const Options& options) {
     std::vector<std::string> files{options.output};
-    for (const std::string& side : {options.table, options.series}) {
+    for (const std::string& side : {options.table, options.series, options.calibration}) {
         if (!side.empty()) {
             files.push_back(side);
         }

@@ -30,33 +30,25 @@ std::optional<ImageFormat> formatOf(const std::string& path) {
     return std::nullopt;
 }
 
-// Settings of the wavefront that its mode does not use are refused, not ignored.
-std::optional<std::string> checkWavefront(const Options& options,
-                                          const std::set<std::string>& given) {
-    const sensor::ModeRule& rule = sensor::modeRule(options.wavefront.mode);
-    for (const OptionSpec& option : optionTable()) {
-        if (option.onlyFor && given.contains(option.name) && !(rule.*option.onlyFor)) {
-            return "option " + option.name + " applies only to " + std::string(kWavefrontOption) +
-                   " " + modeList(option.onlyFor, " or ");
-        }
-    }
-    for (const OptionSpec& option : optionTable()) {
-        if (!given.contains(option.name)) {
-            continue;
-        }
-        if (!option.needs.empty() &&
-            !(option.needMet ? option.needMet(options) : given.contains(option.needs))) {
-            return "option " + option.name + " applies only with " + option.needs;
-        }
-        if (option.needs.empty() && option.needMet && !option.needMet(options)) {
-            return "option " + option.name + " cannot be used with --" +
-                   std::string(sensor::kNoiseSourceOption) + " " +
-                   std::string(sensor::noiseSourceName(options.detector.source));
-        }
-    }
-    // The turbulence screen takes its seed even when the displacements are given.
-    if (options.seed && options.displacements && !rule.turbulence) {
+// The turbulence screen takes its seed even when the displacements are given; any
+// other frame has one or the other.
+std::optional<std::string> checkSeed(const Options& options, const std::set<std::string>& given) {
+    if (given.contains("--seed") && given.contains("--displacements") &&
+        !sensor::isTurbulence(options.request.wavefront.mode)) {
         return "options --seed and --displacements cannot be used together";
+    }
+    return std::nullopt;
+}
+
+// The series and the calibration are a wavefront's: the random mode has neither.
+std::optional<std::string> checkWavefrontFiles(const Options& options) {
+    const bool wavefront = sensor::modeRule(options.request.wavefront.mode).wavefront;
+    for (const auto& [file, name] : {std::pair{&options.series, "--series"},
+                                     std::pair{&options.calibration, "--calibration"}}) {
+        if (!file->empty() && !wavefront) {
+            return "option " + std::string(name) + " applies only to --wavefront " +
+                   modeList(&sensor::ModeRule::wavefront, " or ");
+        }
     }
     return std::nullopt;
 }
@@ -69,7 +61,7 @@ std::optional<std::string> checkAnimation(const Options& options) {
     if (gif && !options.frames) {
         return "option --output FILE.gif needs --frames COUNT, the number of frames to animate";
     }
-    if (options.frames && options.frame + *options.frames - 1 > sensor::kFrameRange.high) {
+    if (options.frames && options.request.frame + *options.frames - 1 > sensor::kFrameRange.high) {
         return "option --frames goes past frame " + std::to_string(sensor::kFrameRange.high) +
                " (the last frame is --frame plus --frames minus 1)";
     }
@@ -83,13 +75,11 @@ std::optional<std::string> checkAnimation(const Options& options) {
 }  // namespace
 
 std::optional<std::string> checkTogether(Options& options, const std::set<std::string>& given) {
-    if (auto error = checkWavefront(options, given)) {
+    if (auto error = checkSeed(options, given)) {
         return error;
     }
-    if (options.displacements &&
-        options.displacements->size() != static_cast<std::size_t>(options.lenslets)) {
-        return "option --displacements needs exactly " + std::to_string(options.lenslets) +
-               " values (one per lenslet), got " + std::to_string(options.displacements->size());
+    if (auto error = checkWavefrontFiles(options)) {
+        return error;
     }
     if (options.output.empty()) {
         return "option --output is required: the image file to write (.png, .bmp or .ppm)";
@@ -100,12 +90,24 @@ std::optional<std::string> checkTogether(Options& options, const std::set<std::s
                "--frames";
     }
     options.format = *format;
-    if (!options.table.empty() && options.table == options.output) {
-        return "option --table must name a different file than --output";
+    const std::vector<std::pair<const std::string*, std::string>> sides = {
+        {&options.table, "--table"},
+        {&options.series, "--series"},
+        {&options.calibration, "--calibration"}};
+    std::vector<const std::string*> taken = {&options.output};
+    for (const auto& [file, name] : sides) {
+        if (file->empty()) {
+            continue;
+        }
+        for (const std::string* other : taken) {
+            if (*other == *file) {
+                return "option " + name + " must name a different file than the other outputs";
+            }
+        }
+        taken.push_back(file);
     }
-    if (!options.series.empty() &&
-        (options.series == options.output || options.series == options.table)) {
-        return "option --series must name a different file than --output and --table";
+    if (options.frames && options.request.calibrationStep) {
+        return "option --calibration-step cannot be used with --frames";
     }
     return checkAnimation(options);
 }

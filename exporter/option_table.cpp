@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
-#include <limits>
 
 #include "exporter/gif_file.h"
+#include "sensor/calibration.h"
 #include "sensor/wavefront.h"
 
 namespace exporter {
@@ -12,21 +12,9 @@ namespace exporter {
 namespace {
 
 using sensor::ModeRule;
-
-const std::string kPhotonsNeeded =
-    "--" + std::string(sensor::kNoiseSourceOption) + " " +
-    std::string(sensor::noiseSourceName(sensor::NoiseSource::Photons));
-
-// Whole-string decimal, optional leading minus, nothing else (no blanks, no "+").
-std::optional<std::int64_t> parseInRange(std::string_view text, const sensor::Range& range) {
-    std::int64_t value{};
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end || !range.contains(value)) {
-        return std::nullopt;
-    }
-    return value;
-}
+using sensor::Needs;
+using sensor::SettingRow;
+using sensor::WordKind;
 
 // `phrase` with its spaces made ones the help is not wrapped at.
 std::string unbroken(std::string_view phrase) {
@@ -41,391 +29,209 @@ std::string unbroken(std::string_view phrase) {
     return text;
 }
 
-// Built by appending: g++ 12 at -O3 warns falsely (-Wrestrict) on literal + string.
-std::string withDefault(const sensor::Range& range) {
-    std::string text = "(default ";
-    text += std::to_string(range.initial);
-    text += ')';
-    std::string out = " ";
-    out += unbroken(text);
-    return out;
+std::string optionOf(std::string_view key) {
+    return optionName(*sensor::settingRow(key));
 }
 
-// "; flat, tilt, ... and turbulence only", "; only with --loop": where an option
-// applies, at the end of its help.
-std::string whereItApplies(bool ModeRule::*onlyFor, const std::string& needs) {
+// "a, b or c".
+std::string listed(std::span<const std::string_view> names, std::string_view last) {
     std::string text;
-    if (onlyFor) {
-        text += "; " + modeList(onlyFor, " and ") + unbroken(" only");
-    }
-    if (!needs.empty()) {
-        text += "; " + unbroken("only with " + needs);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        text += i == 0 ? "" : (i + 1 == names.size() ? std::string(last) : ", ");
+        text += names[i];
     }
     return text;
-}
-
-using Store = void (*)(Options&, std::int64_t);
-
-// An option taking one whole number within `range`, named after the range's key.
-OptionSpec ranged(const sensor::Range& range, std::string placeholder, std::string help,
-                  Store store, bool ModeRule::*onlyFor = nullptr, std::string needs = {}) {
-    help += whereItApplies(onlyFor, needs);
-    return {.name = optionName(range),
-            .placeholder = std::move(placeholder),
-            .help = std::move(help),
-            .onlyFor = onlyFor,
-            .needs = std::move(needs),
-            .apply = [range, store](Options& options,
-                                    const std::string& text) -> std::optional<std::string> {
-                const auto value = parseInRange(text, range);
-                if (!value) {
-                    return "option " + optionName(range) + " needs a whole number from " +
-                           rangeText(range);
-                }
-                store(options, *value);
-                return std::nullopt;
-            }};
-}
-
-bool allDigits(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// "1.25" -> 125: digits, then optionally a point and more digits, none past the
-// hundredths but zeros ("0.500"); no sign, blank or exponent, and a point whatever
-// the locale.
-std::optional<std::int64_t> parseHundredths(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (whole.empty() || !allDigits(whole) || !allDigits(fraction) ||
-        (point != std::string_view::npos && fraction.empty()) ||
-        (fraction.size() > 2 && fraction.find_first_not_of('0', 2) != std::string_view::npos)) {
-        return std::nullopt;
-    }
-    std::int64_t units{};
-    if (std::from_chars(whole.data(), whole.data() + whole.size(), units).ec != std::errc{} ||
-        units > std::numeric_limits<std::int32_t>::max()) {
-        return std::nullopt;
-    }
-    std::int64_t hundredths = units * 100;
-    for (std::size_t i = 0; i < 2; ++i) {
-        hundredths += (i < fraction.size() ? fraction[i] - '0' : 0) * (i == 0 ? 10 : 1);
-    }
-    return hundredths;
-}
-
-std::optional<std::string> applyGain(Options& options, const std::string& text) {
-    const sensor::Range& range = sensor::kGainRange;
-    const auto value = parseHundredths(text);
-    if (!value || !range.contains(*value) || *value % sensor::kGainStep != 0) {
-        return "option " + optionName(range) + " needs a decimal from " +
-               hundredthsText(range.low) + " to " + hundredthsText(range.high) + " in steps of " +
-               hundredthsText(sensor::kGainStep) + ", such as 0.5 or 1.25";
-    }
-    options.loop.gain = static_cast<std::int32_t>(*value);
-    return std::nullopt;
 }
 
 // "1 for flat, tilt and defocus, 2 for coma and spherical, 3 for turbulence": the
-// modes' own exaggerations, in the rules' order.
-// "4 for turbulence, 0 for sinusoid": each drifting mode's own wind.
-std::string windDefaults() {
-    std::string text;
-    for (const ModeRule& rule : sensor::kModeRules) {
-        if (rule.drifts) {
-            text += (text.empty() ? "" : ", ") + std::to_string(rule.wind) + " for " +
-                    std::string(rule.name);
-        }
-    }
-    return text;
-}
-
-std::string exaggerationDefaults() {
+// modes' own values of a ModeRule member, in the rules' order, where `among` holds.
+std::string perMode(std::int32_t ModeRule::*value, bool ModeRule::*among) {
     std::string text;
     std::vector<std::int32_t> done;
     for (const ModeRule& rule : sensor::kModeRules) {
-        if (!rule.wavefront ||
-            std::find(done.begin(), done.end(), rule.exaggeration) != done.end()) {
+        if (!(rule.*among) || std::find(done.begin(), done.end(), rule.*value) != done.end()) {
             continue;
         }
-        done.push_back(rule.exaggeration);
+        done.push_back(rule.*value);
         std::vector<std::string_view> names;
         for (const ModeRule& other : sensor::kModeRules) {
-            if (other.wavefront && other.exaggeration == rule.exaggeration) {
+            if (other.*among && other.*value == rule.*value) {
                 names.push_back(other.name);
             }
         }
-        text += (text.empty() ? "" : ", ") + std::to_string(rule.exaggeration) + " for ";
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            text += i == 0 ? "" : (i + 1 == names.size() ? " and " : ", ");
-            text += names[i];
-        }
+        text += (text.empty() ? "" : ", ") + std::to_string(rule.*value) + " for " +
+                listed(names, " and ");
     }
     return text;
 }
 
-std::optional<std::string> applyDisplacements(Options& options, const std::string& text) {
-    const sensor::Range& range = sensor::kDisplacementRange;
-    std::vector<std::int32_t> values;
-    for (std::size_t start = 0;;) {
-        const std::size_t comma = text.find(',', start);
-        const auto value = parseInRange(std::string_view(text).substr(start, comma - start), range);
-        if (!value) {
-            return "option " + optionName(range) + " needs whole numbers from " + rangeText(range) +
-                   " separated by commas, one per lenslet";
-        }
-        values.push_back(static_cast<std::int32_t>(*value));
-        if (comma == std::string::npos) {
-            break;
-        }
-        start = comma + 1;
-    }
-    options.displacements = std::move(values);
-    return std::nullopt;
+std::string stepText(const SettingRow& row) {
+    return row.kind == WordKind::Hundredths ? sensor::hundredthsText(row.step)
+                                            : std::to_string(row.step);
 }
 
-std::optional<std::string> applyNoiseSource(Options& options, const std::string& text) {
-    for (std::size_t i = 0; i < sensor::kNoiseSourceNames.size(); ++i) {
-        if (text == sensor::kNoiseSourceNames[i]) {
-            options.detector.source = static_cast<sensor::NoiseSource>(i);
-            return std::nullopt;
-        }
+// The values a row takes, as the help and the refusals say them.
+std::string valuesText(const SettingRow& row) {
+    const std::string steps = row.step > 1 ? " in steps of " + stepText(row) : "";
+    switch (row.kind) {
+        case WordKind::Whole:
+            return sensor::rangeText(*row.range) + steps;
+        case WordKind::Ladder:
+            return "1, 2 or 5 times a power of ten from " + sensor::rangeText(*row.range);
+        case WordKind::Hundredths:
+            return "a decimal from " + sensor::hundredthsText(row.range->low) + " to " +
+                   sensor::hundredthsText(row.range->high) + steps;
+        case WordKind::Name:
+            return listed(row.names, " or ");
+        case WordKind::List:
+            return "each " + sensor::rangeText(*row.range) + ", separated by commas";
+        case WordKind::Flag:
+            return {};
     }
-    return "option --" + std::string(sensor::kNoiseSourceOption) + " needs " +
-           std::string(sensor::kNoiseSourceNames[0]) + " or " +
-           std::string(sensor::kNoiseSourceNames[1]);
+    return {};
 }
 
-// "classic, projector or colour-blind".
-std::string paletteList() {
+std::string defaultText(const SettingRow& row) {
+    if (row.key == sensor::kWindRange.key) {
+        return perMode(&ModeRule::wind, &ModeRule::drifts);
+    }
+    if (row.key == sensor::kExaggerationRange.key) {
+        return "the mode's own, " + perMode(&ModeRule::exaggeration, &ModeRule::wavefront);
+    }
+    switch (row.kind) {
+        case WordKind::Whole:
+        case WordKind::Ladder:
+            return std::to_string(row.range->initial);
+        case WordKind::Hundredths:
+            return sensor::hundredthsText(row.range->initial);
+        case WordKind::Name:
+            return std::string(row.names.front());
+        default:
+            return {};
+    }
+}
+
+// What a row needs beyond its modes, as an option: "--loop".
+std::string needsText(Needs needs) {
+    const std::string photons = optionOf(sensor::kNoiseSourceKey) + " " +
+                                std::string(sensor::noiseSourceName(sensor::NoiseSource::Photons));
+    switch (needs) {
+        case Needs::Nothing:
+            return {};
+        case Needs::Uniform:
+        case Needs::Photons:
+            return photons;
+        case Needs::Loop:
+            return optionOf("loop");
+        case Needs::Measured:
+            return optionOf("loop") + " " + optionOf(sensor::kReconstructorKey) + " " +
+                   std::string(sensor::reconstructorName(sensor::Reconstructor::Measured));
+    }
+    return {};
+}
+
+// "; flat, tilt, ... and sinusoid only; only with --loop": where a row applies.
+std::string whereItApplies(const SettingRow& row) {
     std::string text;
-    for (std::size_t i = 0; i < sensor::kPaletteNames.size(); ++i) {
-        text += i == 0 ? "" : (i + 1 == sensor::kPaletteNames.size() ? " or " : ", ");
-        text += sensor::kPaletteNames[i];
+    if (row.modes) {
+        text += "; " + modeList(row.modes, " and ") + unbroken(" only");
+    }
+    if (row.needs == Needs::Uniform) {
+        text += "; not with " + unbroken(needsText(row.needs));
+    } else if (row.needs != Needs::Nothing) {
+        text += "; " + unbroken("only with " + needsText(row.needs));
     }
     return text;
 }
 
-std::optional<std::string> applyPalette(Options& options, const std::string& text) {
-    const auto palette = sensor::paletteFromName(text);
-    if (!palette) {
-        return "option --" + std::string(sensor::kPaletteKey) + " needs " + paletteList();
+std::string helpOf(const SettingRow& row) {
+    std::string help(row.help);
+    if (const std::string values = valuesText(row); !values.empty()) {
+        help += ", " + values;
     }
-    options.palette = *palette;
-    return std::nullopt;
-}
-
-std::optional<std::string> applyPhotons(Options& options, const std::string& text) {
-    const sensor::Range& range = sensor::kPhotonRange;
-    const auto value = parseInRange(text, range);
-    if (!value || !sensor::onPhotonLadder(*value)) {
-        return "option " + optionName(range) + " needs one of 10, 20, 50, 100, 200, 500 ... " +
-               "1000000 (1, 2 or 5 times a power of ten from " + rangeText(range) + ")";
+    if (row.scheduled) {
+        // The example changes to the top of a whole range, or to three times the default.
+        const std::string first = defaultText(row);
+        const std::string then = row.kind == WordKind::Hundredths
+                                     ? sensor::hundredthsText(3 * row.range->initial)
+                                     : std::to_string(row.range->high);
+        help += ", or its changes while the loop runs, such as " + first + ",30:" + then + " (" +
+                first + ", then " + then + " from " + unbroken("frame 30") + " on)";
     }
-    options.detector.photons = static_cast<std::int32_t>(*value);
-    return std::nullopt;
-}
-
-bool photonsChosen(const Options& options) {
-    return options.detector.source == sensor::NoiseSource::Photons;
-}
-
-bool uniformChosen(const Options& options) {
-    return options.detector.source == sensor::NoiseSource::Uniform;
-}
-
-// The detector's settings: whole numbers, for the wavefront modes with photons only.
-OptionSpec detectorSetting(const sensor::Range& range, std::string placeholder, std::string help,
-                           Store store) {
-    OptionSpec spec = ranged(range, std::move(placeholder), std::move(help), store,
-                             &ModeRule::wavefront, kPhotonsNeeded);
-    spec.needMet = photonsChosen;
-    return spec;
-}
-
-std::optional<std::string> applyWavefront(Options& options, const std::string& text) {
-    const auto mode = sensor::modeFromName(text);
-    if (!mode) {
-        return "option " + std::string(kWavefrontOption) + " needs one of " +
-               modeList(nullptr, ", ");
+    if (const std::string initial = defaultText(row);
+        !initial.empty() && row.key != sensor::kSeedRange.key &&
+        row.key != sensor::kCalibrationStepRange.key) {
+        // A short default stays on one line with its word.
+        help += " " + (initial.size() < 12 ? unbroken("(default " + initial + ")")
+                                           : "(default " + initial + ")");
     }
-    options.wavefront.mode = *mode;
-    return std::nullopt;
+    return help + std::string(row.detail) + whereItApplies(row);
+}
+
+OptionSpec settingOption(const SettingRow& row) {
+    return {
+        .name = optionName(row),
+        .placeholder = row.kind == WordKind::Flag ? std::string() : std::string(row.placeholder),
+        .help = helpOf(row),
+        .setting = &row};
+}
+
+using Apply = std::function<std::optional<std::string>(Options&, const std::string&)>;
+
+Apply storing(std::string Options::*file) {
+    return [file](Options& o, const std::string& path) -> std::optional<std::string> {
+        o.*file = path;
+        return std::nullopt;
+    };
 }
 
 std::vector<OptionSpec> makeTable() {
-    using namespace sensor;
-    OptionSpec noise = ranged(
-        kNoiseRange, "P", "noise amplitude, " + rangeText(kNoiseRange) + withDefault(kNoiseRange),
-        [](Options& o, std::int64_t p) { o.noise = static_cast<std::int32_t>(p); });
-    noise.help += "; not with " + unbroken(kPhotonsNeeded);
-    noise.needMet = uniformChosen;
-    OptionSpec displacements{
-        .name = optionName(kDisplacementRange),
-        .placeholder = "LIST",
-        .help = "exactly N spot displacements, each " + rangeText(kDisplacementRange) +
-                ", used instead of random ones; not with " + unbroken(kPhotonsNeeded),
-        .needMet = uniformChosen,
-        .apply = applyDisplacements};
+    std::vector<OptionSpec> table;
+    for (const SettingRow& row : sensor::settingRows()) {
+        table.push_back(settingOption(row));
+    }
+    const sensor::Range& count = sensor::kAnimationRange;
     const std::string frameDelayMs = std::to_string(GifFile::kDelayHundredths * 10);
-    const std::string defaultMode(modeName(WavefrontOptions{}.mode));
-    return {
-        ranged(kLensletRange, "N",
-               "lenslet count, " + rangeText(kLensletRange) + withDefault(kLensletRange),
-               [](Options& o, std::int64_t n) { o.lenslets = static_cast<std::int32_t>(n); }),
-        noise,
-        ranged(kSeedRange, "S", "random seed, " + rangeText(kSeedRange) + " (default: random)",
-               [](Options& o, std::int64_t s) { o.seed = static_cast<std::uint32_t>(s); }),
-        displacements,
-        {.name = std::string(kWavefrontOption),
-         .placeholder = "MODE",
-         .help = modeList(nullptr, " or ") + " (default " + defaultMode + ")",
-         .apply = applyWavefront},
-        ranged(
-            kAmplitudeRange, "A",
-            "wavefront amplitude in pixels, " + rangeText(kAmplitudeRange) +
-                withDefault(kAmplitudeRange),
-            [](Options& o, std::int64_t a) {
-                o.wavefront.amplitude = static_cast<std::int32_t>(a);
-            },
-            &ModeRule::amplitude),
-        ranged(
-            kDOverR0Range, "X",
-            "turbulence strength D/r0, " + rangeText(kDOverR0Range) + withDefault(kDOverR0Range),
-            [](Options& o, std::int64_t x) { o.wavefront.dOverR0 = static_cast<std::int32_t>(x); },
-            &ModeRule::turbulence),
-        ranged(
-            kWindRange, "W",
-            "the wavefront's drift in pixels per frame, " + rangeText(kWindRange) + " " +
-                unbroken("(default " + windDefaults() + ")"),
-            [](Options& o, std::int64_t w) { o.wavefront.wind = static_cast<std::int32_t>(w); },
-            &ModeRule::drifts),
-        ranged(
-            kPeriodRange, "T",
-            "the sinusoid's period in rows, " + rangeText(kPeriodRange) + withDefault(kPeriodRange),
-            [](Options& o, std::int64_t t) { o.wavefront.period = static_cast<std::int32_t>(t); },
-            &ModeRule::period),
-        ranged(
-            kPhaseRange, "DEG",
-            "the sinusoid's phase at the top row in degrees, " + rangeText(kPhaseRange) +
-                withDefault(kPhaseRange),
-            [](Options& o, std::int64_t p) { o.wavefront.phase = static_cast<std::int32_t>(p); },
-            &ModeRule::period),
-        {.name = "--" + std::string(kNoiseSourceOption),
-         .placeholder = "SOURCE",
-         .help = "where the spots' noise comes from: uniform, the random picks of --noise "
-                 "(default), or photons, a detector with photon and read noise whose spots "
-                 "are measured by their centroid" +
-                 whereItApplies(&ModeRule::wavefront, {}),
-         .onlyFor = &ModeRule::wavefront,
-         .apply = applyNoiseSource},
-        {.name = optionName(kPhotonRange),
-         .placeholder = "F",
-         .help = "photo-electrons per frame over the whole aperture, shared by the lenslets, "
-                 "1, 2 or 5 times a power of ten from " +
-                 rangeText(kPhotonRange) + withDefault(kPhotonRange) +
-                 whereItApplies(&ModeRule::wavefront, kPhotonsNeeded),
-         .onlyFor = &ModeRule::wavefront,
-         .needs = kPhotonsNeeded,
-         .needMet = photonsChosen,
-         .apply = applyPhotons},
-        detectorSetting(kReadNoiseRange, "E",
-                        "read noise per pixel in electrons, " + rangeText(kReadNoiseRange) +
-                            withDefault(kReadNoiseRange),
-                        [](Options& o, std::int64_t e) {
-                            o.detector.readNoise = static_cast<std::int32_t>(e);
-                        }),
-        detectorSetting(kSpotFactorRange, "K",
-                        "the spot's width in diffraction widths, lambda / s each (1: a perfect "
-                        "lenslet), " +
-                            rangeText(kSpotFactorRange) + withDefault(kSpotFactorRange),
-                        [](Options& o, std::int64_t k) {
-                            o.detector.spotFactor = static_cast<std::int32_t>(k);
-                        }),
-        detectorSetting(
-            kWindowRange, "M",
-            "each lenslet's window in detector pixels, two per diffraction width "
-            "lambda / s, " +
-                rangeText(kWindowRange) + withDefault(kWindowRange),
-            [](Options& o, std::int64_t m) { o.detector.window = static_cast<std::int32_t>(m); }),
-        ranged(
-            kExaggerationRange, "K",
-            "the curves drawn K times their size, " + rangeText(kExaggerationRange) +
-                " (default: the mode's own, " + exaggerationDefaults() + ")",
-            [](Options& o, std::int64_t k) { o.exaggeration = static_cast<std::int32_t>(k); },
-            &ModeRule::wavefront),
-        {.name = std::string(kLoopOption),
-         .help = "close the loop: a deformable mirror before the lenslets (magenta, with its "
-                 "N + 1 actuators), moved after each frame by an integrator from the sensor's "
-                 "measurements; frame K is then the loop run from a flat mirror at " +
-                 unbroken("frame 0") + whereItApplies(&ModeRule::wavefront, {}),
-         .onlyFor = &ModeRule::wavefront,
-         .apply = [](Options& o, const std::string&) -> std::optional<std::string> {
-             o.loop.closed = true;
+    const std::vector<OptionSpec> own = {
+        {.name = "--" + std::string(count.key),
+         .placeholder = "COUNT",
+         .help = "an animated GIF of frames K to K + COUNT - 1, " + sensor::rangeText(count) +
+                 ", " + frameDelayMs + " ms each, looping; needs a .gif output",
+         .apply = [](Options& o, const std::string& text) -> std::optional<std::string> {
+             std::int32_t value{};
+             const char* end = text.data() + text.size();
+             const auto [stop, error] = std::from_chars(text.data(), end, value);
+             if (text.empty() || error != std::errc{} || stop != end ||
+                 !sensor::kAnimationRange.contains(value)) {
+                 return "option --frames needs a whole number from " +
+                        sensor::rangeText(sensor::kAnimationRange);
+             }
+             o.frames = value;
              return std::nullopt;
          }},
-        {.name = optionName(kGainRange),
-         .placeholder = "G",
-         .help = "the loop's gain, a decimal from " + hundredthsText(kGainRange.low) + " to " +
-                 hundredthsText(kGainRange.high) + " in steps of " + hundredthsText(kGainStep) +
-                 " " + unbroken("(default " + hundredthsText(kGainRange.initial) + ")") +
-                 whereItApplies(&ModeRule::wavefront, std::string(kLoopOption)),
-         .onlyFor = &ModeRule::wavefront,
-         .needs = std::string(kLoopOption),
-         .apply = applyGain},
-        ranged(
-            kDelayRange, "L",
-            "the loop's delay in frames, " + rangeText(kDelayRange) + withDefault(kDelayRange) +
-                ": the mirror of frame k + 1 uses frame k + 1 - L's measurement",
-            [](Options& o, std::int64_t l) { o.loop.delay = static_cast<std::int32_t>(l); },
-            &ModeRule::wavefront, std::string(kLoopOption)),
-        {.name = "--" + std::string(kPaletteKey),
-         .placeholder = "NAME",
-         .help = "the colours: " + std::string(paletteName(Palette::Classic)) + " (default), " +
-                 std::string(paletteName(Palette::Projector)) +
-                 " (a white field, for a projector in a lit room) or " +
-                 std::string(paletteName(Palette::ColourBlind)) +
-                 " (the Okabe-Ito colours, told apart by red-green colour-blind eyes); only the "
-                 "colours change, never a position",
-         .apply = applyPalette},
-        ranged(kFrameRange, "K",
-               "frame number, " + rangeText(kFrameRange) + withDefault(kFrameRange) +
-                   ": frame K's random picks use seed + K, and the turbulence has drifted " +
-                   unbroken("K times") +
-                   "; with --loop, frame K is the loop's after K frames of correction",
-               [](Options& o, std::int64_t k) { o.frame = k; }),
-        ranged(kAnimationRange, "COUNT",
-               "an animated GIF of frames K to K + COUNT - 1, " + rangeText(kAnimationRange) +
-                   ", " + frameDelayMs + " ms each, looping; needs a .gif output",
-               [](Options& o, std::int64_t count) { o.frames = static_cast<std::int32_t>(count); }),
         {.name = "--output",
          .placeholder = "FILE",
          .help = "image to write; .png, .bmp or .ppm (.gif with --frames)",
-         .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
-             o.output = path;
-             return std::nullopt;
-         }},
+         .apply = storing(&Options::output)},
         {.name = "--table",
          .placeholder = "FILE.csv",
          .help = "also write the frame's numbers, one row per lenslet " +
                  unbroken("(not with --frames)"),
-         .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
-             o.table = path;
-             return std::nullopt;
-         }},
+         .apply = storing(&Options::table)},
         {.name = "--series",
          .placeholder = "FILE.csv",
          .help = "also write the run's figures, one row per frame from 0 to the last one "
                  "written: the incoming, error and residual RMS in rad, the Strehl ratio "
                  "(exact and Marechal's), the clamped actuators, then the three RMS in px" +
-                 whereItApplies(&ModeRule::wavefront, {}),
-         .onlyFor = &ModeRule::wavefront,
-         .apply = [](Options& o, const std::string& path) -> std::optional<std::string> {
-             o.series = path;
-             return std::nullopt;
-         }},
+                 std::string("; ") + modeList(&ModeRule::wavefront, " and ") + unbroken(" only"),
+         .apply = storing(&Options::series)},
+        {.name = "--calibration",
+         .placeholder = "FILE.csv",
+         .help = "also write the mirror's interaction matrix measured by a push-pull "
+                 "calibration through the sensor: one row per lenslet, one column per actuator, "
+                 "px of spot displacement per px of push" +
+                 std::string("; ") + modeList(&ModeRule::wavefront, " and ") + unbroken(" only"),
+         .apply = storing(&Options::calibration)},
         {.name = "--help",
          .alias = "-h",
          .help = "show this help",
@@ -440,6 +246,8 @@ std::vector<OptionSpec> makeTable() {
              return std::nullopt;
          }},
     };
+    table.insert(table.end(), own.begin(), own.end());
+    return table;
 }
 
 }  // namespace
@@ -458,22 +266,55 @@ const OptionSpec* findOption(std::string_view spelling) {
     return nullptr;
 }
 
-std::string optionName(const sensor::Range& range) {
-    return "--" + std::string(range.optionName());
+std::string optionName(const SettingRow& row) {
+    return "--" + std::string(row.optionName());
 }
 
-std::string rangeText(const sensor::Range& range) {
-    return std::to_string(range.low) + " to " + std::to_string(range.high);
-}
-
-std::string hundredthsText(std::int64_t hundredths) {
-    const std::int64_t size = hundredths < 0 ? -hundredths : hundredths;
-    const std::int64_t cents = size % 100;
-    std::string text = hundredths < 0 ? "-" : "";
-    text += std::to_string(size / 100);
-    text += cents < 10 ? ".0" : ".";
-    text += std::to_string(cents);
-    return text;
+std::string refusal(const SettingRow& row, std::string_view reason,
+                    const sensor::FrameRequest& request) {
+    const std::string name = "option " + optionName(row);
+    if (reason == "given twice") {
+        return name + " is given twice";
+    }
+    if (reason == "does not apply") {
+        if (row.modes && !(sensor::modeRule(request.wavefront.mode).*row.modes)) {
+            return name + " applies only to " + optionOf("wavefront") + " " +
+                   modeList(row.modes, " or ");
+        }
+        if (row.needs == Needs::Uniform) {
+            return name + " cannot be used with " + needsText(row.needs);
+        }
+        return name + " applies only with " + needsText(row.needs);
+    }
+    switch (row.kind) {
+        case WordKind::Name:
+            return name + " needs " + (row.names.size() > 3 ? "one of " : "") + valuesText(row);
+        case WordKind::List:
+            return name + " needs exactly " + std::to_string(request.settings.lenslets) +
+                   " whole numbers from " + sensor::rangeText(*row.range) +
+                   " (one per lenslet), separated by commas";
+        case WordKind::Ladder:
+            return name + " needs one of 10, 20, 50, 100, 200, 500 ... 1000000 (" +
+                   valuesText(row) + ")";
+        case WordKind::Hundredths:
+            return name + " needs " + valuesText(row) + ", such as 0.5 or 1.25" +
+                   (row.scheduled ? ", or a schedule such as 0.50,30:2.05 (the frames rising, "
+                                    "each value a change)"
+                                  : "");
+        case WordKind::Whole:
+            if (row.key == sensor::kCalibrationStepRange.key) {
+                return name + " needs a whole number from 0 to " +
+                       std::to_string(sensor::calibrationStepCount(request.settings.lenslets) - 1) +
+                       " (2 (N + 1) steps)";
+            }
+            return name + " needs a whole number from " + valuesText(row) +
+                   (row.scheduled ? ", or a schedule such as 1,30:2 (the frames rising, each "
+                                    "value a change)"
+                                  : "");
+        case WordKind::Flag:
+            return name + " takes no value";
+    }
+    return name + " is refused";
 }
 
 std::string modeList(bool ModeRule::*uses, std::string_view lastSeparator) {
@@ -483,14 +324,7 @@ std::string modeList(bool ModeRule::*uses, std::string_view lastSeparator) {
             names.push_back(rule.name);
         }
     }
-    std::string text;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == names.size() ? lastSeparator : std::string_view(", ");
-        }
-        text += names[i];
-    }
-    return text;
+    return listed(names, lastSeparator);
 }
 
 }  // namespace exporter

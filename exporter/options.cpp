@@ -10,6 +10,9 @@ namespace exporter {
 ParseResult parseOptions(const std::vector<std::string>& args) {
     Options options;
     std::set<std::string> given;
+    // The settings' words, read together once every option is in: where one applies
+    // depends on others (the mode, the noise source, the loop).
+    std::vector<std::pair<std::string, std::string>> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string spelling = args[i];
         std::optional<std::string> value;
@@ -31,7 +34,10 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
             value = args[++i];
         }
-        if (auto error = option->apply(options, value.value_or(std::string()))) {
+        if (option->setting) {
+            // A flag given alone is its "1".
+            words.emplace_back(std::string(option->setting->key), value.value_or("1"));
+        } else if (auto error = option->apply(options, value.value_or(std::string()))) {
             return {std::nullopt, *error};
         }
         // The help and the version answer at once, whatever follows them.
@@ -40,6 +46,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         }
         given.insert(option->name);
     }
+    const sensor::ReadWords read = sensor::readWords(words);
+    if (!read.ignored.empty()) {
+        const auto& [key, reason] = read.ignored.front();
+        return {std::nullopt, refusal(*sensor::settingRow(key), reason, read.request)};
+    }
+    options.request = read.request;
+    options.seedGiven = read.seedGiven;
     if (auto error = checkTogether(options, given)) {
         return {std::nullopt, *error};
     }

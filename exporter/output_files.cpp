@@ -76,7 +76,7 @@ std::string OutputFiles::cancel(std::string error) {
 }
 
 std::string OutputFiles::write(const raster::Raster& raster, const std::string& tableText,
-                               const std::string& seriesText) {
+                               const std::string& seriesText, const std::string& calibrationText) {
     QByteArray bytes;
     if (const QString error = encodeImage(imageOf(raster), formatName(options_.format), bytes);
         !error.isEmpty()) {
@@ -99,6 +99,13 @@ std::string OutputFiles::write(const raster::Raster& raster, const std::string& 
             return cancel(error);
         }
     }
+    if (!options_.calibration.empty()) {
+        if (std::string error =
+                sides_.write(options_.calibration, calibrationText, "the calibration");
+            !error.empty()) {
+            return cancel(error);
+        }
+    }
     return {};
 }
 
@@ -110,9 +117,10 @@ std::string OutputFiles::commit() {
 }
 
 std::string writeOutputs(const raster::Raster& raster, const Options& options,
-                         const std::string& tableText, const std::string& seriesText) {
+                         const std::string& tableText, const std::string& seriesText,
+                         const std::string& calibrationText) {
     OutputFiles files(options);
-    std::string error = files.write(raster, tableText, seriesText);
+    std::string error = files.write(raster, tableText, seriesText, calibrationText);
     return error.empty() ? files.commit() : error;
 }
 

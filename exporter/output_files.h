@@ -33,7 +33,7 @@ private:
     std::vector<File> files_;
 };
 
-// The image, and the table and series when asked for, written in two steps:
+// The image, and the table, series and calibration when asked for, written in two steps:
 // write() fills a temporary file beside each target and flushes it to the disk,
 // commit() renames them into place, the image first. A failure up to the image's rename leaves
 // every file as it was and creates none. Should a later rename fail, the files before it are in
@@ -44,7 +44,7 @@ public:
     explicit OutputFiles(const Options& options);
 
     std::string write(const raster::Raster& raster, const std::string& tableText,
-                      const std::string& seriesText = {});
+                      const std::string& seriesText = {}, const std::string& calibrationText = {});
     std::string commit();
 
 private:
@@ -57,6 +57,7 @@ private:
 
 // write() then commit().
 std::string writeOutputs(const raster::Raster& raster, const Options& options,
-                         const std::string& tableText, const std::string& seriesText = {});
+                         const std::string& tableText, const std::string& seriesText = {},
+                         const std::string& calibrationText = {});
 
 }  // namespace exporter

@@ -72,7 +72,7 @@ std::string usage() {
         "                    [--wavefront MODE [--amplitude A | --d-over-r0 X --wind W]]\n"
         "                    [--exaggeration K] [--loop [--gain G] [--delay L]]\n"
         "                    [--frame K] --output FILE [--table FILE.csv]\n"
-        "                    [--series FILE.csv]\n"
+        "                    [--series FILE.csv] [--calibration FILE.csv]\n"
         "       ombrix-frame ... [--frame K] --frames COUNT --output FILE.gif\n"
         "                    [--series FILE.csv]\n"
         "\n"

@@ -48,6 +48,7 @@ FrameRequest calibrationStepRequest(const FrameRequest& request, std::int32_t st
     stepRequest.loop.closed = false;
     stepRequest.seed = request.seed + kCalibrationSeedOffset;
     stepRequest.frame = step;
+    stepRequest.calibrationStep.reset();
     return stepRequest;
 }
 

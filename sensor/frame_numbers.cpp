@@ -11,14 +11,11 @@ namespace sensor {
 
 namespace {
 
-// The same loop: everything but the frame number.
-bool sameLoop(FrameRequest a, const FrameRequest& b) {
-    a.frame = b.frame;
-    a.exaggeration = b.exaggeration;  // drawing only
-    return a.settings.lenslets == b.settings.lenslets && a.settings.noise == b.settings.noise &&
-           a.settings.planeX == b.settings.planeX && a.settings.width == b.settings.width &&
-           a.settings.height == b.settings.height && a.wavefront == b.wavefront &&
-           a.seed == b.seed && a.displacements == b.displacements && a.loop == b.loop &&
+// The same loop up to `a`'s frame: everything but the frame number and the changes
+// of gain and delay after it.
+bool sameLoop(const FrameRequest& a, const FrameRequest& b) {
+    return a.settings == b.settings && a.wavefront == b.wavefront && a.seed == b.seed &&
+           a.displacements == b.displacements && sameUpTo(a.loop, b.loop, a.frame) &&
            a.detector == b.detector && a.calibration == b.calibration;
 }
 
@@ -112,6 +109,8 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
             run_->reconstructor = calibration(request).reconstructor(request.calibration.modes);
         }
     }
+    run_->request.loop = request.loop;
+    run_->integrator.reschedule(request.loop);
     const FrameGeometry geometry = frameGeometry(request.settings);
     const std::int64_t f = focalLength(request.settings);
     std::vector<LensletRows> rows;
@@ -125,9 +124,8 @@ const MirrorShape& FrameMaker::mirrorFor(const FrameRequest& request,
         const WavefrontProfile& truth = still ? *still : moved;
         const std::vector<double> measured = loopMeasurements(
             run_->request, geometry, rows, truth, run_->integrator.mirror().edges(geometry.pitch));
-        run_->integrator.advance(
-            run_->reconstructor ? multiply(*run_->reconstructor, measured)
-                                : reconstruct(measured, geometry.pitch, f));
+        run_->integrator.advance(run_->reconstructor ? multiply(*run_->reconstructor, measured)
+                                                     : reconstruct(measured, geometry.pitch, f));
         ++run_->request.frame;
     }
     return run_->integrator.mirror();
@@ -140,6 +138,12 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
         addRandomModeChain(numbers);
         return numbers;
     }
+    if (request.calibrationStep) {
+        if (std::optional<FrameNumbers> step =
+                calibrationFrame(request, *request.calibrationStep)) {
+            return std::move(*step);
+        }
+    }
     numbers.exaggeration = request.exaggeration.value_or(modeRule(numbers.mode).exaggeration);
     // A polynomial wavefront, or a sinusoid without wind, stands still: one profile
     // serves this frame and every earlier one of a loop. A moving one is made after
@@ -151,7 +155,7 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     }
     if (loopCloses(request)) {
         numbers.mirror = mirrorFor(request, still ? &*still : nullptr);
-        numbers.loop = request.loop;
+        numbers.loop = loopAt(request.loop, request.frame);
         numbers.calibration = request.calibration;
     }
     const WavefrontProfile truth = still ? std::move(*still) : truthFor(request);

@@ -76,7 +76,8 @@ struct FrameNumbers {
     std::int32_t exaggeration = 1;            // the curves are drawn this many times their size
     std::vector<Point> trueCurve;             // one vertex per row 0 .. H; empty in random mode
     std::optional<WavefrontFigures> figures;  // wavefront modes only
-    std::optional<LoopOptions> loop;          // closed loop only, and then:
+    std::optional<LoopOptions> loop;          // closed loop only: the gain and delay of this frame
+                                              // (no schedule), and then:
     std::optional<MirrorShape> mirror;        // the mirror during this frame
     std::vector<Point> mirrorCurve;           // one vertex per row 0 .. H
     std::vector<Point> actuatorMarks;         // where each actuator is drawn
@@ -106,7 +107,9 @@ struct FrameRequest {
     DetectorOptions detector;                  // likewise; picks and displacements
                                                // apply only to the uniform source
     CalibrationOptions calibration;            // the mirror's, with the loop
-    Palette palette = Palette::Classic;        // colours only: never a number or a position
+    // Step t of the mirror's calibration shown instead of the frame (wavefront modes).
+    std::optional<std::int32_t> calibrationStep;
+    Palette palette = Palette::Classic;  // colours only: never a number or a position
     friend bool operator==(const FrameRequest&, const FrameRequest&) = default;
 };
 

@@ -52,6 +52,8 @@ inline constexpr Range kWindowRange{"window", 4, 32, 16, "window-pixels"};
 inline constexpr Range kMisregistrationRange{"misregistration", -90, 90, 0};
 inline constexpr Range kPushRange{"push", 5, 100, 25};
 inline constexpr Range kModesRange{"modes", 1, 64, 64};
+// A calibration shown step by step: step t of its 2 (N + 1), at most 129 at N = 64.
+inline constexpr Range kCalibrationStepRange{"calibration-step", 0, 129, 0};
 
 // The photon counts a detector setting takes: 10, 20, 50, 100, ... 1,000,000.
 inline constexpr std::array<std::int64_t, 16> kPhotonLadder = {
@@ -75,12 +77,11 @@ inline constexpr std::int32_t kStroke = 120;
 
 // Every range above, in the order a reader would list them.
 inline constexpr std::array kAllRanges = {
-    kLensletRange,         kNoiseRange,        kSeedRange,   kDisplacementRange,
-    kAmplitudeRange,       kDOverR0Range,      kWindRange,   kFrameRange,
-    kAnimationRange,       kGainRange,         kDelayRange,  kExaggerationRange,
-    kPeriodRange,          kPhaseRange,        kPhotonRange, kReadNoiseRange,
-    kSpotFactorRange,      kWindowRange,       kMisregistrationRange, kPushRange,
-    kModesRange};
+    kLensletRange,   kNoiseRange,          kSeedRange,   kDisplacementRange,    kAmplitudeRange,
+    kDOverR0Range,   kWindRange,           kFrameRange,  kAnimationRange,       kGainRange,
+    kDelayRange,     kExaggerationRange,   kPeriodRange, kPhaseRange,           kPhotonRange,
+    kReadNoiseRange, kSpotFactorRange,     kWindowRange, kMisregistrationRange, kPushRange,
+    kModesRange,     kCalibrationStepRange};
 
 // Where a spot's displacement noise comes from: the uniform pick of the random
 // mode, or a detector (photon and read noise, then a centroid). Its name in a link

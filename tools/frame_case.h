@@ -9,11 +9,9 @@
 
 namespace tools {
 
-// One line of a frame table: "MODE N P seed=S|displacements=d1,...,dN" followed by
-// any of "amplitude=A", "d-over-r0=X", "wind=W", "frame=K", "period=T", "phase=DEG",
-// "source=photons", "photons=F", "read-noise=E", "spot=K", "window=M", "loop=closed",
-// "gain=G", "delay=L", "misregistration=M" (hundredths of the pitch), "push=P",
-// "reconstructor=measured", "modes=K", "palette=NAME".
+// One line of a frame table: a frame's settings as a link's words separated by
+// spaces, "lenslets=12 noise=0 seed=5 wavefront=defocus amplitude=10" (the core's
+// table, sensor/setting_words.h); nothing when a word is not one the request takes.
 std::optional<sensor::FrameRequest> parseFrameCase(const std::string& text);
 
 // The frame drawn on a fresh field, as every edition draws it.

@@ -15,9 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "exporter/frame_command.h"
 #include "exporter/frame_run.h"
 #include "exporter/options.h"
+#include "sensor/setting_words.h"
 #include "window_support.h"
 
 namespace app_test {
@@ -66,6 +66,10 @@ TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
     cases.back().frame = 40;
     cases.push_back(request(WavefrontMode::Coma));
     cases.back().loop = {true, 0, 1};
+    cases.push_back(request(WavefrontMode::Defocus));
+    cases.back().loop = {true, 50, 1, {{30, 205}, {31, 200}}, {{45, 2}}};
+    cases.back().calibration = {-35, 40, sensor::Reconstructor::Measured, 7};
+    cases.back().frame = 50;
     cases.push_back(request(WavefrontMode::Sinusoid));
     cases.back().wavefront.period = 8;
     cases.back().detector = {sensor::NoiseSource::Photons, 20, 20, 8};
@@ -74,12 +78,12 @@ TEST(FrameCommand, ParsedBackByTheExporterItIsTheSameRequest) {
     cases.push_back(request(WavefrontMode::Random));
     cases.back().palette = sensor::Palette::Projector;
     for (sensor::FrameRequest original : cases) {
-        const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
+        const std::vector<std::string> arguments = sensor::commandWords(original, "f.png");
         // A drifting mode's wind is written as the frame takes it, its own when unset.
         if (sensor::modeRule(original.wavefront.mode).drifts) {
             original.wavefront.wind = sensor::windOf(original.wavefront);
         }
-        EXPECT_EQ(parsedBack(arguments), original) << exporter::shellLine(arguments);
+        EXPECT_EQ(parsedBack(arguments), original) << sensor::shellLine(arguments);
     }
 }
 
@@ -105,10 +109,10 @@ TEST(FrameCommand, SettingsThatDoNotApplyAreLeftOut) {
           std::pair{random, "--exaggeration"}, std::pair{random, "--gain"},
           std::pair{turbulence, "--amplitude"}, std::pair{turbulence, "--delay"},
           std::pair{photons, "--noise"}}) {
-        const std::vector<std::string> arguments = exporter::frameArguments(original, "f.png");
+        const std::vector<std::string> arguments = sensor::commandWords(original, "f.png");
         EXPECT_EQ(std::count(arguments.begin(), arguments.end(), leftOut), 0) << leftOut;
         EXPECT_TRUE(sameRaster(frameOf(parsedBack(arguments)), frameOf(original)))
-            << exporter::shellLine(arguments);
+            << sensor::shellLine(arguments);
     }
 }
 
@@ -139,14 +143,14 @@ TEST(FrameCommand, EveryWordReachesTheProgramAsItIs) {
                                          "été 2024.png",
                                          "tab\there",
                                          "\\n"};
-    const QStringList shown = throughShell(exporter::shellLine(words));
+    const QStringList shown = throughShell(sensor::shellLine(words));
     ASSERT_EQ(shown.size(), static_cast<qsizetype>(words.size())) << shown.join('|').toStdString();
     for (std::size_t i = 0; i < words.size(); ++i) {
         EXPECT_EQ(shown[static_cast<qsizetype>(i)].toStdString(), words[i]);
     }
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(marker))) << "a word ran a command";
     // Plain words stay plain, so the line reads as one would type it.
-    EXPECT_EQ(exporter::shellLine({"ombrix-frame", "--gain", "0.50", "--displacements", "-3,4"}),
+    EXPECT_EQ(sensor::shellLine({"ombrix-frame", "--gain", "0.50", "--displacements", "-3,4"}),
               "ombrix-frame --gain 0.50 --displacements -3,4");
 }
 

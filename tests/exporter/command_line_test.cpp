@@ -31,7 +31,7 @@ TEST_F(ExporterCommandLine, WritesTheFrameAndSaysHowToMakeItAgain) {
                                        path("frame.png"), "--table", path("frame.csv")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains("frame.png")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("N=3, P=0, seed 5")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("lenslets 3, noise 0, seed 5")) << run.out.toStdString();
     EXPECT_EQ(run.out.count('\n'), 1);
 
     const QImage image(path("frame.png"));
@@ -58,7 +58,8 @@ TEST_F(ExporterCommandLine, APaletteRecoloursTheFrameAndIsNamed) {
     const RunResult run = runExporter({"--lenslets", "3", "--noise", "0", "--seed", "5",
                                        "--palette", "projector", "--output", path("frame.png")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("N=3, P=0, seed 5, palette projector")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("lenslets 3, noise 0, seed 5, palette projector"))
+        << run.out.toStdString();
     const QImage image(path("frame.png"));
     ASSERT_EQ(image.size(), QSize(480, 480));
     const struct {
@@ -151,16 +152,18 @@ TEST_F(ExporterCommandLine, TheSuccessLineNamesTheSettingsThatApply) {
         QStringList args;
         const char* made;  // the line's parenthesis
     } cases[] = {
-        {{"--lenslets", "9", "--noise", "70", "--seed", "2"}, "(N=9, P=70, seed 2)"},
+        {{"--lenslets", "9", "--noise", "70", "--seed", "2"}, "(lenslets 9, noise 70, seed 2)"},
         {{"--lenslets", "9", "--seed", "2", "--wavefront", "flat", "--noise-source", "photons",
           "--photons", "1000", "--read-noise", "3", "--spot-factor", "2"},
-         "(N=9, photons 1000, read noise 3 e-, spot factor 2, window 16 pixels, seed 2, wavefront flat)"},
+         "(lenslets 9, seed 2, wavefront flat, source photons, photons 1000, read-noise 3, spot 2, "
+         "window 16)"},
         {{"--lenslets", "9", "--seed", "2", "--wavefront", "tilt", "--noise-source", "photons"},
-         "(N=9, photons 10000, read noise 0 e-, spot factor 1, window 16 pixels, seed 2, wavefront "
-         "tilt, amplitude 10)"},
+         "(lenslets 9, seed 2, wavefront tilt, amplitude 10, source photons, photons 10000, "
+         "read-noise 0, spot 1, window 16)"},
         {{"--lenslets", "9", "--noise", "0", "--seed", "2", "--wavefront", "sinusoid", "--period",
           "40"},
-         "(N=9, P=0, seed 2, wavefront sinusoid, amplitude 10, period 40, phase 0, wind 0)"},
+         "(lenslets 9, noise 0, seed 2, wavefront sinusoid, amplitude 10, wind 0, period 40, "
+         "phase 0)"},
     };
     for (const auto& c : cases) {
         const RunResult run = runExporter(c.args + QStringList{"--output", path("f.png")});

@@ -28,11 +28,12 @@ TEST_P(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
     const GifCase& c = GetParam();
     QTemporaryDir dir;
     Options options;
-    options.palette = c.palette;
-    options.lenslets = 16;
-    options.noise = 30;
-    options.seed = 2024u;
-    options.wavefront.mode = sensor::WavefrontMode::Turbulence;
+    options.request.palette = c.palette;
+    options.request.settings.lenslets = 16;
+    options.request.settings.noise = 30;
+    options.request.seed = 2024u;
+    options.seedGiven = true;
+    options.request.wavefront.mode = sensor::WavefrontMode::Turbulence;
     options.frames = c.frames;
     options.format = ImageFormat::Gif;
     options.output = dir.filePath(QStringLiteral("turbulence.gif")).toStdString();
@@ -49,12 +50,13 @@ TEST_P(GoldenGif, TurbulenceAnimationHoldsTheCommittedFrames) {
     std::filesystem::remove_all(OMBRIX_GOLDEN_MISMATCHES, ignored);
     const char* expectedFolder = std::getenv(tools::kExpectedImagesVariable);
     int mismatches = 0;
-    const std::string palette = c.palette == sensor::Palette::Classic
-                                    ? ""
-                                    : " palette=" + std::string(sensor::paletteName(c.palette));
+    const std::string palette =
+        c.palette == sensor::Palette::Classic
+            ? ""
+            : "palette=" + std::string(sensor::paletteName(c.palette)) + " ";
     for (int k = 0; k < c.frames; ++k) {
-        const std::string request =
-            "turbulence 16 30 seed=2024 frame=" + std::to_string(k) + palette;
+        const std::string request = "lenslets=16 noise=30 seed=2024 wavefront=turbulence " +
+                                    palette + "frame=" + std::to_string(k);
         const auto digest = table->digestOf(request);
         ASSERT_TRUE(digest) << request << " is not in the table";
         const raster::Raster& picture = gif.frames[static_cast<std::size_t>(k)].picture;

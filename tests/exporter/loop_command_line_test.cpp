@@ -157,7 +157,7 @@ TEST_F(ExporterLoop, SuccessLineNamesTheResidualAndTheStrehlRatio) {
                                        path("f.png")});
     ASSERT_EQ(alone.exitCode, 0) << alone.err.toStdString();
     EXPECT_TRUE(alone.out.endsWith(", RMS error 0.00 rad, " + figures)) << alone.out.toStdString();
-    EXPECT_TRUE(alone.out.contains("loop gain 0.50, delay 1")) << alone.out.toStdString();
+    EXPECT_TRUE(alone.out.contains("loop, gain 0.50, delay 1")) << alone.out.toStdString();
     EXPECT_EQ(alone.out.count('\n'), 1);
 
     const RunResult gif =

@@ -26,18 +26,18 @@ std::string joined(const Args& args) {
 TEST(ExporterOptions, DefaultsAndBothSpellings) {
     const ParseResult plain = parseOptions({"--output", "a.png"});
     ASSERT_TRUE(plain.options) << plain.error;
-    EXPECT_EQ(plain.options->lenslets, 3);
-    EXPECT_EQ(plain.options->noise, 70);
-    EXPECT_FALSE(plain.options->seed);
-    EXPECT_FALSE(plain.options->displacements);
-    EXPECT_EQ(plain.options->palette, sensor::Palette::Classic);
+    EXPECT_EQ(plain.options->request.settings.lenslets, 3);
+    EXPECT_EQ(plain.options->request.settings.noise, 70);
+    EXPECT_FALSE(plain.options->seedGiven);
+    EXPECT_FALSE(plain.options->request.displacements);
+    EXPECT_EQ(plain.options->request.palette, sensor::Palette::Classic);
 
     const ParseResult full = parseOptions({"--lenslets=64", "--noise", "0", "--seed=4294967295",
                                            "--output", "dir.x/Frame.PPM", "--table", "t.csv"});
     ASSERT_TRUE(full.options) << full.error;
-    EXPECT_EQ(full.options->lenslets, 64);
-    EXPECT_EQ(full.options->noise, 0);
-    EXPECT_EQ(full.options->seed, 4294967295u);
+    EXPECT_EQ(full.options->request.settings.lenslets, 64);
+    EXPECT_EQ(full.options->request.settings.noise, 0);
+    EXPECT_EQ(full.options->request.seed, 4294967295u);
     EXPECT_EQ(full.options->format, ImageFormat::Ppm);
     EXPECT_EQ(full.options->table, "t.csv");
 
@@ -47,12 +47,12 @@ TEST(ExporterOptions, DefaultsAndBothSpellings) {
         const ParseResult coloured =
             parseOptions({"--palette=" + std::string(name), "--output", "a.png"});
         ASSERT_TRUE(coloured.options) << coloured.error;
-        EXPECT_EQ(coloured.options->palette, palette) << name;
+        EXPECT_EQ(coloured.options->request.palette, palette) << name;
     }
 
     const ParseResult given = parseOptions({"--displacements", "240,-240,0", "--output", "f.bmp"});
     ASSERT_TRUE(given.options) << given.error;
-    EXPECT_EQ(given.options->displacements, (std::vector<std::int32_t>{240, -240, 0}));
+    EXPECT_EQ(given.options->request.displacements, (std::vector<std::int32_t>{240, -240, 0}));
     EXPECT_EQ(given.options->format, ImageFormat::Bmp);
 
     for (const char* help : {"--help", "-h"}) {
@@ -83,11 +83,11 @@ TEST(ExporterOptions, RejectedCommandLines) {
         {{"--wavefront", "turbulence", "--d-over-r0", "7.5", "--output", "a.png"},
          "option --d-over-r0 needs a whole number"},
         {{"--displacements", "1,,2", "--output", "a.png"},
-         "option --displacements needs whole numbers"},
+         "option --displacements needs exactly 3 whole numbers"},
         {{"--displacements", "1,2,", "--output", "a.png"},
-         "option --displacements needs whole numbers"},
+         "option --displacements needs exactly 3 whole numbers"},
         {{"--lenslets", "4", "--displacements", "1,2,3", "--output", "a.png"},
-         "option --displacements needs exactly 4 values (one per lenslet), got 3"},
+         "option --displacements needs exactly 4 whole numbers from -240 to 240"},
         {{"--seed", "1", "--displacements", "1,2,3", "--output", "a.png"},
          "options --seed and --displacements cannot be used together"},
         {{"--seed", "1", "--displacements", "1,2,3", "--wavefront", "defocus", "--output", "a.png"},
@@ -189,8 +189,8 @@ TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
             const ParseResult result = parseOptions(args);
             if (rule.*setting.usedBy) {
                 ASSERT_TRUE(result.options) << joined(args) << ": " << result.error;
-                EXPECT_EQ(result.options->wavefront.mode, rule.mode) << joined(args);
-                EXPECT_EQ(setting.stored(result.options->wavefront), setting.range.high)
+                EXPECT_EQ(result.options->request.wavefront.mode, rule.mode) << joined(args);
+                EXPECT_EQ(setting.stored(result.options->request.wavefront), setting.range.high)
                     << joined(args);
                 continue;
             }
@@ -210,20 +210,29 @@ TEST(ExporterRules, ModeSettingsAcceptedExactlyWhenTheModeUsesThem) {
     }
 }
 
-// "--noise-source photons" as two arguments; nothing for an empty text.
-Args words(const std::string& text) {
-    Args out;
-    std::istringstream in(text);
-    for (std::string word; in >> word;) {
-        out.push_back(word);
+// What a setting needs beyond its mode, as options.
+Args needed(const OptionSpec& option) {
+    switch (option.setting ? option.setting->needs : sensor::Needs::Nothing) {
+        case sensor::Needs::Photons:
+            return {"--noise-source", "photons"};
+        case sensor::Needs::Loop:
+            return {"--loop"};
+        case sensor::Needs::Measured:
+            return {"--loop", "--reconstructor", "measured"};
+        default:
+            return {};
     }
-    return out;
 }
 
-// A value as its option spells it: the gain, held in hundredths, as a decimal
-// ("%.2f" in the tests' C locale), any other as a whole number.
+bool sensor::ModeRule::*modesOf(const OptionSpec& option) {
+    return option.setting ? option.setting->modes : nullptr;
+}
+
+// A value as its option spells it: the gain and the misregistration, held in
+// hundredths, as a decimal ("%.2f" in the tests' C locale), any other as a whole
+// number.
 std::string spelled(const sensor::Range& range, std::int64_t value) {
-    if (range.key != sensor::kGainRange.key) {
+    if (range.key != sensor::kGainRange.key && range.key != sensor::kMisregistrationRange.key) {
         return std::to_string(value);
     }
     std::array<char, 32> text{};
@@ -244,8 +253,12 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
                                                         {"--loop", ""},
                                                         {"--gain", "2.5"},
                                                         {"--delay", "2"},
-                                                        {"--series", "s.csv"},
                                                         {"--period", "8"},
+                                                        {"--misregistration", "-0.9"},
+                                                        {"--push", "100"},
+                                                        {"--reconstructor", "measured"},
+                                                        {"--modes", "1"},
+                                                        {"--calibration-step", "3"},
                                                         {"--phase", "359"},
                                                         {"--noise-source", "photons"},
                                                         {"--photons", "1000000"},
@@ -253,7 +266,8 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
                                                         {"--spot-factor", "8"},
                                                         {"--window-pixels", "32"}};
     for (const OptionSpec& option : optionTable()) {
-        if (!option.onlyFor) {
+        const auto onlyFor = modesOf(option);
+        if (!onlyFor) {
             continue;
         }
         ASSERT_TRUE(samples.contains(option.name)) << option.name << " has no sample value";
@@ -262,13 +276,13 @@ TEST(ExporterRules, ModeOnlyOptionsAcceptedExactlyWhereTheirRuleSays) {
             if (option.takesValue()) {
                 args.push_back(samples.at(option.name));
             }
-            const Args needed = words(option.needs);
+            const Args needed = exporter::needed(option);
             args.insert(args.end(), needed.begin(), needed.end());
             args.insert(args.end(), {"--output", "a.png"});
             const ParseResult result = parseOptions(args);
-            EXPECT_EQ(result.options.has_value(), rule.*option.onlyFor)
+            EXPECT_EQ(result.options.has_value(), rule.*onlyFor)
                 << joined(args) << ": " << result.error;
-            if (!(rule.*option.onlyFor)) {
+            if (!(rule.*onlyFor)) {
                 // The first refused of the option and what it needs is named.
                 const auto names = [&](const std::string& name) {
                     return result.error.rfind("option " + name + " applies only to --wavefront ",
@@ -287,19 +301,20 @@ TEST(ExporterRules, EveryRangeAcceptsItsEndsAndRefusesOnePast) {
     for (const sensor::Range& range : sensor::kAllRanges) {
         const std::string option = "--" + std::string(range.optionName());
         const OptionSpec* spec = findOption(option);
-        if (!spec) {
+        // A calibration step's range is N's (CalibrationStepsEndAtTheLastActuator).
+        if (!spec || range.key == sensor::kCalibrationStepRange.key) {
             continue;
         }
         Args context = {"--output", range.key == sensor::kAnimationRange.key ? "a.gif" : "a.png"};
-        if (spec->onlyFor) {
+        if (const auto onlyFor = modesOf(*spec)) {
             for (const sensor::ModeRule& rule : sensor::kModeRules) {
-                if (rule.*spec->onlyFor) {
+                if (rule.*onlyFor) {
                     context.insert(context.end(), {"--wavefront", std::string(rule.name)});
                     break;
                 }
             }
         }
-        const Args needed = words(spec->needs);
+        const Args needed = exporter::needed(*spec);
         context.insert(context.end(), needed.begin(), needed.end());
         const auto parse = [&](std::int64_t value) {
             std::string text = spelled(range, value);
@@ -370,7 +385,7 @@ TEST(ExporterOptions, DetectorSettingsOnlyWhereTheyApply) {
         {"--wavefront", "defocus", "--noise-source", "photons", "--photons", "200", "--read-noise",
          "7", "--spot-factor", "5", "--window-pixels", "9", "--output", "a.png"});
     ASSERT_TRUE(photons.options) << photons.error;
-    EXPECT_EQ(photons.options->detector,
+    EXPECT_EQ(photons.options->request.detector,
               (sensor::DetectorOptions{sensor::NoiseSource::Photons, 200, 7, 5, 9}));
 }
 
@@ -386,7 +401,7 @@ TEST(ExporterOptions, GainIsADecimalInStepsOfFiveHundredths) {
     for (const auto& [text, hundredths] : accepted) {
         const ParseResult result = parse(text);
         ASSERT_TRUE(result.options) << text << ": " << result.error;
-        EXPECT_EQ(result.options->loop.gain, hundredths) << text;
+        EXPECT_EQ(result.options->request.loop.gain, hundredths) << text;
     }
     const std::string refused[] = {"0.51",
                                    "0.501",
@@ -412,7 +427,8 @@ TEST(ExporterOptions, GainIsADecimalInStepsOfFiveHundredths) {
         EXPECT_FALSE(result.options) << "'" << text << "'";
         EXPECT_EQ(result.error,
                   "option --gain needs a decimal from 0.00 to 2.50 in steps of 0.05, such as 0.5 "
-                  "or 1.25")
+                  "or 1.25, or a schedule such as 0.50,30:2.05 (the frames rising, each value a "
+                  "change)")
             << "'" << text << "'";
     }
 }
@@ -420,18 +436,19 @@ TEST(ExporterOptions, GainIsADecimalInStepsOfFiveHundredths) {
 TEST(ExporterOptions, LoopSettingsAreStoredAndDefaultToTheRules) {
     const ParseResult open = parseOptions({"--wavefront", "tilt", "--output", "a.png"});
     ASSERT_TRUE(open.options) << open.error;
-    EXPECT_FALSE(open.options->loop.closed);
-    EXPECT_EQ(open.options->loop.gain, sensor::kGainRange.initial);
-    EXPECT_EQ(open.options->loop.delay, sensor::kDelayRange.initial);
-    EXPECT_FALSE(open.options->exaggeration) << "the mode's own, decided by the core";
+    EXPECT_FALSE(open.options->request.loop.closed);
+    EXPECT_EQ(open.options->request.loop.gain, sensor::kGainRange.initial);
+    EXPECT_EQ(open.options->request.loop.delay, sensor::kDelayRange.initial);
+    EXPECT_FALSE(open.options->request.exaggeration) << "the mode's own, decided by the core";
     EXPECT_TRUE(open.options->series.empty());
 
     const ParseResult closed =
         parseOptions({"--delay=2", "--gain", "1.25", "--exaggeration", "7", "--loop", "--series",
                       "s.csv", "--wavefront", "turbulence", "--frames", "3", "--output", "t.gif"});
     ASSERT_TRUE(closed.options) << closed.error;
-    EXPECT_EQ(closed.options->loop, (sensor::LoopOptions{.closed = true, .gain = 125, .delay = 2}));
-    EXPECT_EQ(closed.options->exaggeration, 7);
+    EXPECT_EQ(closed.options->request.loop,
+              (sensor::LoopOptions{.closed = true, .gain = 125, .delay = 2}));
+    EXPECT_EQ(closed.options->request.exaggeration, 7);
     EXPECT_EQ(closed.options->series, "s.csv");
 }
 

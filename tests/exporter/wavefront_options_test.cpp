@@ -10,25 +10,25 @@ namespace {
 TEST(ExporterWavefrontOptions, DefaultsAndAcceptedCombinations) {
     const ParseResult plain = parseOptions({"--output", "a.png"});
     ASSERT_TRUE(plain.options) << plain.error;
-    EXPECT_EQ(plain.options->wavefront, sensor::WavefrontOptions{});
-    EXPECT_EQ(plain.options->wavefront.mode, sensor::WavefrontMode::Random);
-    EXPECT_EQ(plain.options->frame, 0);
+    EXPECT_EQ(plain.options->request.wavefront, sensor::WavefrontOptions{});
+    EXPECT_EQ(plain.options->request.wavefront.mode, sensor::WavefrontMode::Random);
+    EXPECT_EQ(plain.options->request.frame, 0);
     EXPECT_FALSE(plain.options->frames);
 
     const ParseResult coma = parseOptions({"--amplitude=-60", "--wavefront", "coma", "--frame",
                                            "100000", "--output", "a.bmp", "--table", "a.csv"});
     ASSERT_TRUE(coma.options) << coma.error;
-    EXPECT_EQ(coma.options->wavefront.mode, sensor::WavefrontMode::Coma);
-    EXPECT_EQ(coma.options->wavefront.amplitude, -60);
-    EXPECT_EQ(coma.options->frame, 100000);
+    EXPECT_EQ(coma.options->request.wavefront.mode, sensor::WavefrontMode::Coma);
+    EXPECT_EQ(coma.options->request.wavefront.amplitude, -60);
+    EXPECT_EQ(coma.options->request.frame, 100000);
 
     // The screen's seed goes with given displacements in turbulence.
     const ParseResult turbulence = parseOptions(
         {"--wavefront", "turbulence", "--d-over-r0", "30", "--wind", "0", "--seed", "9",
          "--displacements", "1,2,3", "--frame", "99001", "--frames", "1000", "--output", "t.GIF"});
     ASSERT_TRUE(turbulence.options) << turbulence.error;
-    EXPECT_EQ(turbulence.options->wavefront.dOverR0, 30);
-    EXPECT_EQ(turbulence.options->wavefront.wind, 0);
+    EXPECT_EQ(turbulence.options->request.wavefront.dOverR0, 30);
+    EXPECT_EQ(turbulence.options->request.wavefront.wind, 0);
     EXPECT_EQ(turbulence.options->frames, 1000);
     EXPECT_EQ(turbulence.options->format, ImageFormat::Gif);
 }

@@ -1,0 +1,820 @@
+#include "sensor/setting_words.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+
+#include "sensor/calibration.h"
+#include "sensor/wavefront.h"
+
+namespace sensor {
+
+namespace {
+
+using Text = std::optional<std::string>;
+
+constexpr std::array<std::string_view, kModeRules.size()> kModeNames = [] {
+    std::array<std::string_view, kModeRules.size()> names{};
+    for (std::size_t i = 0; i < kModeRules.size(); ++i) {
+        names[i] = kModeRules[i].name;
+    }
+    return names;
+}();
+
+constexpr std::array<std::string_view, 2> kFlagValues = {"0", "1"};
+
+// Whole-string decimal, an optional leading minus, nothing else (no blank, no "+").
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    std::int64_t value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || text.front() == '+' || error != std::errc{} || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "-0.35" -> -35: an optional minus, digits, then optionally a point and digits, none
+// past the hundredths but zeros ("0.5", "0.500", "2"); no blank, plus or exponent.
+std::optional<std::int64_t> hundredths(std::string_view text) {
+    const bool negative = text.starts_with('-');
+    const std::string_view size = negative ? text.substr(1) : text;
+    const std::size_t point = size.find('.');
+    const std::string_view whole = size.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view() : size.substr(point + 1);
+    const auto digits = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > 6 || !digits(whole) || !digits(fraction) ||
+        (point != std::string_view::npos && fraction.empty()) ||
+        fraction.find_first_not_of('0', 2) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::int64_t value = *wholeNumber(whole) * 100;
+    for (std::size_t i = 0; i < 2 && i < fraction.size(); ++i) {
+        value += (fraction[i] - '0') * (i == 0 ? 10 : 1);
+    }
+    return negative ? -value : value;
+}
+
+std::string number(std::int64_t value) {
+    return std::to_string(value);
+}
+
+// One value of a row: in its range and on its step (a photon count on the ladder).
+std::optional<std::int64_t> valueOf(const SettingRow& row, std::string_view text) {
+    const auto value = row.kind == WordKind::Hundredths ? hundredths(text) : wholeNumber(text);
+    if (!value || !row.range->contains(*value) || *value % row.step != 0 ||
+        (row.kind == WordKind::Ladder && !onPhotonLadder(*value))) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string valueText(const SettingRow& row, std::int64_t value) {
+    return row.kind == WordKind::Hundredths ? hundredthsText(value) : number(value);
+}
+
+// A loop's schedule, "0.50,30:2.05": the value from frame 0, then "frame:value" for
+// each change, the frames rising, each value other than the one before it.
+struct Schedule {
+    std::int32_t initial = 0;
+    std::vector<LoopChange> changes;
+};
+
+std::optional<Schedule> scheduleOf(const SettingRow& row, std::string_view text) {
+    Schedule schedule;
+    std::int32_t last = 0;
+    for (std::size_t start = 0, item = 0; start <= text.size(); ++item) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string_view part = text.substr(start, comma - start);
+        start = comma + 1;
+        if (item == 0) {
+            const auto value = valueOf(row, part);
+            if (!value) {
+                return std::nullopt;
+            }
+            schedule.initial = last = static_cast<std::int32_t>(*value);
+            continue;
+        }
+        const std::size_t colon = part.find(':');
+        if (colon == std::string_view::npos) {
+            return std::nullopt;
+        }
+        const std::int64_t frame = wholeNumber(part.substr(0, colon)).value_or(-1);
+        const std::int64_t value = valueOf(row, part.substr(colon + 1)).value_or(last);
+        const std::int64_t after = schedule.changes.empty() ? 0 : schedule.changes.back().frame;
+        // A value that repeats the one before is no change: refused like a bad one.
+        if (frame <= after || frame > kFrameRange.high || value == last) {
+            return std::nullopt;
+        }
+        last = static_cast<std::int32_t>(value);
+        schedule.changes.push_back({frame, last});
+    }
+    return schedule;
+}
+
+std::string scheduleText(const SettingRow& row, std::int32_t initial,
+                         const std::vector<LoopChange>& changes) {
+    std::string text = valueText(row, initial);
+    for (const LoopChange& change : changes) {
+        text += "," + number(change.frame) + ":" + valueText(row, change.value);
+    }
+    return text;
+}
+
+const SettingRow& row(std::string_view key);
+
+// Reads the value of the row of range R into the request with Store.
+template <const Range& R, auto Store>
+bool readValue(FrameRequest& request, std::string_view text) {
+    const auto value = valueOf(row(R.key), text);
+    if (value) {
+        Store(request, *value);
+    }
+    return value.has_value();
+}
+
+template <std::size_t N>
+std::optional<std::size_t> nameIndex(const std::array<std::string_view, N>& names,
+                                     std::string_view text) {
+    const auto found = std::find(names.begin(), names.end(), text);
+    return found == names.end() ? std::nullopt : std::optional<std::size_t>(found - names.begin());
+}
+
+std::int32_t int32(std::int64_t value) {
+    return static_cast<std::int32_t>(value);
+}
+
+// Given displacements stand in for the uniform picks: only a turbulence screen then
+// needs the seed.
+bool seedMatters(const FrameRequest& r) {
+    return !(r.displacements && !detectorReads(r) && !isTurbulence(r.wavefront.mode));
+}
+
+std::optional<std::vector<std::int32_t>> listOf(std::string_view text, std::size_t count) {
+    std::vector<std::int32_t> values;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const auto value = wholeNumber(text.substr(start, comma - start));
+        if (!value || !kDisplacementRange.contains(*value)) {
+            return std::nullopt;
+        }
+        values.push_back(int32(*value));
+        start = comma + 1;
+    }
+    return values.size() == count ? std::optional(values) : std::nullopt;
+}
+
+std::string listText(const std::vector<std::int32_t>& values) {
+    std::string text;
+    for (const std::int32_t value : values) {
+        text += (text.empty() ? "" : ",") + number(value);
+    }
+    return text;
+}
+
+// The calibration's settings are written only off their defaults: a link to any
+// loop would otherwise carry four words that change nothing.
+Text offDefault(std::int64_t value, const Range& range, const std::string& text) {
+    return value == range.initial ? Text() : Text(text);
+}
+
+constexpr CalibrationOptions kCalibrationDefaults{};
+
+const std::array kRows = {
+    SettingRow{
+        .key = kLensletRange.key,
+        .kind = WordKind::Whole,
+        .range = &kLensletRange,
+        .placeholder = "N",
+        .help = "lenslet count",
+        .write = [](const FrameRequest& r) { return Text(number(r.settings.lenslets)); },
+        .read = readValue<kLensletRange,
+                          [](FrameRequest& r, std::int64_t v) { r.settings.lenslets = int32(v); }>},
+    SettingRow{.key = kNoiseRange.key,
+               .kind = WordKind::Whole,
+               .range = &kNoiseRange,
+               .needs = Needs::Uniform,
+               .placeholder = "P",
+               .help = "noise amplitude",
+               .write = [](const FrameRequest& r) { return Text(number(r.settings.noise)); },
+               .read = readValue<kNoiseRange, [](FrameRequest& r,
+                                                 std::int64_t v) { r.settings.noise = int32(v); }>},
+    SettingRow{
+        .key = kSeedRange.key,
+        .kind = WordKind::Whole,
+        .range = &kSeedRange,
+        .onChange = OnChange::Reseed,
+        .placeholder = "S",
+        .help = "random seed",
+        .detail = " (default: random): frame K's random picks use seed + K",
+        .write =
+            [](const FrameRequest& r) { return seedMatters(r) ? Text(number(r.seed)) : Text(); },
+        .read =
+            readValue<kSeedRange, [](FrameRequest& r,
+                                     std::int64_t v) { r.seed = static_cast<std::uint32_t>(v); }>},
+    SettingRow{.key = kDisplacementRange.key,
+               .kind = WordKind::List,
+               .range = &kDisplacementRange,
+               .needs = Needs::Uniform,
+               .placeholder = "LIST",
+               .help = "exactly N spot displacements, used instead of random ones",
+               .write =
+                   [](const FrameRequest& r) {
+                       return r.displacements ? Text(listText(*r.displacements)) : Text();
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       r.displacements =
+                           listOf(text, static_cast<std::size_t>(r.settings.lenslets));
+                       return r.displacements.has_value();
+                   }},
+    SettingRow{.key = "wavefront",
+               .kind = WordKind::Name,
+               .names = kModeNames,
+               .placeholder = "MODE",
+               .help = "what the sensor looks at",
+               .write =
+                   [](const FrameRequest& r) {
+                       return r.wavefront.mode == WavefrontMode::Random
+                                  ? Text()
+                                  : Text(modeName(r.wavefront.mode));
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto mode = modeFromName(text);
+                       if (mode) {
+                           r.wavefront.mode = *mode;
+                       }
+                       return mode.has_value();
+                   }},
+    SettingRow{
+        .key = kAmplitudeRange.key,
+        .kind = WordKind::Whole,
+        .range = &kAmplitudeRange,
+        .modes = &ModeRule::amplitude,
+        .placeholder = "A",
+        .help = "wavefront amplitude in pixels",
+        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.amplitude)); },
+        .read =
+            readValue<kAmplitudeRange,
+                      [](FrameRequest& r, std::int64_t v) { r.wavefront.amplitude = int32(v); }>},
+    SettingRow{
+        .key = kDOverR0Range.key,
+        .kind = WordKind::Whole,
+        .range = &kDOverR0Range,
+        .modes = &ModeRule::turbulence,
+        .placeholder = "X",
+        .help = "turbulence strength D/r0",
+        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.dOverR0)); },
+        .read = readValue<kDOverR0Range,
+                          [](FrameRequest& r, std::int64_t v) { r.wavefront.dOverR0 = int32(v); }>},
+    SettingRow{.key = kWindRange.key,
+               .kind = WordKind::Whole,
+               .range = &kWindRange,
+               .modes = &ModeRule::drifts,
+               .placeholder = "W",
+               .help = "the wavefront's drift in pixels per frame",
+               .write = [](const FrameRequest& r) { return Text(number(windOf(r.wavefront))); },
+               .read = readValue<kWindRange, [](FrameRequest& r,
+                                                std::int64_t v) { r.wavefront.wind = int32(v); }>},
+    SettingRow{
+        .key = kPeriodRange.key,
+        .kind = WordKind::Whole,
+        .range = &kPeriodRange,
+        .modes = &ModeRule::period,
+        .placeholder = "T",
+        .help = "the sinusoid's period in rows",
+        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.period)); },
+        .read = readValue<kPeriodRange,
+                          [](FrameRequest& r, std::int64_t v) { r.wavefront.period = int32(v); }>},
+    SettingRow{
+        .key = kPhaseRange.key,
+        .kind = WordKind::Whole,
+        .range = &kPhaseRange,
+        .modes = &ModeRule::period,
+        .placeholder = "DEG",
+        .help = "the sinusoid's phase at the top row in degrees",
+        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.phase)); },
+        .read = readValue<kPhaseRange,
+                          [](FrameRequest& r, std::int64_t v) { r.wavefront.phase = int32(v); }>},
+    SettingRow{.key = kNoiseSourceKey,
+               .kind = WordKind::Name,
+               .names = kNoiseSourceNames,
+               .modes = &ModeRule::wavefront,
+               .option = kNoiseSourceOption,
+               .placeholder = "SOURCE",
+               .help = "where the spots' noise comes from",
+               .detail =
+                   ": uniform, the random picks of --noise, or photons, a detector with photon "
+                   "and read noise whose spots are measured by their centroid",
+               .write =
+                   [](const FrameRequest& r) {
+                       return r.detector.source == NoiseSource::Uniform
+                                  ? Text()
+                                  : Text(noiseSourceName(r.detector.source));
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto index = nameIndex(kNoiseSourceNames, text);
+                       if (index) {
+                           r.detector.source = static_cast<NoiseSource>(*index);
+                       }
+                       return index.has_value();
+                   }},
+    SettingRow{
+        .key = kPhotonRange.key,
+        .kind = WordKind::Ladder,
+        .range = &kPhotonRange,
+        .modes = &ModeRule::wavefront,
+        .needs = Needs::Photons,
+        .placeholder = "F",
+        .help = "photo-electrons per frame over the whole aperture, shared by the lenslets",
+        .write = [](const FrameRequest& r) { return Text(number(r.detector.photons)); },
+        .read = readValue<kPhotonRange,
+                          [](FrameRequest& r, std::int64_t v) { r.detector.photons = int32(v); }>},
+    SettingRow{
+        .key = kReadNoiseRange.key,
+        .kind = WordKind::Whole,
+        .range = &kReadNoiseRange,
+        .modes = &ModeRule::wavefront,
+        .needs = Needs::Photons,
+        .placeholder = "E",
+        .help = "read noise per pixel in electrons",
+        .write = [](const FrameRequest& r) { return Text(number(r.detector.readNoise)); },
+        .read =
+            readValue<kReadNoiseRange,
+                      [](FrameRequest& r, std::int64_t v) { r.detector.readNoise = int32(v); }>},
+    SettingRow{
+        .key = kSpotFactorRange.key,
+        .kind = WordKind::Whole,
+        .range = &kSpotFactorRange,
+        .modes = &ModeRule::wavefront,
+        .needs = Needs::Photons,
+        .option = kSpotFactorRange.option,
+        .placeholder = "K",
+        .help = "the spot's width in diffraction widths, lambda / s each (1: a perfect lenslet)",
+        .write = [](const FrameRequest& r) { return Text(number(r.detector.spotFactor)); },
+        .read =
+            readValue<kSpotFactorRange,
+                      [](FrameRequest& r, std::int64_t v) { r.detector.spotFactor = int32(v); }>},
+    SettingRow{
+        .key = kWindowRange.key,
+        .kind = WordKind::Whole,
+        .range = &kWindowRange,
+        .modes = &ModeRule::wavefront,
+        .needs = Needs::Photons,
+        .option = kWindowRange.option,
+        .placeholder = "M",
+        .help = "each lenslet's window in detector pixels, two per diffraction width lambda / s",
+        .write = [](const FrameRequest& r) { return Text(number(r.detector.window)); },
+        .read = readValue<kWindowRange,
+                          [](FrameRequest& r, std::int64_t v) { r.detector.window = int32(v); }>},
+    SettingRow{
+        .key = kExaggerationRange.key,
+        .kind = WordKind::Whole,
+        .range = &kExaggerationRange,
+        .modes = &ModeRule::wavefront,
+        .onChange = OnChange::Redraw,
+        .placeholder = "K",
+        .help = "the curves drawn K times their size",
+        .write =
+            [](const FrameRequest& r) {
+                // The mode's own needs no word.
+                return r.exaggeration && *r.exaggeration != modeRule(r.wavefront.mode).exaggeration
+                           ? Text(number(*r.exaggeration))
+                           : Text();
+            },
+        .read = readValue<kExaggerationRange,
+                          [](FrameRequest& r, std::int64_t v) { r.exaggeration = int32(v); }>},
+    SettingRow{.key = "loop",
+               .kind = WordKind::Flag,
+               .names = kFlagValues,
+               .modes = &ModeRule::wavefront,
+               .help =
+                   "close the loop: a deformable mirror before the lenslets (magenta, with its "
+                   "N + 1 actuators), moved after each frame by an integrator from the sensor's "
+                   "measurements; frame K is then the loop run from a flat mirror at frame 0",
+               .write = [](const FrameRequest& r) { return r.loop.closed ? Text("1") : Text(); },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto index = nameIndex(kFlagValues, text);
+                       if (index) {
+                           r.loop.closed = *index == 1;
+                       }
+                       return index.has_value();
+                   }},
+    SettingRow{.key = kGainRange.key,
+               .kind = WordKind::Hundredths,
+               .range = &kGainRange,
+               .step = kGainStep,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Loop,
+               .onChange = OnChange::GoesOn,
+               .scheduled = true,
+               .placeholder = "G",
+               .help = "the loop's gain",
+               .write =
+                   [](const FrameRequest& r) {
+                       return Text(
+                           scheduleText(row(kGainRange.key), r.loop.gain, r.loop.gainChanges));
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto schedule = scheduleOf(row(kGainRange.key), text);
+                       if (schedule) {
+                           r.loop.gain = schedule->initial;
+                           r.loop.gainChanges = schedule->changes;
+                       }
+                       return schedule.has_value();
+                   }},
+    SettingRow{.key = kDelayRange.key,
+               .kind = WordKind::Whole,
+               .range = &kDelayRange,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Loop,
+               .onChange = OnChange::GoesOn,
+               .scheduled = true,
+               .placeholder = "L",
+               .help = "the loop's delay in frames",
+               .detail = ": the mirror of frame k + 1 uses frame k + 1 - L's measurement",
+               .write =
+                   [](const FrameRequest& r) {
+                       return Text(
+                           scheduleText(row(kDelayRange.key), r.loop.delay, r.loop.delayChanges));
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto schedule = scheduleOf(row(kDelayRange.key), text);
+                       if (schedule) {
+                           r.loop.delay = schedule->initial;
+                           r.loop.delayChanges = schedule->changes;
+                       }
+                       return schedule.has_value();
+                   }},
+    SettingRow{.key = kMisregistrationRange.key,
+               .kind = WordKind::Hundredths,
+               .range = &kMisregistrationRange,
+               .step = kMisregistrationStep,
+               .modes = &ModeRule::wavefront,
+               .placeholder = "M",
+               .help = "the mirror's actuator grid shifted along the cut by M pitches",
+               .write =
+                   [](const FrameRequest& r) {
+                       return offDefault(r.calibration.misregistration, kMisregistrationRange,
+                                         hundredthsText(r.calibration.misregistration));
+                   },
+               .read = readValue<kMisregistrationRange,
+                                 [](FrameRequest& r, std::int64_t v) {
+                                     r.calibration.misregistration = int32(v);
+                                 }>},
+    SettingRow{
+        .key = kPushRange.key,
+        .kind = WordKind::Whole,
+        .range = &kPushRange,
+        .modes = &ModeRule::wavefront,
+        .placeholder = "P",
+        .help = "the calibration's push, as the per cent of its window it moves a spot by on a "
+                "registered mirror",
+        .write =
+            [](const FrameRequest& r) {
+                return offDefault(r.calibration.push, kPushRange, number(r.calibration.push));
+            },
+        .read = readValue<kPushRange,
+                          [](FrameRequest& r, std::int64_t v) { r.calibration.push = int32(v); }>},
+    SettingRow{.key = kReconstructorKey,
+               .kind = WordKind::Name,
+               .names = kReconstructorNames,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Loop,
+               .placeholder = "NAME",
+               .help = "what turns the measurements into actuator commands",
+               .detail =
+                   ": ideal, the least-squares formula for a registered mirror, or measured, the "
+                   "pseudo-inverse of the interaction matrix measured by a push-pull calibration "
+                   "of the mirror as it is",
+               .write =
+                   [](const FrameRequest& r) {
+                       return r.calibration.reconstructor == kCalibrationDefaults.reconstructor
+                                  ? Text()
+                                  : Text(reconstructorName(r.calibration.reconstructor));
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto index = nameIndex(kReconstructorNames, text);
+                       if (index) {
+                           r.calibration.reconstructor = static_cast<Reconstructor>(*index);
+                       }
+                       return index.has_value();
+                   }},
+    SettingRow{
+        .key = kModesRange.key,
+        .kind = WordKind::Whole,
+        .range = &kModesRange,
+        .modes = &ModeRule::wavefront,
+        .needs = Needs::Measured,
+        .placeholder = "K",
+        .help = "the singular modes the measured reconstructor keeps, the largest first (above "
+                "N, all N)",
+        .write =
+            [](const FrameRequest& r) {
+                return offDefault(r.calibration.modes, kModesRange, number(r.calibration.modes));
+            },
+        .read = readValue<kModesRange,
+                          [](FrameRequest& r, std::int64_t v) { r.calibration.modes = int32(v); }>},
+    SettingRow{.key = kCalibrationStepRange.key,
+               .kind = WordKind::Whole,
+               .range = &kCalibrationStepRange,
+               .modes = &ModeRule::wavefront,
+               .onChange = OnChange::Jump,
+               .placeholder = "T",
+               .help =
+                   "show step T of the mirror's push-pull calibration instead of a frame: actuator "
+                   "T / 2 pushed (T even) or pulled (T odd) on a flat wavefront",
+               .detail = "; T below 2 (N + 1)",
+               .write =
+                   [](const FrameRequest& r) {
+                       return r.calibrationStep ? Text(number(*r.calibrationStep)) : Text();
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto value = valueOf(row(kCalibrationStepRange.key), text);
+                       if (!value || *value >= calibrationStepCount(r.settings.lenslets)) {
+                           return false;
+                       }
+                       r.calibrationStep = int32(*value);
+                       return true;
+                   }},
+    SettingRow{.key = kPaletteKey,
+               .kind = WordKind::Name,
+               .names = kPaletteNames,
+               .onChange = OnChange::Redraw,
+               .placeholder = "NAME",
+               .help = "the colours",
+               .detail =
+                   ": classic (the default), projector (a white field, for a projector in a lit "
+                   "room) or colour-blind (the Okabe-Ito colours, told apart by red-green "
+                   "colour-blind eyes); only the colours change, never a position",
+               .write =
+                   [](const FrameRequest& r) {
+                       return r.palette == Palette::Classic ? Text() : Text(paletteName(r.palette));
+                   },
+               .read =
+                   [](FrameRequest& r, std::string_view text) {
+                       const auto palette = paletteFromName(text);
+                       if (palette) {
+                           r.palette = *palette;
+                       }
+                       return palette.has_value();
+                   }},
+    SettingRow{
+        .key = kFrameRange.key,
+        .kind = WordKind::Whole,
+        .range = &kFrameRange,
+        .onChange = OnChange::Jump,
+        .placeholder = "K",
+        .help = "frame number",
+        .detail = ": the turbulence has drifted K times, and with --loop frame K is the loop's "
+                  "after K frames of correction",
+        .write =
+            [](const FrameRequest& r) { return r.frame == 0 ? Text() : Text(number(r.frame)); },
+        .read = readValue<kFrameRange, [](FrameRequest& r, std::int64_t v) { r.frame = v; }>},
+};
+
+const SettingRow& row(std::string_view key) {
+    return *settingRow(key);
+}
+
+// The rows whose value others' place depends on, read before the rest: the lenslet
+// count (a list's length, a calibration step's range), the mode, the noise source,
+// the loop and its reconstructor.
+bool scopes(const SettingRow& r) {
+    return r.key == kLensletRange.key || r.key == "wavefront" || r.key == kNoiseSourceKey ||
+           r.key == "loop" || r.key == kReconstructorKey;
+}
+
+bool safeInShell(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+           std::string_view("_@%+=:,./-").find(c) != std::string_view::npos;
+}
+
+std::string quoted(const std::string& word) {
+    const bool safe = !word.empty() &&
+                      std::all_of(word.begin(), word.end(), [](char c) { return safeInShell(c); });
+    if (safe) {
+        return word;
+    }
+    std::string text = "'";
+    for (const char c : word) {
+        text += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    }
+    return text + "'";
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 'A' + 10;
+    }
+    return -1;
+}
+
+// A link's key or value as the browser's URLSearchParams reads it: "+" a space,
+// "%41" the byte 0x41, a "%" not followed by two hex digits itself.
+std::string decoded(std::string_view text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexDigit(text[i + 1]) >= 0 &&
+                   hexDigit(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexDigit(text[i + 1]) * 16 + hexDigit(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::span<const SettingRow> settingRows() {
+    return kRows;
+}
+
+const SettingRow* settingRow(std::string_view key) {
+    for (const SettingRow& r : kRows) {
+        if (r.key == key) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+bool applies(const SettingRow& r, const FrameRequest& request) {
+    const ModeRule& rule = modeRule(request.wavefront.mode);
+    if (r.modes != nullptr && !(rule.*r.modes)) {
+        return false;
+    }
+    switch (r.needs) {
+        case Needs::Nothing:
+            return true;
+        case Needs::Uniform:
+            return !detectorReads(request);
+        case Needs::Photons:
+            return detectorReads(request);
+        case Needs::Loop:
+            return loopCloses(request);
+        case Needs::Measured:
+            return loopCloses(request) &&
+                   request.calibration.reconstructor == Reconstructor::Measured;
+    }
+    return false;
+}
+
+ReadWords readWords(const std::vector<std::pair<std::string, std::string>>& words,
+                    const FrameRequest& start) {
+    ReadWords out;
+    out.request = start;
+    std::map<std::string, std::string> given;
+    std::vector<std::string> repeated;
+    for (const auto& [key, value] : words) {
+        if (given.contains(key)) {
+            repeated.push_back(key);
+        }
+        given[key] = value;
+    }
+    for (const std::string& key : repeated) {
+        if (given.erase(key) > 0) {
+            out.ignored.emplace_back(key, "given twice");
+        }
+    }
+    const auto take = [&](const SettingRow& r) {
+        const auto found = given.find(std::string(r.key));
+        if (found == given.end()) {
+            return;
+        }
+        out.hasSetting = true;
+        if (!applies(r, out.request)) {
+            out.ignored.emplace_back(found->first, "does not apply");
+        } else if (!r.read(out.request, found->second)) {
+            out.ignored.emplace_back(found->first, "not a value it takes");
+        } else if (r.key == kSeedRange.key) {
+            out.seedGiven = true;
+        }
+        given.erase(found);
+    };
+    for (const SettingRow& r : kRows) {
+        if (scopes(r)) {
+            take(r);
+        }
+    }
+    for (const SettingRow& r : kRows) {
+        if (!scopes(r)) {
+            take(r);
+        }
+    }
+    for (const auto& [key, value] : given) {
+        out.ignored.emplace_back(key, "unknown");
+    }
+    // In the words' own order, as a reader of the link sees them.
+    std::stable_sort(out.ignored.begin(), out.ignored.end(), [&](const auto& a, const auto& b) {
+        const auto at = [&](const std::string& key) {
+            return std::find_if(words.begin(), words.end(),
+                                [&](const auto& w) { return w.first == key; }) -
+                   words.begin();
+        };
+        return at(a.first) < at(b.first);
+    });
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> writeWords(const FrameRequest& request) {
+    std::vector<std::pair<std::string, std::string>> words;
+    for (const SettingRow& r : kRows) {
+        if (!applies(r, request)) {
+            continue;
+        }
+        if (Text value = r.write(request)) {
+            words.emplace_back(std::string(r.key), std::move(*value));
+        }
+    }
+    return words;
+}
+
+std::string linkOf(const FrameRequest& request,
+                   const std::vector<std::pair<std::string, std::string>>& extra) {
+    std::string link = "#";
+    auto words = writeWords(request);
+    words.insert(words.end(), extra.begin(), extra.end());
+    for (const auto& [key, value] : words) {
+        link += (link.size() == 1 ? "" : "&") + key + "=" + value;
+    }
+    return link;
+}
+
+std::vector<std::pair<std::string, std::string>> linkWords(std::string_view hash) {
+    if (hash.starts_with('#')) {
+        hash.remove_prefix(1);
+    }
+    std::vector<std::pair<std::string, std::string>> words;
+    for (std::size_t start = 0; start < hash.size();) {
+        const std::size_t amp = std::min(hash.find('&', start), hash.size());
+        const std::string_view part = hash.substr(start, amp - start);
+        start = amp + 1;
+        if (part.empty()) {
+            continue;
+        }
+        const std::size_t equals = std::min(part.find('='), part.size());
+        words.emplace_back(decoded(part.substr(0, equals)),
+                           equals < part.size() ? decoded(part.substr(equals + 1)) : "");
+    }
+    return words;
+}
+
+std::vector<std::string> commandWords(const FrameRequest& request, const std::string& output) {
+    std::vector<std::string> words;
+    for (const auto& [key, value] : writeWords(request)) {
+        const SettingRow& r = row(key);
+        words.push_back("--" + std::string(r.optionName()));
+        if (r.kind != WordKind::Flag) {
+            words.push_back(value);
+        }
+    }
+    words.push_back("--output");
+    words.push_back(output);
+    return words;
+}
+
+std::string shellLine(const std::vector<std::string>& words) {
+    std::string line;
+    for (const std::string& word : words) {
+        line += (line.empty() ? "" : " ") + quoted(word);
+    }
+    return line;
+}
+
+std::string hundredthsText(std::int64_t value) {
+    const std::int64_t size = value < 0 ? -value : value;
+    const std::int64_t cents = size % 100;
+    std::string text = value < 0 ? "-" : "";
+    text += std::to_string(size / 100);
+    text += cents < 10 ? ".0" : ".";
+    text += std::to_string(cents);
+    return text;
+}
+
+std::string rangeText(const Range& range) {
+    return std::to_string(range.low) + " to " + std::to_string(range.high);
+}
+
+}  // namespace sensor
