@@ -88,6 +88,7 @@ WavefrontFigures figuresOf(const std::vector<double>& incoming, const std::vecto
     const std::vector<double>& camera = closed ? seen : incoming;
     figures.strehl = strehlRatio(camera);
     figures.strehlMarechal = marechalStrehl(closed ? *figures.residualRms : figures.incomingRms);
+    figures.tilt = tiltRadians(camera);
     return figures;
 }
 

@@ -55,6 +55,8 @@ struct WavefrontFigures {
     // residual in closed loop. Exact, and Marechal's exp(-sigma^2).
     double strehl = 0.0;
     double strehlMarechal = 0.0;
+    // Its tilt, signed (tiltRadians): a loop that rings flips its sign frame after frame.
+    double tilt = 0.0;
 };
 
 // The actuator a calibration step pushes, and by how much.

@@ -23,6 +23,12 @@ int rowOf(double value, double top, int height) {
     return static_cast<int>(std::lround(bottomRow - value / top * bottomRow));
 }
 
+// On an axis from -top to top.
+int signedRowOf(double value, double top, int height) {
+    const double bottomRow = height - 1;
+    return static_cast<int>(std::lround(bottomRow / 2 - value / top * (bottomRow / 2)));
+}
+
 int columnOf(std::size_t index, std::size_t count, int width) {
     // The newest point at the right edge; one column step per frame.
     const double step = static_cast<double>(width - 1) / (StripChart::kLength - 1);
@@ -36,13 +42,30 @@ void drawTrace(raster::Canvas& canvas, const std::vector<raster::Point>& points)
     canvas.lineTo(points.back().x + 1, points.back().y);
 }
 
+// The field, and a grey column at each change of the loop.
+void drawField(PaletteCanvas& canvas, const StripChart& chart, int width, int height) {
+    canvas.setBrushColor(raster::clBlack);
+    canvas.setBrushStyleSolid();
+    canvas.fillRect(0, 0, width, height);
+    const auto& points = chart.points();
+    canvas.setPenColor(kChangeMark);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i].changed) {
+            const int x = columnOf(i, points.size(), width);
+            canvas.moveTo(x, 0);
+            canvas.lineTo(x, height);
+        }
+    }
+}
+
 }  // namespace
 
-void StripChart::add(const FrameNumbers& frame) {
+void StripChart::add(const FrameNumbers& frame, bool changed) {
     if (!frame.figures) {
         return;
     }
-    points_.push_back({frame.figures->incomingRms, frame.figures->residualRms});
+    points_.push_back({frame.frame, frame.figures->incomingRms, frame.figures->residualRms,
+                       frame.figures->tilt, changed});
     if (points_.size() > kLength) {
         points_.pop_front();
     }
@@ -51,9 +74,7 @@ void StripChart::add(const FrameNumbers& frame) {
 ChartAxis drawStripChart(raster::Canvas& target, const StripChart& chart, int width, int height,
                          Palette palette) {
     PaletteCanvas canvas(target, palette);
-    canvas.setBrushColor(raster::clBlack);
-    canvas.setBrushStyleSolid();
-    canvas.fillRect(0, 0, width, height);
+    drawField(canvas, chart, width, height);
 
     const double largest = largestValue(chart);
     const Scale scale = niceScale(largest > 0.0 ? largest : 1.0);
@@ -85,6 +106,39 @@ ChartAxis drawStripChart(raster::Canvas& target, const StripChart& chart, int wi
     if (!residual.empty()) {
         canvas.setPenColor(kResidualTrace);
         drawTrace(canvas, residual);
+    }
+    return axis;
+}
+
+ChartAxis drawTiltChart(raster::Canvas& target, const StripChart& chart, int width, int height,
+                        Palette palette) {
+    PaletteCanvas canvas(target, palette);
+    drawField(canvas, chart, width, height);
+    double largest = 0.0;
+    for (const StripChart::Point& p : chart.points()) {
+        largest = std::max(largest, std::abs(p.tilt));
+    }
+    const Scale scale = niceScale(largest > 0.0 ? largest : 1.0);
+    ChartAxis axis;
+    axis.top = scale.top;
+    canvas.setPenColor(raster::clDarkGray);
+    // A short field: its ends and the zero line only.
+    for (const int i : {-1, 0, 1}) {
+        const double value = i * scale.top;
+        const int row = signedRowOf(value, scale.top, height);
+        axis.ticks.push_back({value, row});
+        canvas.moveTo(0, row);
+        canvas.lineTo(width, row);
+    }
+    const auto& points = chart.points();
+    std::vector<raster::Point> tilt;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        tilt.push_back(
+            {columnOf(i, points.size(), width), signedRowOf(points[i].tilt, scale.top, height)});
+    }
+    if (!tilt.empty()) {
+        canvas.setPenColor(kTiltTrace);
+        drawTrace(canvas, tilt);
     }
     return axis;
 }
