@@ -121,7 +121,7 @@ void TForm1::makeMenu() {
         QAction* action =
             PaletteMenu->addAction(QString(), this, [this, palette] { PaletteClick(palette); });
         action->setCheckable(true);
-        action->setChecked(palette == request_.palette);
+        action->setChecked(palette == run_.request().palette);
         action->setData(static_cast<int>(i));
         PaletteActions->addAction(action);
     }
@@ -185,8 +185,8 @@ void TForm1::retranslate() {
     }
     Image1->setAccessibleName(tr("Image du capteur"));
     Image1->setAccessibleDescription(
-        drawn_ ? describeFrame(frame_)
-               : tr("Aucune image pour l'instant : cliquez sur Lancer Image."));
+        run_.shown() ? describeFrame(run_.frame())
+                     : tr("Aucune image pour l'instant : cliquez sur Lancer Image."));
     tellAnimationState();
     showInToolWindow();
 }
@@ -196,61 +196,15 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::NewFrame() {
-    const sensor::FrameRequest next = nextRequest();  // the seed may fail: nothing changes
-    if (sensor::loopCloses(next) && next.frame == 0) {
-        chart_.clear();  // a loop starting from a flat mirror: its own history
-    }
-    request_ = next;
-    DrawFrame(true);
+    run_.next(settings(), seeds_);  // the seed may fail: nothing changes
+    DrawFrame();
 }
 
-namespace {
-
-// Frames that follow one another: the turbulence drifts, the loop's mirror steps.
-bool framesFollow(const sensor::FrameRequest& request) {
-    return sensor::isTurbulence(request.wavefront.mode) || sensor::loopCloses(request);
-}
-
-}  // namespace
-
-sensor::FrameRequest TForm1::nextRequest() {
-    sensor::FrameRequest next = request_;
-    next.settings = settings();
-    if (!drawn_ || !framesFollow(next) || next.frame >= sensor::kFrameRange.high) {
-        next.seed = seeds_();
-        next.frame = 0;
-    } else if (sensor::loopCloses(next) && (next.settings.lenslets != request_.settings.lenslets ||
-                                            next.settings.noise != request_.settings.noise)) {
-        // Another lenslet count or noise is another loop: it starts from a flat
-        // mirror, rather than running the new one up to this frame in one click.
-        next.frame = 0;
-    } else {
-        ++next.frame;
-    }
-    return next;
-}
-
-// Frame 0 of `seed` with the sliders' settings, the chart cleared.
-void TForm1::Restart(std::uint32_t seed) {
-    sensor::FrameRequest next = request_;
-    next.settings = settings();
-    next.seed = seed;
-    next.frame = 0;
-    request_ = next;
-    chart_.clear();
-    DrawFrame(true);
-}
-
-void TForm1::DrawFrame(bool record) {
-    frame_ = maker_.make(request_);
+void TForm1::DrawFrame() {
     InitGraph();
     LimPupille();
     DessinLentille();
-    drawn_ = true;
-    if (record) {
-        chart_.add(frame_);
-    }
-    Image1->setAccessibleDescription(describeFrame(frame_));
+    Image1->setAccessibleDescription(describeFrame(run_.frame()));
     showInToolWindow();
 }
 
@@ -258,25 +212,27 @@ void TForm1::showInToolWindow() {
     if (wavefront_ == nullptr) {
         return;
     }
-    if (!drawn_) {
-        wavefront_->showFrame(nullptr, std::nullopt, chart_, request_.palette);
+    if (!run_.shown()) {
+        wavefront_->showFrame(nullptr, std::nullopt, run_.history(), run_.request().palette);
         return;
     }
-    wavefront_->showFrame(&frame_,
-                          framesFollow(request_) ? std::optional(request_.frame) : std::nullopt,
-                          chart_, request_.palette);
+    // Every frame of a wavefront follows the one before: its number counts.
+    const sensor::FrameRequest& request = run_.request();
+    const bool follows = sensor::modeRule(request.wavefront.mode).wavefront;
+    wavefront_->showFrame(&run_.frame(), follows ? std::optional(request.frame) : std::nullopt,
+                          run_.history(), request.palette);
 }
 
 void TForm1::InitGraph() {
-    sensor::InitGraph(Image1->canvas(), frame_.palette);
+    sensor::InitGraph(Image1->canvas(), run_.frame().palette);
 }
 
 void TForm1::LimPupille() {
-    sensor::LimPupille(Image1->canvas(), frame_);
+    sensor::LimPupille(Image1->canvas(), run_.frame());
 }
 
 void TForm1::DessinLentille() {
-    sensor::DessinLentille(Image1->canvas(), frame_);
+    sensor::DessinLentille(Image1->canvas(), run_.frame());
 }
 
 void TForm1::FormCreate() {
@@ -315,10 +271,10 @@ void TForm1::TrackBar2Change() {
 
 void TForm1::Image1ContextMenu(const QPoint& position) {
     // Before the first frame there is no picture to save or copy, nor a command.
-    SaveAction->setEnabled(drawn_);
-    CopyAction->setEnabled(drawn_);
-    CommandAction->setEnabled(drawn_);
-    menuPicture_ = drawn_ ? Image1->image() : QImage();
+    SaveAction->setEnabled(run_.shown());
+    CopyAction->setEnabled(run_.shown());
+    CommandAction->setEnabled(run_.shown());
+    menuPicture_ = run_.shown() ? Image1->image() : QImage();
     showZoomChoices();  // the screen may have changed since
     PictureMenu->popup(Image1->mapToGlobal(position));
 }
@@ -338,43 +294,31 @@ void TForm1::WavefrontClick() {
 
 void TForm1::WavefrontChange() {
     reportingErrors([this] {
-        sensor::FrameRequest next = request_;
-        next.wavefront = wavefront_->options();
-        next.exaggeration = wavefront_->exaggeration();
-        next.loop = wavefront_->loop();
-        next.detector = wavefront_->detector();
-        const bool closed = sensor::loopCloses(next);
-        // The exaggeration only scales the drawing, and the gain and the delay of an
-        // open loop change nothing: the frame on screen is redrawn as it is.
-        const bool sameNumbers =
-            next.wavefront == request_.wavefront && next.detector == request_.detector &&
-            closed == sensor::loopCloses(request_) && (!closed || next.loop == request_.loop);
-        if (!sameNumbers) {
-            // A loop with other settings is another loop: it starts from a flat mirror.
-            // An open loop keeps its frame: the same picks under the new wavefront.
-            if (closed || sensor::loopCloses(request_)) {
-                next.frame = 0;
-            }
-            chart_.clear();
-        }
-        request_ = next;
+        sensor::FrameRequest wanted = run_.request();
+        wanted.wavefront = wavefront_->options();
+        wanted.exaggeration = wavefront_->exaggeration();
+        wanted.loop = wavefront_->loop();
+        wanted.detector = wavefront_->detector();
+        run_.change(wanted);
         // The detector's photons replace the uniform pick: "Bruit" has nothing to set.
-        TrackBar2->setEnabled(!sensor::detectorReads(request_));
-        if (drawn_) {
-            DrawFrame(!sameNumbers);
+        TrackBar2->setEnabled(!sensor::detectorReads(run_.request()));
+        if (run_.shown()) {
+            DrawFrame();
         }
     });
 }
 
 void TForm1::PaletteClick(sensor::Palette palette) {
     reportingErrors([this, palette] {
-        request_.palette = palette;
+        sensor::FrameRequest wanted = run_.request();
+        wanted.palette = palette;
+        run_.change(wanted);
         for (QAction* action : PaletteActions->actions()) {
             action->setChecked(action->data().toInt() == static_cast<int>(palette));
         }
         // The frame on screen in the new colours: the same numbers, the chart as it is.
-        if (drawn_) {
-            DrawFrame(false);
+        if (run_.shown()) {
+            DrawFrame();
         } else {
             showInToolWindow();
         }
@@ -382,11 +326,17 @@ void TForm1::PaletteClick(sensor::Palette palette) {
 }
 
 void TForm1::FlatMirrorClick() {
-    reportingErrors([this] { Restart(drawn_ ? request_.seed : seeds_()); });
+    reportingErrors([this] {
+        run_.flatMirror(settings(), seeds_);
+        DrawFrame();
+    });
 }
 
 void TForm1::NewScreenClick() {
-    reportingErrors([this] { Restart(seeds_()); });
+    reportingErrors([this] {
+        run_.newScreen(settings(), seeds_());
+        DrawFrame();
+    });
 }
 
 void TForm1::SaveClick() {
@@ -412,7 +362,7 @@ void TForm1::CommandClick() {
 
 QString TForm1::frameCommand() const {
     std::vector<std::string> words{exporterProgram().toStdString()};
-    for (std::string& argument : sensor::commandWords(request_, "ombrix.png")) {
+    for (std::string& argument : sensor::commandWords(run_.request(), "ombrix.png")) {
         words.push_back(std::move(argument));
     }
     return QString::fromStdString(sensor::shellLine(words));

@@ -8,8 +8,8 @@
 #include "app/image_file.h"
 #include "app/zoom_layout.h"
 #include "sensor/frame_numbers.h"
+#include "sensor/run.h"
 #include "sensor/settings.h"
-#include "sensor/strip_chart.h"
 
 class QAction;
 class QActionGroup;
@@ -32,10 +32,11 @@ class WavefrontWindow;
 // The main window. Its components come from the form file form1.ui, which also
 // binds their events to the handlers below by name; the animation timer, the
 // picture's menu (opened by a right-click, the Menu key or Shift+F10) and the
-// wavefront tool window are made here. Every text is set again on a language change. The sliders'
-// positions are the settings of the next frame; there is no other copy. The frame
-// on screen is the one `request_` gives; the tool window changes only its wavefront,
-// exaggeration and loop, and restarts a loop; the menu's "Palette" only its colours.
+// wavefront tool window are made here. Every text is set again on a language change.
+// The sliders' positions are the settings of the next frame; there is no other copy.
+// The lesson running is the core's run (sensor/run.h): the handlers pass it what the
+// user did and draw the frame it holds; the tool window changes only its wavefront,
+// exaggeration, loop, detector and mirror, the menu's "Palette" only its colours.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -49,7 +50,7 @@ public:
     ~TForm1() override;
 
     // What the frame on screen was made from.
-    const sensor::FrameRequest& frameRequest() const { return request_; }
+    const sensor::FrameRequest& frameRequest() const { return run_.request(); }
 
     // Where "Enregistrer l'image…" asks for the file: the name as typed, completed
     // here by the chosen filter's ending; an empty name means cancelled.
@@ -76,13 +77,8 @@ protected:
 private:
     std::unique_ptr<Ui::Form1> ui_;
     SeedSource seeds_;
-    // Kept, so that turbulence only slides and the loop takes one step from frame to frame.
-    sensor::FrameMaker maker_;
-    sensor::FrameRequest request_;
-    sensor::FrameNumbers frame_;
-    // The figures of the frames drawn since the last restart, for the tool window.
-    sensor::StripChart chart_;
-    bool drawn_ = false;  // a whole frame is on screen
+    // The lesson: the frame on screen, how it goes on, and its history for the chart.
+    sensor::Run run_;
     SavePathDialog askSavePath_;
     ReplaceQuestion askReplace_;
     // The picture as the menu last opened on it: the animation goes on drawing
@@ -143,12 +139,9 @@ private slots:
 
 private:
     sensor::Settings settings() const;
-    sensor::FrameRequest nextRequest();
     void NewFrame();
-    void Restart(std::uint32_t seed);
-    // `record`: the frame is a new one, whose figures join the chart; a redraw for
-    // the drawing alone (the exaggeration) adds nothing.
-    void DrawFrame(bool record);
+    // The run's frame on the picture, in the tool window and for assistive technology.
+    void DrawFrame();
     void showInToolWindow();
     QImage pictureToKeep() const;
     void makeMenu();

@@ -78,7 +78,7 @@ FrameRequest Run::folded() const {
     return r;
 }
 
-void Run::next(const Settings& form, std::uint32_t fresh) {
+void Run::next(const Settings& form, const SeedSource& fresh) {
     if (shown_ && request_.calibrationStep) {
         FrameRequest r = request_;
         const std::int32_t step = *r.calibrationStep + 1;
@@ -96,7 +96,7 @@ void Run::next(const Settings& form, std::uint32_t fresh) {
     r.displacements.reset();  // they stood for one frame's picks
     if (!shown_ || !modeRule(r.wavefront.mode).wavefront || r.frame >= kFrameRange.high) {
         r.loop = foldedAt(request_.loop, request_.frame + 1);
-        r.seed = fresh;
+        r.seed = fresh();
         r.frame = 0;
         open(r);
         return;
@@ -170,15 +170,22 @@ void Run::change(FrameRequest wanted) {
     }
 }
 
-void Run::flatMirror() {
+void Run::flatMirror(const Settings& form, const SeedSource& fresh) {
+    if (!shown_) {
+        newScreen(form, fresh());
+        return;
+    }
     FrameRequest r = folded();
+    r.settings = form;
     r.calibrationStep.reset();
+    r.displacements.reset();
     r.frame = 0;
     open(r);
 }
 
-void Run::newScreen(std::uint32_t fresh) {
+void Run::newScreen(const Settings& form, std::uint32_t fresh) {
     FrameRequest r = folded();
+    r.settings = form;
     r.calibrationStep.reset();
     r.seed = fresh;
     r.frame = 0;

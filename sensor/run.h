@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "sensor/frame_numbers.h"
 #include "sensor/setting_words.h"
@@ -19,6 +20,9 @@ namespace sensor {
 // FrameMaker().make(request()).
 class Run {
 public:
+    // Where a new run's seed comes from, asked only when one starts.
+    using SeedSource = std::function<std::uint32_t()>;
+
     // Nothing shown yet.
     Run() = default;
 
@@ -37,7 +41,7 @@ public:
     // next frame (the screen drifts on, the loop takes a step). Another lenslet count
     // or noise starts a closed loop again from a flat mirror. While a calibration is
     // shown, its next step instead, and after its last the run's frame again.
-    void next(const Settings& form, std::uint32_t fresh);
+    void next(const Settings& form, const SeedSource& fresh);
 
     // The controls now say `wanted` (their gain and delay from the next frame on):
     // each setting that differs acts as its row says, the strongest winning, in this
@@ -47,10 +51,11 @@ public:
     // what only changes the drawing draws the same numbers again.
     void change(FrameRequest wanted);
 
-    // "Miroir à plat": frame 0 of the same loop, its gain and delay those in force.
-    void flatMirror();
-    // "Nouvel écran": frame 0 of `fresh`, likewise.
-    void newScreen(std::uint32_t fresh);
+    // "Miroir à plat": frame 0 of the same loop with the form's settings, its gain and
+    // delay those in force (of a fresh seed before any frame).
+    void flatMirror(const Settings& form, const SeedSource& fresh);
+    // "Nouvel écran": frame 0 of a fresh seed, likewise.
+    void newScreen(const Settings& form, std::uint32_t fresh);
 
     // "Calibrer": the mirror's push-pull calibration shown from its first step; next()
     // steps through it. Nothing in the random mode.

@@ -17,6 +17,7 @@
 
 #include "exporter/frame_run.h"
 #include "exporter/options.h"
+#include "sensor/run.h"
 #include "sensor/setting_words.h"
 #include "window_support.h"
 
@@ -114,6 +115,44 @@ TEST(FrameCommand, SettingsThatDoNotApplyAreLeftOut) {
         EXPECT_TRUE(sameRaster(frameOf(parsedBack(arguments)), frameOf(original)))
             << sensor::shellLine(arguments);
     }
+}
+
+// A teacher closes the loop at g = 0.50, lets it converge, raises the gain past its
+// edge (2.10) and watches the same run ring and diverge: the chart keeps every
+// frame, the residual's tilt flips its sign each frame, and the command copied then
+// draws the picture on screen, the change of gain in it.
+TEST(FrameCommand, ALoopWhoseGainChangedKeepsItsCommand) {
+    Window window;
+    window.slider("TrackBar1")->setValue(16);
+    window.slider("TrackBar2")->setValue(10);  // the noise that the ringing grows from
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    part<QComboBox>(tool, "Mode")->setCurrentIndex(2);  // tilt
+    part<QCheckBox>(tool, "Loop")->setChecked(true);
+    for (int i = 0; i < 31; ++i) {
+        QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    }
+    part<QSlider>(tool, "Gain")->setValue(42);  // 2.10
+    for (int i = 0; i < 30; ++i) {
+        QTest::mouseClick(window.button("Button1"), Qt::LeftButton);
+    }
+    const sensor::FrameRequest& shown = window.form().frameRequest();
+    ASSERT_EQ(shown.frame, 60);
+    sensor::Run run;
+    run.open(shown);
+    const auto& points = run.history().points();
+    ASSERT_EQ(points.size(), 61u);
+    EXPECT_TRUE(points[31].changed);
+    // Converged at 0.50, diverging at 2.10: the eigenvalue 1 - g = -1.10 flips the
+    // sign each frame once the growth outweighs the noise.
+    EXPECT_LT(*points[30].residual, 2.0);
+    EXPECT_GT(*points[60].residual, 10 * *points[30].residual);
+    for (std::size_t k = 50; k < points.size(); ++k) {
+        EXPECT_NE(points[k].tilt > 0, points[k - 1].tilt > 0) << "frame " << k;
+    }
+    const std::vector<std::string> arguments = sensor::commandWords(shown, "f.png");
+    const std::string line = sensor::shellLine(arguments);
+    EXPECT_NE(line.find("--gain 0.50,31:2.10"), std::string::npos) << line;
+    EXPECT_TRUE(sameRaster(frameOf(parsedBack(arguments)), *window.picture()->raster())) << line;
 }
 
 // The words as a POSIX shell splits them, one per line: none splits, expands or runs.

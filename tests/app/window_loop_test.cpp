@@ -231,9 +231,11 @@ TEST(LoopFigures, ClampedActuatorsAreCountedOnlyWhenThereAreAny) {
 }
 
 // Each control's effect on the frame on screen after three steps of a closed loop:
-// a loop setting or the wavefront restarts the same loop (same seed, frame 0, the
-// chart cleared); the exaggeration only redraws; "Nouvel écran" takes a new seed.
-TEST(LoopStepping, EachChangeRestartsTheLoopOrOnlyRedraws) {
+// a new scene restarts the same loop (same seed, frame 0, the chart started again);
+// a new gain or delay goes on from the frame shown (the next frame takes it, the
+// chart keeps its frames); the exaggeration only redraws; "Nouvel écran" takes a new
+// seed. The rule itself is the core's (sensor/run.h), tested there.
+TEST(LoopStepping, EachChangeRestartsTheLoopGoesOnOrOnlyRedraws) {
     struct Case {
         const char* change;
         std::function<void(LoopWindow&)> act;
@@ -242,9 +244,9 @@ TEST(LoopStepping, EachChangeRestartsTheLoopOrOnlyRedraws) {
         std::size_t chartPoints;
     };
     const Case cases[] = {
-        {"gain", [](LoopWindow& w) { part<QSlider>(w.tool, "Gain")->setValue(12); }, 0, false, 1},
-        {"delay", [](LoopWindow& w) { part<QComboBox>(w.tool, "Delay")->setCurrentIndex(1); }, 0,
-         false, 1},
+        {"gain", [](LoopWindow& w) { part<QSlider>(w.tool, "Gain")->setValue(12); }, 3, false, 4},
+        {"delay", [](LoopWindow& w) { part<QComboBox>(w.tool, "Delay")->setCurrentIndex(1); }, 3,
+         false, 4},
         {"wind", [](LoopWindow& w) { part<QSlider>(w.tool, "Wind")->setValue(9); }, 0, false, 1},
         {"open loop", [](LoopWindow& w) { part<QCheckBox>(w.tool, "Loop")->setChecked(false); }, 0,
          false, 1},

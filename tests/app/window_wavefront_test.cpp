@@ -493,9 +493,10 @@ TEST(WavefrontWindow, TheRmsLabelShowsTheErrorInRadians) {
     }
 }
 
-// In turbulence the next frame keeps the seed and moves one frame on, so the
-// screen drifts by the wind; other modes start afresh from the clock.
-TEST(WavefrontWindow, TurbulenceFramesFollowOneAnother) {
+// With a wavefront the next frame keeps the seed and moves one frame on, so that the
+// screen drifts by the wind and each frame's picks are its own; the random mode
+// starts afresh from the clock.
+TEST(WavefrontWindow, WavefrontFramesFollowOneAnother) {
     SeededWindow window;
     app::WavefrontWindow* tool = openWavefrontWindow(window.form);
     part<QComboBox>(tool, "Mode")->setCurrentIndex(6);
@@ -513,7 +514,12 @@ TEST(WavefrontWindow, TurbulenceFramesFollowOneAnother) {
     part<QComboBox>(tool, "Mode")->setCurrentIndex(1);
     EXPECT_EQ(window.form.frameRequest().frame, 2) << "a change keeps the frame";
     window.newFrame();
+    EXPECT_EQ(window.form.frameRequest().frame, 3);
+    EXPECT_EQ(window.form.frameRequest().seed, seed);
+    part<QComboBox>(tool, "Mode")->setCurrentIndex(0);
+    window.newFrame();
     EXPECT_EQ(window.form.frameRequest().frame, 0);
+    EXPECT_NE(window.form.frameRequest().seed, seed);
 }
 
 // A redraw for a new wavefront keeps the frame's seed: its picks stay.

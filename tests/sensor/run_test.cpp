@@ -61,7 +61,7 @@ TEST(RunningLesson, StepsGoOnFromTheFrameShown) {
     sensor::Run stepped;
     stepped.open(loopOn(WavefrontMode::Turbulence, 198));
     for (int i = 0; i < 4; ++i) {
-        stepped.next(stepped.request().settings, 77);
+        stepped.next(stepped.request().settings, [] { return 77u; });
     }
     EXPECT_EQ(stepped.request().frame, 202);
     EXPECT_EQ(stepped.request().seed, 2024u);
@@ -76,7 +76,7 @@ TEST(RunningLesson, ANewGainGoesOnFromTheNextFrameAndStaysInTheLink) {
     sensor::Run run;
     run.open(loopOn(WavefrontMode::Tilt, 0));
     for (int i = 0; i < 30; ++i) {
-        run.next(run.request().settings, 1);
+        run.next(run.request().settings, [] { return 1u; });
     }
     const std::string before = digest(run.frame());
     FrameRequest wanted = run.request();
@@ -87,7 +87,7 @@ TEST(RunningLesson, ANewGainGoesOnFromTheNextFrameAndStaysInTheLink) {
     EXPECT_EQ(run.request().loop.gain, 50);
     EXPECT_EQ(run.request().loop.gainChanges, (std::vector<LoopChange>{{31, 205}}));
     for (int i = 0; i < 10; ++i) {
-        run.next(run.request().settings, 1);
+        run.next(run.request().settings, [] { return 1u; });
     }
     expectHistoryOf(run);
     EXPECT_TRUE(run.history().points()[31].changed);
@@ -114,7 +114,7 @@ TEST(RunningLesson, ARingingLoopFlipsTheSignOfItsTiltEveryFrame) {
         sensor::Run run;
         run.open(r);
         for (int i = 0; i < 5; ++i) {
-            run.next(r.settings, 1);
+            run.next(r.settings, [] { return 1u; });
         }
         const auto& points = run.history().points();
         for (std::size_t k = 1; k < points.size(); ++k) {
@@ -181,12 +181,12 @@ TEST(RunningLesson, AFlatMirrorOrANewScreenStartsAgainWithTheGainInForce) {
     FrameRequest wanted = run.request();
     wanted.loop.gain = 100;
     run.change(wanted);
-    run.flatMirror();
+    run.flatMirror(run.request().settings, [] { return 1u; });
     EXPECT_EQ(run.request().frame, 0);
     EXPECT_EQ(run.request().seed, 2024u);
     EXPECT_EQ(run.request().loop.gain, 100);
     EXPECT_TRUE(run.request().loop.gainChanges.empty());
-    run.newScreen(5);
+    run.newScreen(run.request().settings, 5);
     EXPECT_EQ(run.request().seed, 5u);
     EXPECT_EQ(run.history().points().size(), 1u);
 }
@@ -205,7 +205,7 @@ TEST(RunningLesson, ACalibrationIsShownStepByStepThenTheRunAgain) {
         EXPECT_EQ(digest(run.frame()), digest(*FrameMaker().calibrationFrame(r, step)));
         EXPECT_NE(linkOf(run.request()).find("calibration-step=" + std::to_string(step)),
                   std::string::npos);
-        run.next(r.settings, 1);
+        run.next(r.settings, [] { return 1u; });
     }
     EXPECT_FALSE(run.request().calibrationStep);
     EXPECT_EQ(digest(run.frame()), own);
