@@ -127,23 +127,6 @@ std::string scheduleText(const SettingRow& row, std::int32_t initial,
 
 const SettingRow& row(std::string_view key);
 
-// Reads the value of the row of range R into the request with Store.
-template <const Range& R, auto Store>
-bool readValue(FrameRequest& request, std::string_view text) {
-    const auto value = valueOf(row(R.key), text);
-    if (value) {
-        Store(request, *value);
-    }
-    return value.has_value();
-}
-
-template <std::size_t N>
-std::optional<std::size_t> nameIndex(const std::array<std::string_view, N>& names,
-                                     std::string_view text) {
-    const auto found = std::find(names.begin(), names.end(), text);
-    return found == names.end() ? std::nullopt : std::optional<std::size_t>(found - names.begin());
-}
-
 std::int32_t int32(std::int64_t value) {
     return static_cast<std::int32_t>(value);
 }
@@ -176,33 +159,49 @@ std::string listText(const std::vector<std::int32_t>& values) {
     return text;
 }
 
-// The calibration's settings are written only off their defaults: a link to any
-// loop would otherwise carry four words that change nothing.
-Text offDefault(std::int64_t value, const Range& range, const std::string& text) {
-    return value == range.initial ? Text() : Text(text);
+// A loop's schedule of its gain or its delay as words, and read back.
+template <std::int32_t LoopOptions::*Value, std::vector<LoopChange> LoopOptions::*Changes>
+const SettingRow& scheduleRow() {
+    return row(Value == &LoopOptions::gain ? kGainRange.key : kDelayRange.key);
 }
 
-constexpr CalibrationOptions kCalibrationDefaults{};
+template <std::int32_t LoopOptions::*Value, std::vector<LoopChange> LoopOptions::*Changes>
+Text writeSchedule(const FrameRequest& r) {
+    return scheduleText(scheduleRow<Value, Changes>(), r.loop.*Value, r.loop.*Changes);
+}
+
+template <std::int32_t LoopOptions::*Value, std::vector<LoopChange> LoopOptions::*Changes>
+bool readSchedule(FrameRequest& r, std::string_view text) {
+    const auto schedule = scheduleOf(scheduleRow<Value, Changes>(), text);
+    if (schedule) {
+        r.loop.*Value = schedule->initial;
+        r.loop.*Changes = schedule->changes;
+    }
+    return schedule.has_value();
+}
+
+// The value from the next frame on: what a control of a running loop shows.
+template <std::int32_t LoopOptions::*Value, std::vector<LoopChange> LoopOptions::*Changes>
+std::int64_t nextValue(const FrameRequest& r) {
+    return valueAt(r.loop.*Value, r.loop.*Changes, r.frame + 1);
+}
 
 const std::array kRows = {
-    SettingRow{
-        .key = kLensletRange.key,
-        .kind = WordKind::Whole,
-        .range = &kLensletRange,
-        .placeholder = "N",
-        .help = "lenslet count",
-        .write = [](const FrameRequest& r) { return Text(number(r.settings.lenslets)); },
-        .read = readValue<kLensletRange,
-                          [](FrameRequest& r, std::int64_t v) { r.settings.lenslets = int32(v); }>},
+    SettingRow{.key = kLensletRange.key,
+               .kind = WordKind::Whole,
+               .range = &kLensletRange,
+               .placeholder = "N",
+               .help = "lenslet count",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.settings.lenslets; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.settings.lenslets = int32(v); }},
     SettingRow{.key = kNoiseRange.key,
                .kind = WordKind::Whole,
                .range = &kNoiseRange,
                .needs = Needs::Uniform,
                .placeholder = "P",
                .help = "noise amplitude",
-               .write = [](const FrameRequest& r) { return Text(number(r.settings.noise)); },
-               .read = readValue<kNoiseRange, [](FrameRequest& r,
-                                                 std::int64_t v) { r.settings.noise = int32(v); }>},
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.settings.noise; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.settings.noise = int32(v); }},
     SettingRow{
         .key = kSeedRange.key,
         .kind = WordKind::Whole,
@@ -211,22 +210,21 @@ const std::array kRows = {
         .placeholder = "S",
         .help = "random seed",
         .detail = " (default: random): frame K's random picks use seed + K",
-        .write =
-            [](const FrameRequest& r) { return seedMatters(r) ? Text(number(r.seed)) : Text(); },
-        .read =
-            readValue<kSeedRange, [](FrameRequest& r,
-                                     std::int64_t v) { r.seed = static_cast<std::uint32_t>(v); }>},
+        .get = [](const FrameRequest& r) -> std::int64_t { return r.seed; },
+        .set = [](FrameRequest& r, std::int64_t v) { r.seed = static_cast<std::uint32_t>(v); },
+        .writeAs =
+            [](const FrameRequest& r) { return seedMatters(r) ? Text(number(r.seed)) : Text(); }},
     SettingRow{.key = kDisplacementRange.key,
                .kind = WordKind::List,
                .range = &kDisplacementRange,
                .needs = Needs::Uniform,
                .placeholder = "LIST",
                .help = "exactly N spot displacements, used instead of random ones",
-               .write =
+               .writeAs =
                    [](const FrameRequest& r) {
                        return r.displacements ? Text(listText(*r.displacements)) : Text();
                    },
-               .read =
+               .readAs =
                    [](FrameRequest& r, std::string_view text) {
                        r.displacements =
                            listOf(text, static_cast<std::size_t>(r.settings.lenslets));
@@ -235,144 +233,109 @@ const std::array kRows = {
     SettingRow{.key = "wavefront",
                .kind = WordKind::Name,
                .names = kModeNames,
+               .written = Written::OffDefault,
                .placeholder = "MODE",
                .help = "what the sensor looks at",
-               .write =
-                   [](const FrameRequest& r) {
-                       return r.wavefront.mode == WavefrontMode::Random
-                                  ? Text()
-                                  : Text(modeName(r.wavefront.mode));
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto mode = modeFromName(text);
-                       if (mode) {
-                           r.wavefront.mode = *mode;
-                       }
-                       return mode.has_value();
-                   }},
-    SettingRow{
-        .key = kAmplitudeRange.key,
-        .kind = WordKind::Whole,
-        .range = &kAmplitudeRange,
-        .modes = &ModeRule::amplitude,
-        .placeholder = "A",
-        .help = "wavefront amplitude in pixels",
-        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.amplitude)); },
-        .read =
-            readValue<kAmplitudeRange,
-                      [](FrameRequest& r, std::int64_t v) { r.wavefront.amplitude = int32(v); }>},
-    SettingRow{
-        .key = kDOverR0Range.key,
-        .kind = WordKind::Whole,
-        .range = &kDOverR0Range,
-        .modes = &ModeRule::turbulence,
-        .placeholder = "X",
-        .help = "turbulence strength D/r0",
-        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.dOverR0)); },
-        .read = readValue<kDOverR0Range,
-                          [](FrameRequest& r, std::int64_t v) { r.wavefront.dOverR0 = int32(v); }>},
+               .get = [](const FrameRequest& r) -> std::int64_t {
+                   return static_cast<std::int64_t>(r.wavefront.mode);
+               },
+               .set = [](FrameRequest& r,
+                         std::int64_t v) { r.wavefront.mode = static_cast<WavefrontMode>(v); }},
+    SettingRow{.key = kAmplitudeRange.key,
+               .kind = WordKind::Whole,
+               .range = &kAmplitudeRange,
+               .modes = &ModeRule::amplitude,
+               .placeholder = "A",
+               .help = "wavefront amplitude in pixels",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.wavefront.amplitude; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.wavefront.amplitude = int32(v); }},
+    SettingRow{.key = kDOverR0Range.key,
+               .kind = WordKind::Whole,
+               .range = &kDOverR0Range,
+               .modes = &ModeRule::turbulence,
+               .placeholder = "X",
+               .help = "turbulence strength D/r0",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.wavefront.dOverR0; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.wavefront.dOverR0 = int32(v); }},
     SettingRow{.key = kWindRange.key,
                .kind = WordKind::Whole,
                .range = &kWindRange,
                .modes = &ModeRule::drifts,
                .placeholder = "W",
                .help = "the wavefront's drift in pixels per frame",
-               .write = [](const FrameRequest& r) { return Text(number(windOf(r.wavefront))); },
-               .read = readValue<kWindRange, [](FrameRequest& r,
-                                                std::int64_t v) { r.wavefront.wind = int32(v); }>},
-    SettingRow{
-        .key = kPeriodRange.key,
-        .kind = WordKind::Whole,
-        .range = &kPeriodRange,
-        .modes = &ModeRule::period,
-        .placeholder = "T",
-        .help = "the sinusoid's period in rows",
-        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.period)); },
-        .read = readValue<kPeriodRange,
-                          [](FrameRequest& r, std::int64_t v) { r.wavefront.period = int32(v); }>},
-    SettingRow{
-        .key = kPhaseRange.key,
-        .kind = WordKind::Whole,
-        .range = &kPhaseRange,
-        .modes = &ModeRule::period,
-        .placeholder = "DEG",
-        .help = "the sinusoid's phase at the top row in degrees",
-        .write = [](const FrameRequest& r) { return Text(number(r.wavefront.phase)); },
-        .read = readValue<kPhaseRange,
-                          [](FrameRequest& r, std::int64_t v) { r.wavefront.phase = int32(v); }>},
+               .get = [](const FrameRequest& r) -> std::int64_t { return windOf(r.wavefront); },
+               .set = [](FrameRequest& r, std::int64_t v) { r.wavefront.wind = int32(v); }},
+    SettingRow{.key = kPeriodRange.key,
+               .kind = WordKind::Whole,
+               .range = &kPeriodRange,
+               .modes = &ModeRule::period,
+               .placeholder = "T",
+               .help = "the sinusoid's period in rows",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.wavefront.period; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.wavefront.period = int32(v); }},
+    SettingRow{.key = kPhaseRange.key,
+               .kind = WordKind::Whole,
+               .range = &kPhaseRange,
+               .modes = &ModeRule::period,
+               .placeholder = "DEG",
+               .help = "the sinusoid's phase at the top row in degrees",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.wavefront.phase; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.wavefront.phase = int32(v); }},
     SettingRow{.key = kNoiseSourceKey,
                .kind = WordKind::Name,
                .names = kNoiseSourceNames,
                .modes = &ModeRule::wavefront,
+               .written = Written::OffDefault,
                .option = kNoiseSourceOption,
                .placeholder = "SOURCE",
                .help = "where the spots' noise comes from",
-               .detail =
-                   ": uniform, the random picks of --noise, or photons, a detector with photon "
-                   "and read noise whose spots are measured by their centroid",
-               .write =
-                   [](const FrameRequest& r) {
-                       return r.detector.source == NoiseSource::Uniform
-                                  ? Text()
-                                  : Text(noiseSourceName(r.detector.source));
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto index = nameIndex(kNoiseSourceNames, text);
-                       if (index) {
-                           r.detector.source = static_cast<NoiseSource>(*index);
-                       }
-                       return index.has_value();
-                   }},
-    SettingRow{
-        .key = kPhotonRange.key,
-        .kind = WordKind::Ladder,
-        .range = &kPhotonRange,
-        .modes = &ModeRule::wavefront,
-        .needs = Needs::Photons,
-        .placeholder = "F",
-        .help = "photo-electrons per frame over the whole aperture, shared by the lenslets",
-        .write = [](const FrameRequest& r) { return Text(number(r.detector.photons)); },
-        .read = readValue<kPhotonRange,
-                          [](FrameRequest& r, std::int64_t v) { r.detector.photons = int32(v); }>},
-    SettingRow{
-        .key = kReadNoiseRange.key,
-        .kind = WordKind::Whole,
-        .range = &kReadNoiseRange,
-        .modes = &ModeRule::wavefront,
-        .needs = Needs::Photons,
-        .placeholder = "E",
-        .help = "read noise per pixel in electrons",
-        .write = [](const FrameRequest& r) { return Text(number(r.detector.readNoise)); },
-        .read =
-            readValue<kReadNoiseRange,
-                      [](FrameRequest& r, std::int64_t v) { r.detector.readNoise = int32(v); }>},
-    SettingRow{
-        .key = kSpotFactorRange.key,
-        .kind = WordKind::Whole,
-        .range = &kSpotFactorRange,
-        .modes = &ModeRule::wavefront,
-        .needs = Needs::Photons,
-        .option = kSpotFactorRange.option,
-        .placeholder = "K",
-        .help = "the spot's width in diffraction widths, lambda / s each (1: a perfect lenslet)",
-        .write = [](const FrameRequest& r) { return Text(number(r.detector.spotFactor)); },
-        .read =
-            readValue<kSpotFactorRange,
-                      [](FrameRequest& r, std::int64_t v) { r.detector.spotFactor = int32(v); }>},
-    SettingRow{
-        .key = kWindowRange.key,
-        .kind = WordKind::Whole,
-        .range = &kWindowRange,
-        .modes = &ModeRule::wavefront,
-        .needs = Needs::Photons,
-        .option = kWindowRange.option,
-        .placeholder = "M",
-        .help = "each lenslet's window in detector pixels, two per diffraction width lambda / s",
-        .write = [](const FrameRequest& r) { return Text(number(r.detector.window)); },
-        .read = readValue<kWindowRange,
-                          [](FrameRequest& r, std::int64_t v) { r.detector.window = int32(v); }>},
+               .detail = ": uniform, the random picks of --noise, or photons, a detector with "
+                         "photon and read noise whose spots are measured by their centroid",
+               .get = [](const FrameRequest& r) -> std::int64_t {
+                   return static_cast<std::int64_t>(r.detector.source);
+               },
+               .set = [](FrameRequest& r,
+                         std::int64_t v) { r.detector.source = static_cast<NoiseSource>(v); }},
+    SettingRow{.key = kPhotonRange.key,
+               .kind = WordKind::Ladder,
+               .range = &kPhotonRange,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Photons,
+               .placeholder = "F",
+               .help = "photo-electrons per frame over the whole aperture, shared by the lenslets",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.detector.photons; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.detector.photons = int32(v); }},
+    SettingRow{.key = kReadNoiseRange.key,
+               .kind = WordKind::Whole,
+               .range = &kReadNoiseRange,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Photons,
+               .placeholder = "E",
+               .help = "read noise per pixel in electrons",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.detector.readNoise; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.detector.readNoise = int32(v); }},
+    SettingRow{.key = kSpotFactorRange.key,
+               .kind = WordKind::Whole,
+               .range = &kSpotFactorRange,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Photons,
+               .option = kSpotFactorRange.option,
+               .placeholder = "K",
+               .help = "the spot's width in diffraction widths, lambda / s each (1: a perfect "
+                       "lenslet)",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.detector.spotFactor; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.detector.spotFactor = int32(v); }},
+    SettingRow{.key = kWindowRange.key,
+               .kind = WordKind::Whole,
+               .range = &kWindowRange,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Photons,
+               .option = kWindowRange.option,
+               .placeholder = "M",
+               .help = "each lenslet's window in detector pixels, two per diffraction width "
+                       "lambda / s",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.detector.window; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.detector.window = int32(v); }},
     SettingRow{
         .key = kExaggerationRange.key,
         .kind = WordKind::Whole,
@@ -381,32 +344,28 @@ const std::array kRows = {
         .onChange = OnChange::Redraw,
         .placeholder = "K",
         .help = "the curves drawn K times their size",
-        .write =
+        .get = [](const FrameRequest& r) -> std::int64_t {
+            return r.exaggeration.value_or(modeRule(r.wavefront.mode).exaggeration);
+        },
+        .set = [](FrameRequest& r, std::int64_t v) { r.exaggeration = int32(v); },
+        // The mode's own needs no word.
+        .writeAs =
             [](const FrameRequest& r) {
-                // The mode's own needs no word.
                 return r.exaggeration && *r.exaggeration != modeRule(r.wavefront.mode).exaggeration
                            ? Text(number(*r.exaggeration))
                            : Text();
-            },
-        .read = readValue<kExaggerationRange,
-                          [](FrameRequest& r, std::int64_t v) { r.exaggeration = int32(v); }>},
+            }},
     SettingRow{.key = "loop",
                .kind = WordKind::Flag,
                .names = kFlagValues,
                .modes = &ModeRule::wavefront,
-               .help =
-                   "close the loop: a deformable mirror before the lenslets (magenta, with its "
-                   "N + 1 actuators), moved after each frame by an integrator from the sensor's "
-                   "measurements; frame K is then the loop run from a flat mirror at frame 0",
-               .write = [](const FrameRequest& r) { return r.loop.closed ? Text("1") : Text(); },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto index = nameIndex(kFlagValues, text);
-                       if (index) {
-                           r.loop.closed = *index == 1;
-                       }
-                       return index.has_value();
-                   }},
+               .written = Written::OffDefault,
+               .help = "close the loop: a deformable mirror before the lenslets (magenta, with "
+                       "its N + 1 actuators), moved after each frame by an integrator from the "
+                       "sensor's measurements; frame K is then the loop run from a flat mirror "
+                       "at frame 0",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.loop.closed ? 1 : 0; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.loop.closed = v == 1; }},
     SettingRow{.key = kGainRange.key,
                .kind = WordKind::Hundredths,
                .range = &kGainRange,
@@ -417,20 +376,10 @@ const std::array kRows = {
                .scheduled = true,
                .placeholder = "G",
                .help = "the loop's gain",
-               .write =
-                   [](const FrameRequest& r) {
-                       return Text(
-                           scheduleText(row(kGainRange.key), r.loop.gain, r.loop.gainChanges));
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto schedule = scheduleOf(row(kGainRange.key), text);
-                       if (schedule) {
-                           r.loop.gain = schedule->initial;
-                           r.loop.gainChanges = schedule->changes;
-                       }
-                       return schedule.has_value();
-                   }},
+               .get = nextValue<&LoopOptions::gain, &LoopOptions::gainChanges>,
+               .set = [](FrameRequest& r, std::int64_t v) { r.loop.gain = int32(v); },
+               .writeAs = writeSchedule<&LoopOptions::gain, &LoopOptions::gainChanges>,
+               .readAs = readSchedule<&LoopOptions::gain, &LoopOptions::gainChanges>},
     SettingRow{.key = kDelayRange.key,
                .kind = WordKind::Whole,
                .range = &kDelayRange,
@@ -441,147 +390,108 @@ const std::array kRows = {
                .placeholder = "L",
                .help = "the loop's delay in frames",
                .detail = ": the mirror of frame k + 1 uses frame k + 1 - L's measurement",
-               .write =
-                   [](const FrameRequest& r) {
-                       return Text(
-                           scheduleText(row(kDelayRange.key), r.loop.delay, r.loop.delayChanges));
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto schedule = scheduleOf(row(kDelayRange.key), text);
-                       if (schedule) {
-                           r.loop.delay = schedule->initial;
-                           r.loop.delayChanges = schedule->changes;
-                       }
-                       return schedule.has_value();
-                   }},
-    SettingRow{.key = kMisregistrationRange.key,
-               .kind = WordKind::Hundredths,
-               .range = &kMisregistrationRange,
-               .step = kMisregistrationStep,
-               .modes = &ModeRule::wavefront,
-               .placeholder = "M",
-               .help = "the mirror's actuator grid shifted along the cut by M pitches",
-               .write =
-                   [](const FrameRequest& r) {
-                       return offDefault(r.calibration.misregistration, kMisregistrationRange,
-                                         hundredthsText(r.calibration.misregistration));
-                   },
-               .read = readValue<kMisregistrationRange,
-                                 [](FrameRequest& r, std::int64_t v) {
-                                     r.calibration.misregistration = int32(v);
-                                 }>},
+               .get = nextValue<&LoopOptions::delay, &LoopOptions::delayChanges>,
+               .set = [](FrameRequest& r, std::int64_t v) { r.loop.delay = int32(v); },
+               .writeAs = writeSchedule<&LoopOptions::delay, &LoopOptions::delayChanges>,
+               .readAs = readSchedule<&LoopOptions::delay, &LoopOptions::delayChanges>},
     SettingRow{
-        .key = kPushRange.key,
-        .kind = WordKind::Whole,
-        .range = &kPushRange,
+        .key = kMisregistrationRange.key,
+        .kind = WordKind::Hundredths,
+        .range = &kMisregistrationRange,
+        .step = kMisregistrationStep,
         .modes = &ModeRule::wavefront,
-        .placeholder = "P",
-        .help = "the calibration's push, as the per cent of its window it moves a spot by on a "
-                "registered mirror",
-        .write =
-            [](const FrameRequest& r) {
-                return offDefault(r.calibration.push, kPushRange, number(r.calibration.push));
-            },
-        .read = readValue<kPushRange,
-                          [](FrameRequest& r, std::int64_t v) { r.calibration.push = int32(v); }>},
-    SettingRow{.key = kReconstructorKey,
-               .kind = WordKind::Name,
-               .names = kReconstructorNames,
-               .modes = &ModeRule::wavefront,
-               .needs = Needs::Loop,
-               .placeholder = "NAME",
-               .help = "what turns the measurements into actuator commands",
-               .detail =
-                   ": ideal, the least-squares formula for a registered mirror, or measured, the "
-                   "pseudo-inverse of the interaction matrix measured by a push-pull calibration "
-                   "of the mirror as it is",
-               .write =
-                   [](const FrameRequest& r) {
-                       return r.calibration.reconstructor == kCalibrationDefaults.reconstructor
-                                  ? Text()
-                                  : Text(reconstructorName(r.calibration.reconstructor));
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto index = nameIndex(kReconstructorNames, text);
-                       if (index) {
-                           r.calibration.reconstructor = static_cast<Reconstructor>(*index);
-                       }
-                       return index.has_value();
-                   }},
-    SettingRow{
-        .key = kModesRange.key,
-        .kind = WordKind::Whole,
-        .range = &kModesRange,
-        .modes = &ModeRule::wavefront,
-        .needs = Needs::Measured,
-        .placeholder = "K",
-        .help = "the singular modes the measured reconstructor keeps, the largest first (above "
-                "N, all N)",
-        .write =
-            [](const FrameRequest& r) {
-                return offDefault(r.calibration.modes, kModesRange, number(r.calibration.modes));
-            },
-        .read = readValue<kModesRange,
-                          [](FrameRequest& r, std::int64_t v) { r.calibration.modes = int32(v); }>},
-    SettingRow{.key = kCalibrationStepRange.key,
+        .written = Written::OffDefault,
+        .placeholder = "M",
+        .help = "the mirror's actuator grid shifted along the cut by M pitches",
+        .get = [](const FrameRequest& r) -> std::int64_t { return r.calibration.misregistration; },
+        .set = [](FrameRequest& r, std::int64_t v) { r.calibration.misregistration = int32(v); }},
+    SettingRow{.key = kPushRange.key,
                .kind = WordKind::Whole,
-               .range = &kCalibrationStepRange,
+               .range = &kPushRange,
                .modes = &ModeRule::wavefront,
-               .onChange = OnChange::Jump,
-               .placeholder = "T",
-               .help =
-                   "show step T of the mirror's push-pull calibration instead of a frame: actuator "
-                   "T / 2 pushed (T even) or pulled (T odd) on a flat wavefront",
-               .detail = "; T below 2 (N + 1)",
-               .write =
-                   [](const FrameRequest& r) {
-                       return r.calibrationStep ? Text(number(*r.calibrationStep)) : Text();
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto value = valueOf(row(kCalibrationStepRange.key), text);
-                       if (!value || *value >= calibrationStepCount(r.settings.lenslets)) {
-                           return false;
-                       }
-                       r.calibrationStep = int32(*value);
-                       return true;
-                   }},
+               .written = Written::OffDefault,
+               .placeholder = "P",
+               .help = "the calibration's push, as the per cent of its window it moves a spot by "
+                       "on a registered mirror",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.calibration.push; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.calibration.push = int32(v); }},
+    SettingRow{
+        .key = kReconstructorKey,
+        .kind = WordKind::Name,
+        .names = kReconstructorNames,
+        .modes = &ModeRule::wavefront,
+        .needs = Needs::Loop,
+        .written = Written::OffDefault,
+        .placeholder = "NAME",
+        .help = "what turns the measurements into actuator commands",
+        .detail = ": ideal, the least-squares formula for a registered mirror, or "
+                  "measured, the pseudo-inverse of the interaction matrix measured by a "
+                  "push-pull calibration of the mirror as it is",
+        .get = [](const FrameRequest& r) -> std::int64_t {
+            return static_cast<std::int64_t>(r.calibration.reconstructor);
+        },
+        .set = [](FrameRequest& r,
+                  std::int64_t v) { r.calibration.reconstructor = static_cast<Reconstructor>(v); }},
+    SettingRow{.key = kModesRange.key,
+               .kind = WordKind::Whole,
+               .range = &kModesRange,
+               .modes = &ModeRule::wavefront,
+               .needs = Needs::Measured,
+               .written = Written::OffDefault,
+               .placeholder = "K",
+               .help = "the singular modes the measured reconstructor keeps, the largest first "
+                       "(above N, all N)",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.calibration.modes; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.calibration.modes = int32(v); }},
+    SettingRow{
+        .key = kCalibrationStepRange.key,
+        .kind = WordKind::Whole,
+        .range = &kCalibrationStepRange,
+        .modes = &ModeRule::wavefront,
+        .onChange = OnChange::Jump,
+        .placeholder = "T",
+        .help = "show step T of the mirror's push-pull calibration instead of a frame: "
+                "actuator T / 2 pushed (T even) or pulled (T odd) on a flat wavefront",
+        .detail = "; T below 2 (N + 1)",
+        .writeAs =
+            [](const FrameRequest& r) {
+                return r.calibrationStep ? Text(number(*r.calibrationStep)) : Text();
+            },
+        .readAs =
+            [](FrameRequest& r, std::string_view text) {
+                const auto value = valueOf(row(kCalibrationStepRange.key), text);
+                if (!value || *value >= calibrationStepCount(r.settings.lenslets)) {
+                    return false;
+                }
+                r.calibrationStep = int32(*value);
+                return true;
+            }},
     SettingRow{.key = kPaletteKey,
                .kind = WordKind::Name,
                .names = kPaletteNames,
                .onChange = OnChange::Redraw,
+               .written = Written::OffDefault,
                .placeholder = "NAME",
                .help = "the colours",
-               .detail =
-                   ": classic (the default), projector (a white field, for a projector in a lit "
-                   "room) or colour-blind (the Okabe-Ito colours, told apart by red-green "
-                   "colour-blind eyes); only the colours change, never a position",
-               .write =
-                   [](const FrameRequest& r) {
-                       return r.palette == Palette::Classic ? Text() : Text(paletteName(r.palette));
-                   },
-               .read =
-                   [](FrameRequest& r, std::string_view text) {
-                       const auto palette = paletteFromName(text);
-                       if (palette) {
-                           r.palette = *palette;
-                       }
-                       return palette.has_value();
-                   }},
-    SettingRow{
-        .key = kFrameRange.key,
-        .kind = WordKind::Whole,
-        .range = &kFrameRange,
-        .onChange = OnChange::Jump,
-        .placeholder = "K",
-        .help = "frame number",
-        .detail = ": the turbulence has drifted K times, and with --loop frame K is the loop's "
-                  "after K frames of correction",
-        .write =
-            [](const FrameRequest& r) { return r.frame == 0 ? Text() : Text(number(r.frame)); },
-        .read = readValue<kFrameRange, [](FrameRequest& r, std::int64_t v) { r.frame = v; }>},
+               .detail = ": classic (the default), projector (a white field, for a projector in "
+                         "a lit room) or colour-blind (the Okabe-Ito colours, told apart by "
+                         "red-green colour-blind eyes); only the colours change, never a "
+                         "position",
+               .get = [](const FrameRequest& r) -> std::int64_t {
+                   return static_cast<std::int64_t>(r.palette);
+               },
+               .set = [](FrameRequest& r, std::int64_t v) { r.palette = static_cast<Palette>(v); }},
+    SettingRow{.key = kFrameRange.key,
+               .kind = WordKind::Whole,
+               .range = &kFrameRange,
+               .onChange = OnChange::Jump,
+               .written = Written::OffDefault,
+               .placeholder = "K",
+               .help = "frame number",
+               .detail = ": the turbulence has drifted K times, and with --loop frame K is the "
+                         "loop's after K frames of correction",
+               .get = [](const FrameRequest& r) -> std::int64_t { return r.frame; },
+               .set = [](FrameRequest& r, std::int64_t v) { r.frame = v; }},
 };
 
 const SettingRow& row(std::string_view key) {
@@ -646,6 +556,52 @@ std::string decoded(std::string_view text) {
 }
 
 }  // namespace
+
+std::optional<std::string> SettingRow::write(const FrameRequest& request) const {
+    if (writeAs) {
+        return writeAs(request);
+    }
+    const std::int64_t value = get(request);
+    if (written == Written::OffDefault && value == (range ? range->initial : std::int64_t{0})) {
+        return std::nullopt;
+    }
+    if (kind == WordKind::Name || kind == WordKind::Flag) {
+        return std::string(names[static_cast<std::size_t>(value)]);
+    }
+    return valueText(*this, value);
+}
+
+bool SettingRow::read(FrameRequest& request, std::string_view text) const {
+    if (readAs) {
+        return readAs(request, text);
+    }
+    std::optional<std::int64_t> value;
+    if (kind == WordKind::Name || kind == WordKind::Flag) {
+        const auto found = std::find(names.begin(), names.end(), text);
+        if (found != names.end()) {
+            value = found - names.begin();
+        }
+    } else {
+        value = valueOf(*this, text);
+    }
+    if (value) {
+        set(request, *value);
+    }
+    return value.has_value();
+}
+
+std::string controlsJson(const FrameRequest& request) {
+    std::string json = "[";
+    for (const SettingRow& r : kRows) {
+        if (!r.get) {
+            continue;
+        }
+        json += (json.size() == 1 ? "" : ", ") + std::string("{\"key\": \"") + std::string(r.key) +
+                "\", \"value\": " + number(r.get(request)) +
+                ", \"applies\": " + (applies(r, request) ? "true" : "false") + "}";
+    }
+    return json + "]";
+}
 
 std::span<const SettingRow> settingRows() {
     return kRows;

@@ -43,21 +43,28 @@ enum class OnChange {
     Reseed,  // another screen and other picks: frame 0 of a new run
 };
 
+// When a setting's word is written, where it applies.
+enum class Written {
+    Always,
+    OffDefault,  // only off its range's initial value (a name: off the first)
+};
+
 // One setting a request carries: its word in links and test cases (`key`) and on
 // the command line ("--" then `option`, or the key), how its value is written and
 // read, where it applies and what a change of it does to a running lesson. The one
 // table below is what the link reader and writer, the test cases' reader, the
-// exporter's options and the page's controls are made from. Invariant: `write` gives
-// a text that `read` takes back to the same request.
+// exporter's options and the page's controls are made from. Invariant: what `write`
+// gives, `read` takes back to a request that makes the same frame.
 struct SettingRow {
     std::string_view key;
     WordKind kind;
     const Range* range = nullptr;                  // Whole, Ladder, Hundredths, List
     std::int32_t step = 1;                         // Whole and Hundredths: values are multiples
-    std::span<const std::string_view> names = {};  // Name
+    std::span<const std::string_view> names = {};  // Name (and Flag: "0", "1")
     bool ModeRule::*modes = nullptr;               // the modes whose rule has it; null: every mode
     Needs needs = Needs::Nothing;
     OnChange onChange = OnChange::NewRun;
+    Written written = Written::Always;
     // Gain and delay: a schedule "first,frame:value,..." of a running loop's changes.
     bool scheduled = false;
     std::string_view option = {};       // when not the key
@@ -66,12 +73,20 @@ struct SettingRow {
     // what else to know (may be empty). English, like every command-line text.
     std::string_view help = {};
     std::string_view detail = {};
-    // The value in a request as written; nothing where the request leaves it out.
-    std::optional<std::string> (*write)(const FrameRequest&) = nullptr;
-    // Stores a value read from its text; false when the text is not one.
-    bool (*read)(FrameRequest&, std::string_view) = nullptr;
+    // The value as a control shows it (a name's index, a flag's 0 or 1; a schedule's
+    // value from the next frame on) and how a read value is stored. Null for a list.
+    std::int64_t (*get)(const FrameRequest&) = nullptr;
+    void (*set)(FrameRequest&, std::int64_t) = nullptr;
+    // Where the words differ from the kind's: a list, a schedule, an optional value.
+    std::optional<std::string> (*writeAs)(const FrameRequest&) = nullptr;
+    bool (*readAs)(FrameRequest&, std::string_view) = nullptr;
 
     std::string_view optionName() const { return option.empty() ? key : option; }
+    // The value in a request as written; nothing where the request leaves it out
+    // (applies() aside, which the callers check).
+    std::optional<std::string> write(const FrameRequest& request) const;
+    // Stores a value read from its text; false when the text is not one.
+    bool read(FrameRequest& request, std::string_view text) const;
 };
 
 // Every setting, in the order links, commands and the exporter's help list them.
@@ -81,6 +96,10 @@ const SettingRow* settingRow(std::string_view key);
 
 // Whether a setting applies to a request: its modes, and what it needs.
 bool applies(const SettingRow& row, const FrameRequest& request);
+
+// Every setting but the lists as the page's controls show them, a JSON array:
+// [{"key": "lenslets", "value": 12, "applies": true}, ...], a name as its index.
+std::string controlsJson(const FrameRequest& request);
 
 // A request read from words (key and value, as a link or a test case gives them).
 // Words are read in the table's order whatever their own, so that a key's place is

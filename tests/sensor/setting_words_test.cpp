@@ -159,8 +159,8 @@ TEST(SettingWords, EveryRowTakesItsRangeAndWritesWhatItReads) {
     std::set<std::string_view> keys;
     for (const SettingRow& row : settingRows()) {
         EXPECT_TRUE(keys.insert(row.key).second) << row.key;
-        ASSERT_NE(row.write, nullptr) << row.key;
-        ASSERT_NE(row.read, nullptr) << row.key;
+        ASSERT_TRUE(row.get || row.writeAs) << row.key;
+        ASSERT_TRUE(row.set || row.readAs) << row.key;
         if (!row.range || row.kind == WordKind::List || row.key == kCalibrationStepRange.key) {
             continue;
         }
