@@ -46,7 +46,7 @@ QTranslator* install(const QString& name, const QString& directory) {
 }  // namespace
 
 const std::vector<KnownLanguage>& knownLanguages() {
-    // A new language is one more line here, and its catalog (see the README).
+    // A new language is one more line here, and its catalog (see docs/translating.md).
     static const std::vector<KnownLanguage> known = {
         {Language::French, QLatin1StringView("fr"), QStringLiteral("Français")},
         {Language::English, QLatin1StringView("en"), QStringLiteral("English")},

@@ -1,5 +1,5 @@
 // What dropping singular modes from the measured reconstructor does, measured: the
-// table of the README's calibration section. 16 lenslets, gain 0.5, one frame of
+// table of docs/calibration.md ("Dropping modes, measured"). 16 lenslets, gain 0.5, one frame of
 // delay, push 100 % (the spots move 30 px), on a registered mirror and on one
 // slipped by half a pitch. For each count K of modes kept:
 // - the noise trace, trace((M^T M)^+) over the K modes in units of (s / f)^2, from

@@ -1,6 +1,6 @@
 // How many lenslets a sensor should have: the rebuilt wavefront's error against
 // the lenslet count at a fixed photon budget, printed as a Markdown table for the
-// README. Turbulence D/r0 = 8, open loop, a perfect lenslet's spot on a 16-pixel
+// docs/lessons.md. Turbulence D/r0 = 8, open loop, a perfect lenslet's spot on a 16-pixel
 // window; each cell the error's RMS pooled over kScreens screens, and the share of
 // spots whose light left its window. Few lenslets miss the turbulence between
 // their edges (fitting error, about 0.26 (s / r0)^(5/3) rad^2) and see a spot

@@ -1,5 +1,5 @@
 // The closed loop's residual against the wind and the delay: the table of the
-// README's "Closing the loop", measured rather than promised (the temporal-error
+// "Closing the loop" in docs/lessons.md, measured rather than promised (the temporal-error
 // laws of the literature are for 2-D pupils). Turbulence D/r0 = 8 on 16 lenslets,
 // no noise, gain 0.5; the residual's RMS over frames 100 to 299 (the loop settled),
 // pooled over 20 screens.

@@ -2,7 +2,7 @@
 // source of the page's "Activités" section and of docs/activities.md. Each has the
 // link that sets the page (a hash the page's link parser reads; a seed in each,
 // so that the link always gives the same frame) and the exporter command that
-// draws it. Figures in the answers are those the tests and the README measure.
+// draws it. Figures in the answers are those the tests measure and docs/lessons.md gives.
 
 export const ACTIVITY_LANGUAGES = ['fr', 'en', 'es'];
 

@@ -13,7 +13,7 @@ import { moduleRules } from './rules.mjs';
 const web = sharedBrowserAndSite();
 const CLIPBOARD = ['clipboard-read', 'clipboard-write'];
 
-// The README's ringing loop: a steep ray crosses the plane, the lens fill must
+// The ringing loop of docs/lessons.md: a steep ray crosses the plane, the lens fill must
 // still stay in its lens, in every palette.
 const FRAME = { mode: 'tilt', lenslets: 16, noise: 10, seed: 2024, amplitude: 30, frame: 30,
   loop: true, gain: 210, delay: 1 };
