@@ -166,6 +166,26 @@ FrameNumbers FrameMaker::make(const FrameRequest& request) {
     return numbers;
 }
 
+std::int64_t FrameMaker::framesToMake(const FrameRequest& request) const {
+    std::int64_t frames = 0;
+    if (loopCloses(request)) {
+        const bool goesOn =
+            run_ && sameLoop(run_->request, request) && run_->request.frame <= request.frame;
+        frames = request.frame - (goesOn ? run_->request.frame : 0);
+    }
+    const std::int32_t wind = windOf(request.wavefront);
+    if (isTurbulence(request.wavefront.mode) && wind > 0) {
+        const std::int64_t target = request.frame * wind;
+        std::int64_t at = screen_ && screen_->seed() == request.seed &&
+                                  screen_->height() == request.settings.height
+                              ? screen_->position()
+                              : 0;
+        at = at > target ? 0 : at;
+        frames = std::max(frames, (target - at) / wind);
+    }
+    return frames;
+}
+
 const Calibration& FrameMaker::calibration(const FrameRequest& request) {
     FrameRequest key = calibrationKey(request);
     if (!calibration_ || calibrated_ != key) {

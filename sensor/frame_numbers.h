@@ -135,6 +135,11 @@ public:
     // for a step past either end.
     std::optional<FrameNumbers> calibrationFrame(const FrameRequest& request, std::int32_t step);
 
+    // The earlier frames that making `request` runs through from where this maker
+    // stands: a closed loop's not made yet, or a drifting screen's slides, whichever
+    // are more; 0 for a frame that costs itself alone.
+    std::int64_t framesToMake(const FrameRequest& request) const;
+
 private:
     // A closed loop run up to some frame: its mirror is the one for frame `next`.
     struct LoopRun {

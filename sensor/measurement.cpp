@@ -59,7 +59,8 @@ void measureLight(const FrameRequest& request, const FrameGeometry& geometry,
                   const WavefrontProfile& truth, const std::vector<double>& mirrorEdges,
                   Optics& optics, LensletNumbers& l) {
     const Settings& settings = request.settings;
-    l.slopeDisplacement = slopeDisplacement(settings, geometry, l.rows, truth, mirrorEdges, l.index);
+    l.slopeDisplacement =
+        slopeDisplacement(settings, geometry, l.rows, truth, mirrorEdges, l.index);
     l.trueDisplacement = exactDisplacement(settings, geometry, l.rows, truth, mirrorEdges, l.index);
     const double position = *l.trueDisplacement / optics.picturePerPixel;
     l.inWindow = insideWindow(request.detector.window, position);

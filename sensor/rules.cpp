@@ -3,6 +3,7 @@
 #include "sensor/description.h"
 #include "sensor/detector_plot.h"
 #include "sensor/palette.h"
+#include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
 
 namespace sensor {
@@ -113,7 +114,8 @@ std::string rulesJson() {
     for (std::size_t i = 0; i < kModeRules.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonMode(kModeRules[i]);
     }
-    json += "], \"palettes\": [";
+    json += "], \"settings\": " + settingsJson();
+    json += ", \"palettes\": [";
     for (std::size_t i = 0; i < kPaletteNames.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonPalette(static_cast<Palette>(i));
     }

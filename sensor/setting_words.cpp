@@ -590,6 +590,29 @@ bool SettingRow::read(FrameRequest& request, std::string_view text) const {
     return value.has_value();
 }
 
+std::string settingsJson() {
+    static constexpr std::array<std::string_view, 6> kKinds = {"whole", "ladder", "hundredths",
+                                                               "name",  "flag",   "list"};
+    std::string json = "[";
+    for (const SettingRow& r : kRows) {
+        json += (json.size() == 1 ? "" : ", ") + std::string("{\"key\": \"") + std::string(r.key) +
+                "\", \"kind\": \"" + std::string(kKinds[static_cast<std::size_t>(r.kind)]) + "\"";
+        if (r.range) {
+            json += ", \"low\": " + number(r.range->low) + ", \"high\": " + number(r.range->high) +
+                    ", \"initial\": " + number(r.range->initial) + ", \"step\": " + number(r.step);
+        }
+        if (!r.names.empty()) {
+            json += ", \"names\": [";
+            for (std::size_t i = 0; i < r.names.size(); ++i) {
+                json += (i == 0 ? "\"" : ", \"") + std::string(r.names[i]) + "\"";
+            }
+            json += "]";
+        }
+        json += "}";
+    }
+    return json + "]";
+}
+
 std::string controlsJson(const FrameRequest& request) {
     std::string json = "[";
     for (const SettingRow& r : kRows) {

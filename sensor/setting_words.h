@@ -97,6 +97,11 @@ const SettingRow* settingRow(std::string_view key);
 // Whether a setting applies to a request: its modes, and what it needs.
 bool applies(const SettingRow& row, const FrameRequest& request);
 
+// Every setting's row as the page's controls are made from it, a JSON array:
+// [{"key": "gain", "kind": "hundredths", "low": 0, "high": 250, "initial": 50,
+// "step": 5, "names": [...]}, ...] (names for names and flags, ranges for numbers).
+std::string settingsJson();
+
 // Every setting but the lists as the page's controls show them, a JSON array:
 // [{"key": "lenslets", "value": 12, "applies": true}, ...], a name as its index.
 std::string controlsJson(const FrameRequest& request);

@@ -1,50 +1,65 @@
 #include "web/core/ombrix_web.h"
 
 #include <algorithm>
-#include <cmath>
-#include <iterator>
-#include <optional>
+#include <array>
 #include <string>
+#include <vector>
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
+#include "sensor/calibration.h"
+#include "sensor/calibration_plot.h"
 #include "sensor/detector_plot.h"
 #include "sensor/frame.h"
-#include "sensor/frame_numbers.h"
+#include "sensor/rejection.h"
 #include "sensor/rules.h"
+#include "sensor/run.h"
+#include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
+#include "web/core/json_text.h"
 
 #define OMBRIX_EXPORT(name) __attribute__((export_name(#name)))
 
 namespace {
 
-constexpr std::int32_t kMaxLenslets = sensor::kLensletRange.high;
-// The chart's field: one column step short of two pixels per frame, and narrow
-// enough to sit, with its tick labels, within a phone's width.
-constexpr int kChartWidth = 320;
-constexpr int kChartHeight = 200;
-// The detector plot: counts across, the window's rows down, as wide as the chart.
-constexpr int kPlotWidth = 320;
-constexpr int kPlotHeight = 160;
+using Words = std::vector<std::pair<std::string, std::string>>;
 
-struct WebFrame {
-    raster::Raster raster{sensor::kFieldSize, sensor::kFieldSize};
-    // One maker for the page's life, so that an animation only slides the screen
-    // and the next frame of a loop costs one frame.
-    sensor::FrameMaker maker;
-    sensor::FrameNumbers numbers;
-    std::int32_t displacements[kMaxLenslets] = {};
-    sensor::StripChart chart;
-    raster::Raster chartRaster{kChartWidth, kChartHeight};
-    sensor::ChartAxis axis;
-    raster::Raster plotRaster{kPlotWidth, kPlotHeight};
-    std::int32_t plotChoice = 0;  // the lenslet the plot follows; 0, the middle one
-    std::optional<sensor::DetectorReading> reading;
+// The pictures' fields. The chart: one column step short of two pixels per frame,
+// and narrow enough to sit, with its tick labels, within a phone's width; the tilt
+// beside it in the same columns, lower. The detector plot and the rejection plot as
+// wide as the chart; the calibration's matrix and values within a panel's column.
+constexpr std::array<std::array<int, 2>, 7> kImageSizes = {{
+    {sensor::kFieldSize, sensor::kFieldSize},
+    {320, 200},
+    {320, 100},
+    {320, 160},
+    {320, 160},
+    {195, 192},
+    {195, 192},
+}};
+
+// The words the page keeps to itself.
+constexpr std::string_view kLanguageKey = "lang";
+
+struct WebState {
+    sensor::Run run;
+    std::vector<raster::Raster> images = [] {
+        std::vector<raster::Raster> made;
+        for (const auto& [width, height] : kImageSizes) {
+            made.emplace_back(width, height);
+        }
+        return made;
+    }();
+    std::string input;
+    std::string state;
+    Words ignored;                 // of the last link opened
+    std::int32_t plotChoice = 0;   // the lenslet the plot follows; 0, the middle one
+    bool showCalibration = false;  // the page's calibration section is open
 };
 
-WebFrame& state() {
-    static WebFrame frame;
-    return frame;
+WebState& web() {
+    static WebState state;
+    return state;
 }
 
 // Made once: the page reads it at start, the node tests at any time.
@@ -53,72 +68,225 @@ const std::string& rules() {
     return json;
 }
 
-bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
-    return value >= low && value <= high;
+Words inputWords(std::int32_t length) {
+    const std::string& input = web().input;
+    const auto size = static_cast<std::size_t>(
+        std::clamp<std::int32_t>(length, 0, static_cast<std::int32_t>(input.size())));
+    Words words = sensor::linkWords(std::string_view(input.data(), size));
+    std::erase_if(words, [](const auto& w) { return w.first == kLanguageKey; });
+    return words;
 }
 
-bool validRequest(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
-                  std::int32_t amplitude, std::int32_t dOverR0, std::int32_t wind,
-                  std::int32_t frame, std::int32_t displacementCount) {
-    return sensor::kLensletRange.contains(lenslets) && sensor::kNoiseRange.contains(noise) &&
-           within(mode, 0, std::size(sensor::kModeRules) - 1) &&
-           sensor::kAmplitudeRange.contains(amplitude) && sensor::kDOverR0Range.contains(dOverR0) &&
-           sensor::kWindRange.contains(wind) && sensor::kFrameRange.contains(frame) &&
-           (displacementCount == 0 || displacementCount == lenslets);
+sensor::Settings formSettings(std::int32_t lenslets, std::int32_t noise) {
+    sensor::Settings settings = web().run.request().settings;
+    settings.lenslets =
+        std::clamp<std::int32_t>(lenslets, static_cast<std::int32_t>(sensor::kLensletRange.low),
+                                 static_cast<std::int32_t>(sensor::kLensletRange.high));
+    settings.noise =
+        std::clamp<std::int32_t>(noise, static_cast<std::int32_t>(sensor::kNoiseRange.low),
+                                 static_cast<std::int32_t>(sensor::kNoiseRange.high));
+    return settings;
 }
 
-// Exaggeration 0 stands for the mode's own.
-bool validLoop(std::int32_t exaggeration, std::int32_t closed, std::int32_t gain,
-               std::int32_t delay, std::int32_t chart) {
-    return (exaggeration == 0 || sensor::kExaggerationRange.contains(exaggeration)) &&
-           within(closed, 0, 1) && sensor::kGainRange.contains(gain) &&
-           gain % sensor::kGainStep == 0 && sensor::kDelayRange.contains(delay) &&
-           within(chart, OMBRIX_CHART_KEEP, OMBRIX_CHART_RESTART);
+raster::Raster& image(std::int32_t which) {
+    return web().images[static_cast<std::size_t>(which)];
 }
 
-bool validDetector(std::int32_t source, std::int32_t photons, std::int32_t readNoise,
-                   std::int32_t spotFactor, std::int32_t period, std::int32_t palette) {
-    return within(source, 0, std::size(sensor::kNoiseSourceNames) - 1) &&
-           within(palette, 0, std::size(sensor::kPaletteNames) - 1) &&
-           sensor::kPhotonRange.contains(photons) && sensor::onPhotonLadder(photons) &&
-           sensor::kReadNoiseRange.contains(readNoise) &&
-           sensor::kSpotFactorRange.contains(spotFactor) && sensor::kPeriodRange.contains(period);
-}
-
-// The plot of the chosen lenslet of the frame on screen; a choice past the
-// frame's last lenslet becomes the last.
-void drawPlot(WebFrame& web) {
-    const auto lenslets = static_cast<std::int32_t>(web.numbers.lenslets.size());
-    web.plotChoice = std::min(web.plotChoice, lenslets);
-    const std::int32_t lenslet =
-        web.plotChoice == 0 ? sensor::middleLenslet(lenslets) : web.plotChoice;
-    raster::RasterCanvas canvas(web.plotRaster);
-    web.reading = sensor::drawDetectorPlot(canvas, web.numbers, lenslet, kPlotWidth, kPlotHeight);
-}
-
-double reading(double sensor::DetectorReading::*field) {
-    const auto& found = state().reading;
-    return found ? (*found).*field : std::nan("");
-}
-
-double figure(double sensor::WavefrontFigures::*field) {
-    const auto& figures = state().numbers.figures;
-    return figures ? (*figures).*field : std::nan("");
-}
-
-// Past the last tick every question about one has the answer 0.
-const sensor::ChartAxis::Tick* tick(std::int32_t index) {
-    const auto& ticks = state().axis.ticks;
-    return within(index, 0, static_cast<std::int64_t>(ticks.size()) - 1) ? &ticks[index] : nullptr;
-}
-
-bool validDisplacements(const std::int32_t* values, std::int32_t count) {
-    for (std::int32_t i = 0; i < count; ++i) {
-        if (!sensor::kDisplacementRange.contains(values[i])) {
-            return false;
-        }
+void axisJson(JsonText& json, const sensor::ChartAxis& axis) {
+    json.field("top", axis.top).key("ticks").open('[');
+    for (const auto& tick : axis.ticks) {
+        json.open('{').field("value", tick.value).field("row", tick.row).close('}');
     }
-    return true;
+    json.close(']');
+}
+
+void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
+    json.key("numbers").open('{').key("displacements").open('[');
+    for (const sensor::LensletNumbers& l : frame.lenslets) {
+        json.value(l.displacement);
+    }
+    json.close(']').field("exaggeration", frame.exaggeration);
+    const auto& f = frame.figures;
+    const auto figure = [&](double sensor::WavefrontFigures::*field) {
+        return f ? std::optional<double>((*f).*field) : std::nullopt;
+    };
+    json.field("rmsError", figure(&sensor::WavefrontFigures::errorRms))
+        .field("incomingRms", figure(&sensor::WavefrontFigures::incomingRms))
+        .field("residualRms", f ? f->residualRms : std::nullopt)
+        .field("strehl", figure(&sensor::WavefrontFigures::strehl))
+        .field("strehlMarechal", figure(&sensor::WavefrontFigures::strehlMarechal))
+        .field("tilt", figure(&sensor::WavefrontFigures::tilt))
+        .field("clamped", frame.mirror ? frame.mirror->clamped : 0)
+        .field("outOfWindow", frame.outOfWindow)
+        .field("photonsPerLenslet", frame.photonsPerLenslet)
+        .close('}');
+}
+
+// The plot's reading: the photons, and where the spot is, in picture px as the
+// picture and the exporter's table give it, with the phase error it makes.
+void plotJson(JsonText& json, const sensor::FrameNumbers& frame,
+              const std::optional<sensor::DetectorReading>& reading) {
+    json.key("plot");
+    if (!reading) {
+        json.value(std::optional<double>());
+        return;
+    }
+    const sensor::LensletNumbers& l =
+        frame.lenslets[static_cast<std::size_t>(reading->lenslet - 1)];
+    const double centroid = l.detection->displacement;
+    const double truth = *l.trueDisplacement;
+    json.open('{')
+        .field("lenslet", reading->lenslet)
+        .field("photons", reading->photons)
+        .field("expectedPhotons", reading->expectedPhotons)
+        .field("trueDisplacement", truth)
+        .field("centroid", centroid)
+        .field("error", centroid - truth)
+        .field("phaseError", reading->phaseError())
+        .field("countsBottom", reading->countsBottom)
+        .field("countsTop", reading->countsTop)
+        .close('}');
+}
+
+// The loop's frequency response, with the loop closed: the theory's curve, and for a
+// drifting sinusoid its frequency and what the recent frames left of it.
+void rejectionJson(JsonText& json, const sensor::FrameNumbers& frame,
+                   const sensor::StripChart& history) {
+    json.key("rejection");
+    if (!frame.loop) {
+        json.value(std::optional<double>());
+        return;
+    }
+    const std::optional<double> frequency = sensor::disturbanceFrequency(frame.wavefront);
+    const bool drifting = frequency && sensor::windOf(frame.wavefront) > 0;
+    const std::optional<double> measured =
+        drifting ? sensor::measuredRejection(history) : std::nullopt;
+    std::optional<sensor::RejectionPoint> point;
+    if (drifting && measured) {
+        point = sensor::RejectionPoint{*frequency, *measured};
+    }
+    raster::RasterCanvas canvas(image(OMBRIX_IMAGE_REJECTION));
+    const auto [width, height] = kImageSizes[OMBRIX_IMAGE_REJECTION];
+    const sensor::RejectionAxes axes =
+        sensor::drawRejectionPlot(canvas, *frame.loop, point, width, height);
+    json.open('{')
+        .field("frequency", drifting ? frequency : std::nullopt)
+        .field("theory",
+               drifting ? std::optional(sensor::rejection(*frequency, *frame.loop)) : std::nullopt)
+        .field("measured", measured)
+        .field("unity", sensor::unityFrequency(*frame.loop))
+        .field("top", axes.top);
+    for (const auto& [name, ticks] : {std::pair{"rejectionTicks", &axes.rejectionTicks},
+                                      std::pair{"frequencyTicks", &axes.frequencyTicks}}) {
+        json.key(name).open('[');
+        for (const auto& tick : *ticks) {
+            json.open('{').field("value", tick.value).field("position", tick.position).close('}');
+        }
+        json.close(']');
+    }
+    json.close('}');
+}
+
+void calibrationJson(JsonText& json) {
+    WebState& w = web();
+    const sensor::FrameRequest& request = w.run.request();
+    json.key("calibration");
+    if (!w.showCalibration || !sensor::modeRule(request.wavefront.mode).wavefront) {
+        json.value(std::optional<double>());
+        return;
+    }
+    const sensor::Calibration& calibration = w.run.calibration();
+    const auto [mw, mh] = kImageSizes[OMBRIX_IMAGE_MATRIX];
+    raster::RasterCanvas matrix(image(OMBRIX_IMAGE_MATRIX));
+    const double scale = sensor::drawInteractionMatrix(matrix, calibration, mw, mh);
+    const auto [vw, vh] = kImageSizes[OMBRIX_IMAGE_VALUES];
+    raster::RasterCanvas values(image(OMBRIX_IMAGE_VALUES));
+    const std::int32_t modes = request.calibration.reconstructor == sensor::Reconstructor::Measured
+                                   ? std::min(request.calibration.modes, request.settings.lenslets)
+                                   : request.settings.lenslets;
+    const sensor::SingularAxis axis =
+        sensor::drawSingularValues(values, calibration, modes, vw, vh);
+    json.open('{').key("values").open('[');
+    for (const double v : calibration.decomposition.values) {
+        json.value(v);
+    }
+    json.close(']').key("ideal").open('[');
+    for (const double v : calibration.idealValues) {
+        json.value(v);
+    }
+    json.close(']')
+        .field("condition", calibration.conditionNumber())
+        .field("noiseTrace", calibration.noiseTrace(modes))
+        .field("modes", modes)
+        .field("push", calibration.push)
+        .field("scale", scale)
+        .field("lowestDecade", axis.lowestDecade)
+        .field("highestDecade", axis.highestDecade)
+        .key("ticks")
+        .open('[');
+    for (const auto& tick : axis.ticks) {
+        json.open('{').field("value", tick.value).field("row", tick.row).close('}');
+    }
+    json.close(']').close('}');
+}
+
+// Every picture and the state after an action.
+void showRun() {
+    WebState& w = web();
+    JsonText json;
+    json.open('{').field("shown", w.run.shown()).key("ignored").open('[');
+    for (const auto& [key, reason] : w.ignored) {
+        json.open('[').value(key).value(reason).close(']');
+    }
+    json.close(']');
+    const sensor::FrameRequest& request = w.run.request();
+    json.key("controls").raw(sensor::controlsJson(request));
+    if (!w.run.shown()) {
+        w.state = json.close('}').text();
+        return;
+    }
+    const sensor::FrameNumbers& frame = w.run.frame();
+    raster::RasterCanvas canvas(image(OMBRIX_IMAGE_FRAME));
+    sensor::drawFrame(canvas, frame);
+
+    std::vector<std::string> command = {"ombrix-frame"};
+    for (std::string& word : sensor::commandWords(request, "ombrix.png")) {
+        command.push_back(std::move(word));
+    }
+    json.field("link", sensor::linkOf(request))
+        .field("command", sensor::shellLine(command))
+        .field("frame", request.frame)
+        .field("seed", static_cast<std::int64_t>(request.seed))
+        .field("lenslets", request.settings.lenslets)
+        .field("mode", sensor::modeName(request.wavefront.mode))
+        .field("calibrationStep", request.calibrationStep)
+        .field("calibrationSteps", sensor::calibrationStepCount(request.settings.lenslets));
+    numbersJson(json, frame);
+
+    const sensor::StripChart& history = w.run.history();
+    const auto [cw, ch] = kImageSizes[OMBRIX_IMAGE_CHART];
+    raster::RasterCanvas chart(image(OMBRIX_IMAGE_CHART));
+    json.key("chart").open('{');
+    axisJson(json, sensor::drawStripChart(chart, history, cw, ch, request.palette));
+    json.field("length", static_cast<std::int64_t>(sensor::StripChart::kLength))
+        .field("first", history.points().empty() ? request.frame : history.points().front().frame)
+        .field("count", static_cast<std::int64_t>(history.points().size()))
+        .close('}');
+    const auto [tw, th] = kImageSizes[OMBRIX_IMAGE_TILT];
+    raster::RasterCanvas tilt(image(OMBRIX_IMAGE_TILT));
+    json.key("tiltChart").open('{');
+    axisJson(json, sensor::drawTiltChart(tilt, history, tw, th, request.palette));
+    json.close('}');
+
+    const auto lenslets = static_cast<std::int32_t>(frame.lenslets.size());
+    w.plotChoice = std::min(w.plotChoice, lenslets);
+    const std::int32_t lenslet = w.plotChoice == 0 ? sensor::middleLenslet(lenslets) : w.plotChoice;
+    const auto [pw, ph] = kImageSizes[OMBRIX_IMAGE_PLOT];
+    raster::RasterCanvas plot(image(OMBRIX_IMAGE_PLOT));
+    plotJson(json, frame, sensor::drawDetectorPlot(plot, frame, lenslet, pw, ph));
+    rejectionJson(json, frame, history);
+    calibrationJson(json);
+    w.state = json.close('}').text();
 }
 
 }  // namespace
@@ -133,212 +301,105 @@ OMBRIX_EXPORT(ombrix_rules_length) std::int32_t ombrix_rules_length() {
     return static_cast<std::int32_t>(rules().size());
 }
 
-OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buffer() {
-    return state().displacements;
+OMBRIX_EXPORT(ombrix_input) char* ombrix_input(std::int32_t size) {
+    web().input.assign(static_cast<std::size_t>(std::max<std::int32_t>(size, 0)), '\0');
+    return web().input.data();
 }
 
-OMBRIX_EXPORT(ombrix_draw)
-std::int32_t ombrix_draw(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
-                         std::int32_t amplitude, std::int32_t d_over_r0, std::int32_t wind,
-                         std::uint32_t seed, std::int32_t frame, std::int32_t displacement_count,
-                         std::int32_t exaggeration, std::int32_t loop_closed, std::int32_t gain,
-                         std::int32_t delay, std::int32_t chart, std::int32_t source,
-                         std::int32_t photons, std::int32_t read_noise, std::int32_t spot_factor,
-                         std::int32_t period, std::int32_t palette) {
-    WebFrame& web = state();
-    if (!validRequest(lenslets, noise, mode, amplitude, d_over_r0, wind, frame,
-                      displacement_count) ||
-        !validLoop(exaggeration, loop_closed, gain, delay, chart) ||
-        !validDetector(source, photons, read_noise, spot_factor, period, palette) ||
-        !validDisplacements(web.displacements, displacement_count)) {
+OMBRIX_EXPORT(ombrix_open) std::int32_t ombrix_open(std::int32_t length, std::uint32_t fresh) {
+    WebState& w = web();
+    sensor::ReadWords read = sensor::readWords(inputWords(length));
+    w.ignored = read.ignored;
+    if (!read.hasSetting) {
+        w.run = sensor::Run();  // no frame: the page starts again, every setting at its start
+        showRun();
         return 0;
     }
-    sensor::FrameRequest request;
-    request.settings.lenslets = lenslets;
-    request.settings.noise = noise;
-    // The page's wind moves the turbulence only; a sinusoid keeps its own (still).
-    const sensor::ModeRule& rule = sensor::kModeRules[mode];
-    request.wavefront = {rule.mode, amplitude, d_over_r0,
-                         rule.turbulence ? std::optional<std::int32_t>(wind) : std::nullopt,
-                         period};
-    request.detector = {static_cast<sensor::NoiseSource>(source), photons, read_noise, spot_factor};
-    request.seed = seed;
-    request.frame = frame;
-    if (displacement_count > 0) {
-        request.displacements.emplace(web.displacements, web.displacements + displacement_count);
+    if (!read.seedGiven) {
+        read.request.seed = fresh;
     }
-    if (exaggeration != 0) {
-        request.exaggeration = exaggeration;
-    }
-    request.loop = {loop_closed == 1, gain, delay};
-    request.palette = static_cast<sensor::Palette>(palette);
-    web.numbers = web.maker.make(request);
-    raster::RasterCanvas canvas(web.raster);
-    sensor::drawFrame(canvas, web.numbers);
-
-    if (chart == OMBRIX_CHART_RESTART) {
-        web.chart.clear();
-    }
-    if (chart != OMBRIX_CHART_KEEP) {
-        web.chart.add(web.numbers);
-    }
-    raster::RasterCanvas chartCanvas(web.chartRaster);
-    web.axis =
-        sensor::drawStripChart(chartCanvas, web.chart, kChartWidth, kChartHeight, request.palette);
-    drawPlot(web);
+    w.run.open(read.request);
+    showRun();
     return 1;
+}
+
+OMBRIX_EXPORT(ombrix_next)
+void ombrix_next(std::int32_t lenslets, std::int32_t noise, std::uint32_t fresh) {
+    web().run.next(formSettings(lenslets, noise), [fresh] { return fresh; });
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_change) void ombrix_change(std::int32_t length) {
+    WebState& w = web();
+    w.run.change(sensor::readWords(inputWords(length), w.run.request()).request);
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_flat_mirror)
+void ombrix_flat_mirror(std::int32_t lenslets, std::int32_t noise, std::uint32_t fresh) {
+    web().run.flatMirror(formSettings(lenslets, noise), [fresh] { return fresh; });
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_new_screen)
+void ombrix_new_screen(std::int32_t lenslets, std::int32_t noise, std::uint32_t fresh) {
+    web().run.newScreen(formSettings(lenslets, noise), fresh);
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_calibrate) void ombrix_calibrate() {
+    web().run.calibrate();
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_warm) void ombrix_warm(std::int32_t length, std::int32_t frame) {
+    sensor::FrameRequest request = sensor::readWords(inputWords(length)).request;
+    request.frame = std::clamp<std::int64_t>(frame, 0, request.frame);
+    request.calibrationStep.reset();
+    web().run.maker().make(request);
+}
+
+OMBRIX_EXPORT(ombrix_frames_to_open) std::int32_t ombrix_frames_to_open(std::int32_t length) {
+    const sensor::FrameRequest request = sensor::readWords(inputWords(length)).request;
+    return static_cast<std::int32_t>(web().run.maker().framesToMake(request));
+}
+
+OMBRIX_EXPORT(ombrix_plot_lenslet) void ombrix_plot_lenslet(std::int32_t lenslet) {
+    web().plotChoice = std::max(lenslet, 0);
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_show_calibration) void ombrix_show_calibration(std::int32_t shown) {
+    web().showCalibration = shown != 0;
+    showRun();
+}
+
+OMBRIX_EXPORT(ombrix_state) const char* ombrix_state() {
+    return web().state.c_str();
+}
+
+OMBRIX_EXPORT(ombrix_state_length) std::int32_t ombrix_state_length() {
+    return static_cast<std::int32_t>(web().state.size());
 }
 
 // The raster's words are 0xFFBBGGRR, so on this little-endian machine their bytes
 // already read R, G, B, A = 255: the page shows them without copying.
-OMBRIX_EXPORT(ombrix_pixels) const std::uint8_t* ombrix_pixels() {
-    return reinterpret_cast<const std::uint8_t*>(state().raster.words());
+OMBRIX_EXPORT(ombrix_image_pixels) const std::uint8_t* ombrix_image_pixels(std::int32_t which) {
+    return which >= 0 && which < static_cast<std::int32_t>(kImageSizes.size())
+               ? reinterpret_cast<const std::uint8_t*>(image(which).words())
+               : nullptr;
 }
 
-OMBRIX_EXPORT(ombrix_width) std::int32_t ombrix_width() {
-    return state().raster.width();
+OMBRIX_EXPORT(ombrix_image_width) std::int32_t ombrix_image_width(std::int32_t which) {
+    return which >= 0 && which < static_cast<std::int32_t>(kImageSizes.size())
+               ? image(which).width()
+               : 0;
 }
 
-OMBRIX_EXPORT(ombrix_height) std::int32_t ombrix_height() {
-    return state().raster.height();
-}
-
-OMBRIX_EXPORT(ombrix_lenslet_count) std::int32_t ombrix_lenslet_count() {
-    return static_cast<std::int32_t>(state().numbers.lenslets.size());
-}
-
-OMBRIX_EXPORT(ombrix_displacement) std::int32_t ombrix_displacement(std::int32_t lenslet) {
-    const auto& lenslets = state().numbers.lenslets;
-    if (!within(lenslet, 1, static_cast<std::int64_t>(lenslets.size()))) {
-        return 0;
-    }
-    return lenslets[lenslet - 1].displacement;
-}
-
-OMBRIX_EXPORT(ombrix_exaggeration) std::int32_t ombrix_exaggeration() {
-    return state().numbers.exaggeration;
-}
-
-OMBRIX_EXPORT(ombrix_rms_error) double ombrix_rms_error() {
-    return figure(&sensor::WavefrontFigures::errorRms);
-}
-
-OMBRIX_EXPORT(ombrix_incoming_rms) double ombrix_incoming_rms() {
-    return figure(&sensor::WavefrontFigures::incomingRms);
-}
-
-OMBRIX_EXPORT(ombrix_residual_rms) double ombrix_residual_rms() {
-    const auto& figures = state().numbers.figures;
-    return figures && figures->residualRms ? *figures->residualRms : std::nan("");
-}
-
-OMBRIX_EXPORT(ombrix_strehl) double ombrix_strehl() {
-    return figure(&sensor::WavefrontFigures::strehl);
-}
-
-OMBRIX_EXPORT(ombrix_strehl_marechal) double ombrix_strehl_marechal() {
-    return figure(&sensor::WavefrontFigures::strehlMarechal);
-}
-
-OMBRIX_EXPORT(ombrix_clamped) std::int32_t ombrix_clamped() {
-    const auto& mirror = state().numbers.mirror;
-    return mirror ? mirror->clamped : 0;
-}
-
-OMBRIX_EXPORT(ombrix_out_of_window) std::int32_t ombrix_out_of_window() {
-    return state().numbers.outOfWindow;
-}
-
-OMBRIX_EXPORT(ombrix_photons_per_lenslet) double ombrix_photons_per_lenslet() {
-    return state().numbers.photonsPerLenslet.value_or(std::nan(""));
-}
-
-OMBRIX_EXPORT(ombrix_chart_pixels) const std::uint8_t* ombrix_chart_pixels() {
-    return reinterpret_cast<const std::uint8_t*>(state().chartRaster.words());
-}
-
-OMBRIX_EXPORT(ombrix_chart_width) std::int32_t ombrix_chart_width() {
-    return state().chartRaster.width();
-}
-
-OMBRIX_EXPORT(ombrix_chart_height) std::int32_t ombrix_chart_height() {
-    return state().chartRaster.height();
-}
-
-OMBRIX_EXPORT(ombrix_chart_length) std::int32_t ombrix_chart_length() {
-    return static_cast<std::int32_t>(sensor::StripChart::kLength);
-}
-
-OMBRIX_EXPORT(ombrix_chart_top) double ombrix_chart_top() {
-    return state().axis.top;
-}
-
-OMBRIX_EXPORT(ombrix_chart_tick_count) std::int32_t ombrix_chart_tick_count() {
-    return static_cast<std::int32_t>(state().axis.ticks.size());
-}
-
-OMBRIX_EXPORT(ombrix_chart_tick_value) double ombrix_chart_tick_value(std::int32_t index) {
-    const auto* found = tick(index);
-    return found ? found->value : 0.0;
-}
-
-OMBRIX_EXPORT(ombrix_chart_tick_row) std::int32_t ombrix_chart_tick_row(std::int32_t index) {
-    const auto* found = tick(index);
-    return found ? found->row : 0;
-}
-
-OMBRIX_EXPORT(ombrix_detector_plot) std::int32_t ombrix_detector_plot(std::int32_t lenslet) {
-    WebFrame& web = state();
-    web.plotChoice = std::max(lenslet, 0);
-    drawPlot(web);
-    return ombrix_plot_lenslet();
-}
-
-OMBRIX_EXPORT(ombrix_plot_pixels) const std::uint8_t* ombrix_plot_pixels() {
-    return reinterpret_cast<const std::uint8_t*>(state().plotRaster.words());
-}
-
-OMBRIX_EXPORT(ombrix_plot_width) std::int32_t ombrix_plot_width() {
-    return state().plotRaster.width();
-}
-
-OMBRIX_EXPORT(ombrix_plot_height) std::int32_t ombrix_plot_height() {
-    return state().plotRaster.height();
-}
-
-OMBRIX_EXPORT(ombrix_plot_lenslet) std::int32_t ombrix_plot_lenslet() {
-    const auto& found = state().reading;
-    return found ? found->lenslet : 0;
-}
-
-OMBRIX_EXPORT(ombrix_plot_photons) double ombrix_plot_photons() {
-    const auto& found = state().reading;
-    return found ? static_cast<double>(found->photons) : std::nan("");
-}
-
-OMBRIX_EXPORT(ombrix_plot_expected_photons) double ombrix_plot_expected_photons() {
-    return reading(&sensor::DetectorReading::expectedPhotons);
-}
-
-OMBRIX_EXPORT(ombrix_plot_true_displacement) double ombrix_plot_true_displacement() {
-    return reading(&sensor::DetectorReading::trueDisplacement);
-}
-
-OMBRIX_EXPORT(ombrix_plot_centroid) double ombrix_plot_centroid() {
-    return reading(&sensor::DetectorReading::centroid);
-}
-
-OMBRIX_EXPORT(ombrix_plot_error) double ombrix_plot_error() {
-    const auto& found = state().reading;
-    return found ? found->error() : std::nan("");
-}
-
-OMBRIX_EXPORT(ombrix_plot_counts_bottom) double ombrix_plot_counts_bottom() {
-    return reading(&sensor::DetectorReading::countsBottom);
-}
-
-OMBRIX_EXPORT(ombrix_plot_counts_top) double ombrix_plot_counts_top() {
-    return reading(&sensor::DetectorReading::countsTop);
+OMBRIX_EXPORT(ombrix_image_height) std::int32_t ombrix_image_height(std::int32_t which) {
+    return which >= 0 && which < static_cast<std::int32_t>(kImageSizes.size())
+               ? image(which).height()
+               : 0;
 }
 
 }  // extern "C"

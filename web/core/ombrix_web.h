@@ -1,8 +1,24 @@
 #pragma once
 
-// The core as the web page sees it: plain C functions on numbers, exported from
-// the WebAssembly module. The page writes displacements into one buffer, asks
-// for a frame, then reads the picture, the strip chart and the frame's numbers back.
+// The core as the web page sees it, exported from the WebAssembly module: a running
+// lesson (sensor::Run) that the page tells what the user did, in a link's words,
+// and whose state it reads back in one piece, a JSON text, with its pictures.
+//
+// Texts in: the page writes UTF-8 into ombrix_input(size) and passes its length.
+// Every action draws the run's frame and its pictures again and leaves the state in
+// ombrix_state() (UTF-8 JSON, ombrix_state_length() bytes):
+//   {"shown": bool, "link": "#lenslets=...", "command": "ombrix-frame --lenslets ...",
+//    "ignored": [[key, reason], ...] (of the last link opened), "controls": [{"key",
+//    "value", "applies"}, ...] (sensor::controlsJson), "frame": K, "seed": S,
+//    "lenslets": N, "mode": name, "calibrationStep": t or null, "calibrationSteps":
+//    2 (N + 1), "numbers": {"displacements": [...], "exaggeration", "rmsError",
+//    "incomingRms", "residualRms", "strehl", "strehlMarechal", "tilt", "clamped",
+//    "outOfWindow", "photonsPerLenslet"} (null where they do not apply), "chart":
+//    {"top", "ticks": [{"value", "row"}], "length", "first", "count"}, "tiltChart":
+//    {"top", "ticks"}, "plot": {"lenslet", "reading": {...}} or null, "rejection":
+//    {"frequency", "theory", "measured", "unity", "top", "rejectionTicks",
+//    "frequencyTicks"} or null, "calibration": {"values", "ideal", "condition",
+//    "noiseTrace", "scale", "lowestDecade", "highestDecade", "ticks"} or null}.
 
 #include <stdint.h>
 
@@ -12,83 +28,53 @@ extern "C" {
 
 // Every setting's range and starting value and the wavefront modes, as the JSON
 // of sensor::rulesJson(): UTF-8, NUL-terminated, ombrix_rules_length() bytes
-// before the NUL. The page sets up its controls and checks its links with it.
+// before the NUL. The page sets up its controls with it.
 const char* ombrix_rules(void);
 int32_t ombrix_rules_length(void);
 
-// Room for one displacement per lenslet (64 values), for ombrix_draw to read.
-int32_t* ombrix_displacement_buffer(void);
+// Room for `size` bytes of text for the next call to read.
+char* ombrix_input(int32_t size);
 
-// What a drawn frame does to the strip chart.
-enum { OMBRIX_CHART_KEEP = 0, OMBRIX_CHART_ADD = 1, OMBRIX_CHART_RESTART = 2 };
+// Opens the link in the input (a hash, "#lenslets=12&..."): its frame, with the
+// history of the frames before it, `fresh` its seed when the link gives none.
+// Returns 1, or 0 when the link holds no setting (nothing is drawn; the ignored
+// words are still in the state). The key "lang" is the page's and not reported.
+int32_t ombrix_open(int32_t length, uint32_t fresh);
+// The run's next frame with the form's lenslets and noise (sensor::Run::next).
+void ombrix_next(int32_t lenslets, int32_t noise, uint32_t fresh);
+// The panel's settings changed: the input holds a link's words for them, read over
+// the request on screen (words that do not apply there are left out).
+void ombrix_change(int32_t length);
+void ombrix_flat_mirror(int32_t lenslets, int32_t noise, uint32_t fresh);
+void ombrix_new_screen(int32_t lenslets, int32_t noise, uint32_t fresh);
+void ombrix_calibrate(void);
+// Makes the input link's frame `frame` without drawing it, so that opening a far
+// frame can be done in slices (a worker tells its progress between them).
+void ombrix_warm(int32_t length, int32_t frame);
+// The frames opening the input link would run through from where the run's maker
+// stands: a closed loop's frames before it not yet made, or 0.
+int32_t ombrix_frames_to_open(int32_t length);
+// The lenslet the detector plot follows from now on (0: the middle one); draws it.
+void ombrix_plot_lenslet(int32_t lenslet);
+// Whether the state and pictures carry the calibration's (measured once when asked).
+void ombrix_show_calibration(int32_t shown);
 
-// Draws one frame into the picture, and the detector plot (below) of the lenslet
-// it last showed. `mode` is the index of the wavefront mode in sensor::kModeRules. With
-// displacement_count equal to lenslets the buffer's values stand in for the random picks; with 0
-// the picks are seeded from `seed` and `frame`. `exaggeration` 0 takes the mode's own. With
-// loop_closed 1 the frame is frame `frame` of the closed loop with that gain (hundredths, a
-// multiple of the gain step) and delay. `chart` is one of OMBRIX_CHART_*: keep the strip chart (the
-// same frame drawn again), add this frame to it, or start it again with this frame. `source` is the
-// index of the noise source in sensor::kNoiseSourceNames; `photons` (on sensor::kPhotonLadder),
-// `read_noise` and `spot_factor` set the detector, `period` the sinusoid; `palette` is the index of
-// the palette in sensor::kPaletteNames, which colours the picture, the chart and the plot. Returns
-// 1, or 0 (and draws nothing) when a value is out of range.
-int32_t ombrix_draw(int32_t lenslets, int32_t noise, int32_t mode, int32_t amplitude,
-                    int32_t d_over_r0, int32_t wind, uint32_t seed, int32_t frame,
-                    int32_t displacement_count, int32_t exaggeration, int32_t loop_closed,
-                    int32_t gain, int32_t delay, int32_t chart, int32_t source, int32_t photons,
-                    int32_t read_noise, int32_t spot_factor, int32_t period, int32_t palette);
+const char* ombrix_state(void);
+int32_t ombrix_state_length(void);
 
-// The last frame's picture: 480 x 480 pixels, top row first, RGBA bytes.
-const uint8_t* ombrix_pixels(void);
-int32_t ombrix_width(void);
-int32_t ombrix_height(void);
-
-// The last frame's numbers.
-int32_t ombrix_lenslet_count(void);
-int32_t ombrix_displacement(int32_t lenslet);  // d of lenslet 1 .. N, in pixels
-int32_t ombrix_exaggeration(void);             // 1 in random mode
-// In radians, NaN in random mode; the residual is NaN without the closed loop.
-double ombrix_rms_error(void);
-double ombrix_incoming_rms(void);
-double ombrix_residual_rms(void);
-double ombrix_strehl(void);               // exact
-double ombrix_strehl_marechal(void);      // exp(-sigma^2)
-int32_t ombrix_clamped(void);             // actuators past the stroke; 0 without the loop
-int32_t ombrix_out_of_window(void);       // spots whose centre left their window; 0 in random mode
-double ombrix_photons_per_lenslet(void);  // F / N; NaN without the detector
-
-// The strip chart as the last ombrix_draw left it: RGBA bytes like the picture,
-// its axis's top value (radians) and the ticks' values and pixel rows, from 0 up.
-const uint8_t* ombrix_chart_pixels(void);
-int32_t ombrix_chart_width(void);
-int32_t ombrix_chart_height(void);
-int32_t ombrix_chart_length(void);  // frames across the chart, the newest at the right edge
-double ombrix_chart_top(void);
-int32_t ombrix_chart_tick_count(void);
-double ombrix_chart_tick_value(int32_t tick);
-int32_t ombrix_chart_tick_row(int32_t tick);
-
-// The detector plot: one lenslet's window read out (sensor::drawDetectorPlot),
-// RGBA bytes like the picture. ombrix_detector_plot draws lenslet `lenslet` of
-// the last frame, 0 standing for the middle one; every later frame draws the
-// same lenslet. Returns the lenslet drawn, or 0 (a black field) when the frame
-// has no detector or no such lenslet.
-int32_t ombrix_detector_plot(int32_t lenslet);
-const uint8_t* ombrix_plot_pixels(void);
-int32_t ombrix_plot_width(void);
-int32_t ombrix_plot_height(void);
-int32_t ombrix_plot_lenslet(void);  // the lenslet shown, 0 for none
-// Its reading, NaN for none: photo-electrons detected and reaching the lenslet,
-// the true spot centre and the centroid less the reference row (px), their
-// difference, and the electrons at the plot's left and right edges.
-double ombrix_plot_photons(void);
-double ombrix_plot_expected_photons(void);
-double ombrix_plot_true_displacement(void);
-double ombrix_plot_centroid(void);
-double ombrix_plot_error(void);
-double ombrix_plot_counts_bottom(void);
-double ombrix_plot_counts_top(void);
+// The pictures of the last action, RGBA bytes top row first: OMBRIX_IMAGE_*.
+enum {
+    OMBRIX_IMAGE_FRAME = 0,
+    OMBRIX_IMAGE_CHART = 1,
+    OMBRIX_IMAGE_TILT = 2,
+    OMBRIX_IMAGE_PLOT = 3,
+    OMBRIX_IMAGE_REJECTION = 4,
+    OMBRIX_IMAGE_MATRIX = 5,
+    OMBRIX_IMAGE_VALUES = 6,
+};
+const uint8_t* ombrix_image_pixels(int32_t image);
+int32_t ombrix_image_width(int32_t image);
+int32_t ombrix_image_height(int32_t image);
 
 #ifdef __cplusplus
 }

@@ -1,4 +1,5 @@
-// The core compiled to WebAssembly: draws frames and gives their numbers back.
+// The core compiled to WebAssembly: a running lesson that the page tells what the
+// user did, in a link's words, and whose state and pictures it reads back.
 
 // Resolves to the core, or rejects when the module cannot be had or compiled.
 // boot.js, which runs first, has started compiling and instantiating it. The
@@ -20,24 +21,11 @@ export async function coreOf(module) {
   return new Core(instance.exports);
 }
 
-// Draws an order, {request, chart (one of CHART), plotLenslet (0: the core's own
-// choice)}, and reads the frame out: {request, image, chart, plot, numbers}, the
-// images over the core's memory until its next draw; null when the core refuses it.
-export function drawOrder(core, { request, chart, plotLenslet }) {
-  if (!core.draw(request, chart)) {
-    return null;
-  }
-  return { request, image: core.imageData(), chart: core.chart(),
-    plot: core.plot(plotLenslet > 0 ? plotLenslet : undefined), numbers: core.numbers() };
-}
-
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
 // {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
-// turbulence, wavefront, period, exaggeration}, ...], gainStep: the step of the
-// gain's hundredths, photonLadder: the photon counts a detector takes,
-// noiseSources: their names, palettes: [{name, label, field, traces: {incoming,
-// residual}, marks: {bars, reference, trueCentre, centroid}, key: [{name, label,
-// mark, colour}, ...]}, ...], every colour as CSS}.
+// turbulence, wavefront, period, drifts, wind, exaggeration}, ...], gainStep,
+// misregistrationStep, photonLadder, noiseSources, reconstructors, palettes: [{name,
+// label, field, traces, marks, key}, ...], every colour as CSS}.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
@@ -45,111 +33,93 @@ export function rulesOf(exports) {
   return JSON.parse(new TextDecoder().decode(bytes));
 }
 
-// What a frame does to the strip chart (the module's OMBRIX_CHART_*).
-export const CHART = { keep: 0, add: 1, restart: 2 };
+// The pictures the core draws, by their index in the module (OMBRIX_IMAGE_*).
+export const IMAGES = ['frame', 'chart', 'tilt', 'plot', 'rejection', 'matrix', 'values'];
 
 // The one-file page carries the module as base64 in a data block; the site serves it.
 export const embeddedModule = () => document.getElementById('ombrix-wasm');
+
+// What a user did, as an action either engine performs the same way (engines.js):
+// {type: 'open', hash, seed}, {type: 'next', lenslets, noise, seed}, {type:
+// 'change', words}, {type: 'flatMirror' or 'newScreen', lenslets, noise, seed},
+// {type: 'calibrate'}, {type: 'plot', lenslet}, {type: 'calibration', shown}.
+// Returns what the core then shows: {state, images}, the images over the core's
+// memory until its next action (see Core.shown).
+export function perform(core, action) {
+  const { type } = action;
+  if (type === 'open') {
+    core.open(action.hash, action.seed);
+  } else if (type === 'next') {
+    core.wasm.ombrix_next(action.lenslets, action.noise, action.seed >>> 0);
+  } else if (type === 'change') {
+    core.wasm.ombrix_change(core.input(action.words));
+  } else if (type === 'flatMirror') {
+    core.wasm.ombrix_flat_mirror(action.lenslets, action.noise, action.seed >>> 0);
+  } else if (type === 'newScreen') {
+    core.wasm.ombrix_new_screen(action.lenslets, action.noise, action.seed >>> 0);
+  } else if (type === 'calibrate') {
+    core.wasm.ombrix_calibrate();
+  } else if (type === 'plot') {
+    core.wasm.ombrix_plot_lenslet(action.lenslet);
+  } else if (type === 'calibration') {
+    core.wasm.ombrix_show_calibration(action.shown ? 1 : 0);
+  }
+  return core.shown();
+}
 
 class Core {
   constructor(exports) {
     this.wasm = exports;
     this.rules = rulesOf(exports);
-    this.maxLenslets = this.rules.ranges.lenslets.high;
+    this.encoder = new TextEncoder();
   }
 
-  // request: {lenslets, noise, mode, amplitude, dOverR0, wind, period,
-  // exaggeration, loop, gain (hundredths), delay, source (a name of
-  // rules.noiseSources), photons, readNoise, spotWidth, palette (a name of
-  // rules.palettes), seed, frame, displacements (an array, or null for seeded
-  // picks)}; chart: one of CHART. False if out of range.
-  draw(request, chart = CHART.add) {
-    const given = request.displacements ?? [];
-    if (given.length > this.maxLenslets) {
-      return false;
-    }
-    // Pointers first: a call may grow the memory and detach any earlier view of it.
-    const pointer = this.wasm.ombrix_displacement_buffer();
-    new Int32Array(this.wasm.memory.buffer, pointer, this.maxLenslets).set(given);
-    // An unknown mode, source or palette goes in as -1, which the core refuses.
-    const mode = this.rules.modes.findIndex((rule) => rule.name === request.mode);
-    const source = this.rules.noiseSources.indexOf(request.source);
-    const palette = this.rules.palettes.findIndex((known) => known.name === request.palette);
-    return this.wasm.ombrix_draw(request.lenslets, request.noise, mode,
-      request.amplitude, request.dOverR0, request.wind, request.seed >>> 0, request.frame,
-      given.length, request.exaggeration, request.loop ? 1 : 0, request.gain, request.delay,
-      chart, source, request.photons, request.readNoise, request.spotWidth,
-      request.period, palette) === 1;
+  // Writes `text` where the module reads its next text; returns its length in bytes.
+  input(text) {
+    const bytes = this.encoder.encode(text);
+    // The pointer first: asking for room may grow the memory and detach older views.
+    const pointer = this.wasm.ombrix_input(bytes.length);
+    new Uint8Array(this.wasm.memory.buffer, pointer, bytes.length).set(bytes);
+    return bytes.length;
   }
 
-  // The picture over the module's memory, valid until the next draw.
-  imageData() {
-    return this.pixels(this.wasm.ombrix_pixels(), this.wasm.ombrix_width(),
-      this.wasm.ombrix_height());
+  // Opens a link's frame (`seed` its seed when the link gives none); false when
+  // the link holds no setting.
+  open(hash, seed) {
+    return this.wasm.ombrix_open(this.input(hash), seed >>> 0) === 1;
   }
 
-  // The strip chart the same way, with its axis: {top, ticks: [{value, row}]} and
-  // how many frames it spans.
-  chart() {
+  // Makes the link's frame `frame` without drawing it: a slice of a far frame.
+  warm(hash, frame) {
+    this.wasm.ombrix_warm(this.input(hash), frame);
+  }
+
+  // The frames opening the link runs through from where this core's run stands.
+  framesToOpen(hash) {
+    return this.wasm.ombrix_frames_to_open(this.input(hash));
+  }
+
+  // The state after the last action (ombrix_web.h) and its pictures.
+  shown() {
     const wasm = this.wasm;
-    const ticks = [];
-    for (let i = 0; i < wasm.ombrix_chart_tick_count(); ++i) {
-      ticks.push({ value: wasm.ombrix_chart_tick_value(i), row: wasm.ombrix_chart_tick_row(i) });
+    const bytes = new Uint8Array(wasm.memory.buffer, wasm.ombrix_state(), wasm.ombrix_state_length());
+    const state = JSON.parse(new TextDecoder().decode(bytes));
+    const images = {};
+    if (state.shown) {
+      IMAGES.forEach((name, i) => {
+        images[name] = this.image(i);
+      });
     }
-    const image = this.pixels(wasm.ombrix_chart_pixels(), wasm.ombrix_chart_width(),
-      wasm.ombrix_chart_height());
-    return { image, top: wasm.ombrix_chart_top(), ticks, length: wasm.ombrix_chart_length() };
+    return { state, images };
   }
 
-  // One lenslet's window read out (0: the middle one, as the module chooses; a
-  // lenslet past the last: the last), for this frame and the next ones:
-  // {image, lenslet (0 without a detector), reading: {photons, expectedPhotons,
-  // trueDisplacement, centroid, error, countsBottom, countsTop} or null}.
-  plot(lenslet) {
+  image(which) {
     const wasm = this.wasm;
-    if (lenslet !== undefined) {
-      wasm.ombrix_detector_plot(lenslet);
-    }
-    const image = this.pixels(wasm.ombrix_plot_pixels(), wasm.ombrix_plot_width(),
-      wasm.ombrix_plot_height());
-    const shown = wasm.ombrix_plot_lenslet();
-    const reading = shown === 0 ? null : {
-      photons: wasm.ombrix_plot_photons(),
-      expectedPhotons: wasm.ombrix_plot_expected_photons(),
-      trueDisplacement: wasm.ombrix_plot_true_displacement(),
-      centroid: wasm.ombrix_plot_centroid(),
-      error: wasm.ombrix_plot_error(),
-      countsBottom: wasm.ombrix_plot_counts_bottom(),
-      countsTop: wasm.ombrix_plot_counts_top(),
-    };
-    return { image, lenslet: shown, reading };
-  }
-
-  pixels(pointer, width, height) {
-    const bytes = new Uint8ClampedArray(this.wasm.memory.buffer, pointer, width * height * 4);
+    const width = wasm.ombrix_image_width(which);
+    const height = wasm.ombrix_image_height(which);
+    const bytes = new Uint8ClampedArray(wasm.memory.buffer, wasm.ombrix_image_pixels(which),
+      width * height * 4);
     return new ImageData(bytes, width, height);
-  }
-
-  // The figures are null where they do not apply (NaN from the module).
-  numbers() {
-    const wasm = this.wasm;
-    const displacements = [];
-    for (let i = 1; i <= wasm.ombrix_lenslet_count(); ++i) {
-      displacements.push(wasm.ombrix_displacement(i));
-    }
-    const figure = (value) => (Number.isNaN(value) ? null : value);
-    return {
-      displacements,
-      exaggeration: wasm.ombrix_exaggeration(),
-      rmsError: figure(wasm.ombrix_rms_error()),
-      incomingRms: figure(wasm.ombrix_incoming_rms()),
-      residualRms: figure(wasm.ombrix_residual_rms()),
-      strehl: figure(wasm.ombrix_strehl()),
-      strehlMarechal: figure(wasm.ombrix_strehl_marechal()),
-      clamped: wasm.ombrix_clamped(),
-      outOfWindow: wasm.ombrix_out_of_window(),
-      photonsPerLenslet: figure(wasm.ombrix_photons_per_lenslet()),
-    };
   }
 }
 

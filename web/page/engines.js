@@ -1,43 +1,47 @@
-// Who draws a frame: the page's own core, at once, or for a far frame (a closed
-// loop's or drifting turbulence's, thousands of frames from where the page's
-// core stands) a worker with a core of its own, so that the page keeps answering
-// meanwhile. Both give the same pixels and numbers, since a frame depends on its
-// request alone; only the strip chart depends on the frames drawn before it, so
-// a frame that adds to the chart, or keeps it, is drawn where the frame on screen
-// was.
+// Who performs what the user did: the page's own core, at once, or for a far frame
+// (a closed loop's or drifting turbulence's, thousands of frames from where the
+// page's core stands) a worker with a core of its own, so that the page keeps
+// answering meanwhile. Both give the same pixels and numbers, since a frame and its
+// history depend on its request alone; the run then stays with the engine that
+// holds it, for the next frames and changes.
 
-import { CHART, drawOrder } from './core.js';
-import { FAR_FRAMES, framesToRun } from './reach.js';
+import { perform } from './core.js';
 
-// The page's core: draws an order and returns its frame (or null), at once.
+// More frames to run than this and a link's frame is computed off the page's main
+// thread (some 25 ms of a closed loop of 64 lenslets in a wind of 40, one run).
+export const FAR_FRAMES = 1000;
+// A far frame is reached in slices of this many frames, each telling its progress.
+export const SLICE_FRAMES = 1000;
+
+// The frames a far frame is reached by, from `start` to the link's `frame`: every
+// SLICE_FRAMES, the last one the frame's own.
+export function slices(start, frame) {
+  const frames = [];
+  for (let at = start + SLICE_FRAMES; at < frame; at += SLICE_FRAMES) {
+    frames.push(at);
+  }
+  return [...frames, frame];
+}
+
+// The page's core: performs an action and returns what it shows, at once.
 export class PageEngine {
   constructor(core) {
     this.core = core;
-    this.made = null;  // the request it made last
   }
 
-  framesToRun(request) {
-    return framesToRun(this.made, request, this.core.rules);
+  framesToOpen(hash) {
+    return this.core.framesToOpen(hash);
   }
 
-  draw(order) {
-    const frame = drawOrder(this.core, order);
-    if (frame) {
-      this.made = order.request;
-    }
-    return frame;
-  }
-
-  // The plot of another lenslet of the frame it drew last.
-  plot(lenslet) {
-    return Promise.resolve(this.core.plot(lenslet));
+  act(action) {
+    return perform(this.core, action);
   }
 }
 
 // A worker with a core of its own (worker.js), made from `source`, the worker's
-// script, and the page's compiled module. Its draw resolves to the frame, null
-// when the core refused it, or undefined when a newer order replaced it;
-// `progress(frame)` hears of each slice on the way.
+// script, and the page's compiled module. Its act resolves to what its core then
+// shows ({state, images}, the images copied), or undefined when a newer action
+// replaced it; `progress(frame)` hears of each slice of a far frame on the way.
 export class WorkerEngine {
   constructor(source, module, failed) {
     const url = URL.createObjectURL(new Blob([source], { type: 'text/javascript' }));
@@ -62,29 +66,23 @@ export class WorkerEngine {
         waiting?.progress(data.progress);
       } else if (waiting) {
         this.waiting.delete(data.id);
-        waiting.resolve(data.frame ?? data.plot ?? null);
+        waiting.resolve(data.shown);
       }
     };
     this.worker.onerror = (event) => fail(event.message);
   }
 
-  send(message, progress = () => {}) {
+  // A newer far frame replaces an older one still on its way; any other action
+  // queues behind what the worker is doing.
+  act(action, progress = () => {}) {
+    if (action.type === 'open') {
+      this.forgetWaiting();
+    }
     const id = this.nextId++;
     return new Promise((resolve) => {
       this.waiting.set(id, { resolve, progress });
-      this.worker.postMessage({ id, ...message });
+      this.worker.postMessage({ id, action });
     });
-  }
-
-  // A newer order replaces every older one still waiting.
-  draw(order, progress) {
-    this.forgetWaiting();
-    return this.send({ order }, progress);
-  }
-
-  // The plot of another lenslet of `request`'s frame, the one it drew last.
-  plot(lenslet, request) {
-    return this.send({ plot: lenslet, request });
   }
 
   // Nothing it is computing is wanted any more: it stops at its next slice.
@@ -99,14 +97,4 @@ export class WorkerEngine {
     }
     this.waiting.clear();
   }
-}
-
-// The engine for an order: where the frame on screen was drawn (`shownBy`) when
-// the order adds to its chart or keeps it; else the page, unless the frame is far
-// from where the page's core stands and `worker()` gives a worker.
-export function engineFor(order, { page, shownBy, worker }) {
-  if (order.chart !== CHART.restart && shownBy && !shownBy.broken) {
-    return shownBy;
-  }
-  return page.framesToRun(order.request) > FAR_FRAMES ? worker() ?? page : page;
 }

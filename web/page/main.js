@@ -1,12 +1,11 @@
-// The page: shows the frames the core draws and passes the controls' values to it.
+// The page: tells the core's run what the user did and shows what it returns.
 
 import { showActivities } from './activities_view.js';
-import { CHART, embeddedModule, hasSimd, loadCore } from './core.js';
-import { PageEngine, WorkerEngine, engineFor } from './engines.js';
+import { embeddedModule, hasSimd, loadCore } from './core.js';
+import { FAR_FRAMES, PageEngine, WorkerEngine } from './engines.js';
 import { tickText, whole } from './format.js';
-import { detectorReads, linkFor, linkLanguage, modeRule, parseLink, shownKeys } from './link.js';
-import { keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
-import { sameRun } from './reach.js';
+import { languageIgnored, linkLanguage, shownKeys } from './link.js';
+import { fitPicture, keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
 import { drawTicks, followPointer, stepLikeDesktop } from './slider.js';
 import { LANGUAGES, TEXTS, spotsText } from './texts.js';
 
@@ -18,37 +17,39 @@ const ui = {
   image: byId('Image1'), button1: byId('Button1'), button2: byId('Button2'),
   trackBar1: byId('TrackBar1'), trackBar2: byId('TrackBar2'),
   label1: byId('Label1'), label2: byId('Label2'),
-  mode: byId('mode'), amplitude: byId('amplitude'), dOverR0: byId('d-over-r0'), wind: byId('wind'),
-  amplitudeLabel: byId('amplitude-label'), dOverR0Label: byId('d-over-r0-label'),
-  windLabel: byId('wind-label'), explanation: byId('explanation'), rms: byId('rms'),
-  exaggeration: byId('exaggeration'), exaggerationLabel: byId('exaggeration-label'),
-  loop: byId('loop'), gain: byId('gain'), gainLabel: byId('gain-label'), delay: byId('delay'),
-  delayLabel: byId('delay-label'), flatMirror: byId('flat-mirror'), newScreen: byId('new-screen'),
+  mode: byId('mode'), explanation: byId('explanation'), rms: byId('rms'),
+  exaggeration: byId('exaggeration'), wind: byId('wind'), loop: byId('loop'),
+  flatMirror: byId('flat-mirror'), newScreen: byId('new-screen'),
   residual: byId('residual'), incoming: byId('incoming'), strehl: byId('strehl'),
   clamped: byId('clamped'), chart: byId('chart'), chartTicks: byId('chart-ticks'),
   chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
+  tilt: byId('tilt'), tiltTicks: byId('tilt-ticks'),
+  rejectionFigure: byId('rejection-figure'), rejection: byId('rejection'),
+  rejectionTicks: byId('rejection-ticks'), rejectionFrequencies: byId('rejection-frequencies'),
+  rejectionReading: byId('rejection-reading'),
   save: byId('save'), copy: byId('copy'), fullScreen: byId('full-screen'), language: byId('language'),
   notice: byId('notice'), description: byId('description'), status: byId('status'),
-  period: byId('period'), periodLabel: byId('period-label'), source: byId('source'),
-  detectorSettings: byId('detector-settings'), photons: byId('photons'),
-  photonsLabel: byId('photons-label'), readNoise: byId('read-noise'),
-  readNoiseLabel: byId('read-noise-label'), spot: byId('spot'), spotLabel: byId('spot-label'),
+  source: byId('source'), detectorSettings: byId('detector-settings'),
   outOfWindow: byId('out-of-window'), plotFigure: byId('plot-figure'), plot: byId('plot'),
-  plotLenslet: byId('plot-lenslet'), plotLensletLabel: byId('plot-lenslet-label'),
-  plotBottom: byId('plot-bottom'), plotTop: byId('plot-top'), plotReading: byId('plot-reading'),
-  palette: byId('palette'), colourKey: byId('colour-key'),
+  plotLenslet: byId('plot-lenslet'), plotBottom: byId('plot-bottom'), plotTop: byId('plot-top'),
+  plotReading: byId('plot-reading'), palette: byId('palette'), colourKey: byId('colour-key'),
+  calibration: byId('calibration'), calibrate: byId('calibrate'),
+  calibrationStep: byId('calibration-step'), reconstructor: byId('reconstructor'),
+  matrix: byId('matrix'), matrixReading: byId('matrix-reading'), values: byId('values'),
+  valuesTicks: byId('values-ticks'), valuesReading: byId('values-reading'),
 };
+// The controls of the run's settings, by their key in the core's table of settings:
+// the panel's (the form's two sliders are read only by a new frame, as the window's).
+const settingControls = () => [...document.querySelectorAll('[data-setting]')];
 
 let core = null;  // the page's own core: null while it loads, and for good when it cannot be had
 let loading = true;  // until the core answers or fails
-let pageEngine = null;  // draws with that core (engines.js)
+let pageEngine = null;  // performs with that core (engines.js)
 let worker;  // the worker for far frames: made on the first, null where none can be
 let lang = 'fr';
-let current = null;  // the request of the frame on screen
-// That frame's engine, chart axis, plot and numbers, as its engine read them out.
+// What is on screen: the engine holding its run and the state the core returned.
 let shown = null;
-let pending = null;  // a far frame being computed: {order, reached: the frame its run is at}
-let plotChoice = 0;  // the lenslet the detector plot follows; 0, the middle one
+let pending = null;  // a far frame on its way: {action, engine, reached, total}
 let waitingLink = null;  // a link given while the core loads, for when it answers
 let timer = null;
 let ignoredKeys = [];
@@ -59,7 +60,6 @@ let copiedTimer = null;
 const text = () => TEXTS[lang];
 const NO_CORE = (t) => t.noCore;
 const NO_SIMD = (t) => t.noSimd;
-const DRAW_FAILED = (t) => t.drawFailed;
 const COPIED = (t) => t.copied;
 
 // The link's ignored keys, then the latest message, on one line.
@@ -77,55 +77,92 @@ function say(newMessage) {
   showNotice();
 }
 
+// The rules' row of a setting ({key, kind, low, high, initial, step, names}) and of
+// a mode.
+const settingRule = (key) => core.rules.settings.find((row) => row.key === key);
+const modeRule = (name) => core.rules.modes.find((mode) => mode.name === name);
+const paletteRule = (name) => core.rules.palettes.find((palette) => palette.name === name);
+
 // The French label and explanation are the core's; other languages translate them.
 function modeLabel(name) {
-  const t = text();
-  return t.modes?.[name] ?? modeRule(core.rules, name).label;
+  return text().modes?.[name] ?? modeRule(name).label;
 }
 
-// Likewise the palettes' names and what the colours of the key mark.
 function paletteLabel({ name, label }) {
-  const t = text();
-  return t.palettes?.[name] ?? label;
+  return text().palettes?.[name] ?? label;
 }
 
 function keyLabel({ name, label }) {
-  const t = text();
-  return t.keys?.[name] ?? label;
+  return text().keys?.[name] ?? label;
 }
 
 function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
 }
 
-// The photon count the photons slider stands at: it moves along the rules' ladder.
-const photonCount = () => core.rules.photonLadder[Number(ui.photons.value)];
-
-// The panel's settings: the wavefront, its exaggeration, the loop, closed only
-// where the mode has a wavefront, and the noise source with the detector's settings.
-function wavefront() {
-  const mode = ui.mode.value;
-  return {
-    mode,
-    amplitude: Number(ui.amplitude.value),
-    dOverR0: Number(ui.dOverR0.value),
-    wind: Number(ui.wind.value),
-    period: Number(ui.period.value),
-    exaggeration: Number(ui.exaggeration.value),
-    loop: ui.loop.checked && modeRule(core.rules, mode).wavefront,
-    gain: Number(ui.gain.value),
-    delay: Number(ui.delay.value),
-    source: ui.source.value,
-    photons: photonCount(),
-    readNoise: Number(ui.readNoise.value),
-    spotWidth: Number(ui.spot.value),
-  };
+// A value held in hundredths as the core reads it: -35 is "-0.35".
+function hundredthsText(value) {
+  const size = Math.abs(value);
+  return `${value < 0 ? '-' : ''}${Math.trunc(size / 100)}.${String(size % 100).padStart(2, '0')}`;
 }
 
-// The sliders' values as a new frame's settings, in the palette chosen.
-function controls() {
-  return { lenslets: Number(ui.trackBar1.value), noise: Number(ui.trackBar2.value), ...wavefront(),
-    palette: ui.palette.value };
+// A control's value as the core's row holds it: a photon count for the photons'
+// rung, a name's index, a flag's 0 or 1, else the slider's own number.
+function controlValue(control) {
+  const row = settingRule(control.dataset.setting);
+  if (control.type === 'checkbox') {
+    return control.checked ? 1 : 0;
+  }
+  if (control.tagName === 'SELECT') {
+    return row.names.indexOf(control.value);
+  }
+  return row.kind === 'ladder' ? core.rules.photonLadder[Number(control.value)]
+    : Number(control.value);
+}
+
+// The same, as a link's word writes it.
+function controlWord(control) {
+  const row = settingRule(control.dataset.setting);
+  const value = controlValue(control);
+  if (row.kind === 'name' || row.kind === 'flag') {
+    return row.names[value];
+  }
+  return row.kind === 'hundredths' ? hundredthsText(value) : String(value);
+}
+
+// The panel's settings as a link's words, for the core to read over the frame shown.
+function panelWords() {
+  return settingControls().map((c) => `${c.dataset.setting}=${controlWord(c)}`).join('&');
+}
+
+// Every control as the state says: its value and whether it applies there. A
+// setting that the mode does not take at all is hidden; one that waits for another
+// (the gain for the loop) is disabled.
+function showControls(state) {
+  const controls = new Map(state.controls.map((c) => [c.key, c]));
+  for (const control of settingControls()) {
+    const { value, applies } = controls.get(control.dataset.setting);
+    const row = settingRule(control.dataset.setting);
+    if (control.type === 'checkbox') {
+      control.checked = value === 1;
+    } else if (control.tagName === 'SELECT') {
+      control.value = row.names[value];
+    } else {
+      control.value = row.kind === 'ladder' ? core.rules.photonLadder.indexOf(value) : value;
+    }
+    control.disabled = !applies;
+  }
+  for (const row of document.querySelectorAll('[data-hide-unused]')) {
+    row.hidden = !controls.get(row.dataset.hideUnused).applies;
+  }
+  const form = controls.get('lenslets');
+  if (state.shown) {
+    ui.trackBar1.value = form.value;
+    ui.trackBar2.value = controls.get('noise').value;
+  }
+  ui.trackBar2.disabled = !controls.get('noise').applies;
+  ui.detectorSettings.hidden = !controls.get('photons').applies;
+  ui.palette.disabled = false;
 }
 
 // The worker for far frames, made when the first is asked for; null where the
@@ -134,7 +171,7 @@ function controls() {
 function farEngine() {
   if (worker === undefined) {
     worker = null;
-    const source = document.getElementById('ombrix-worker')?.textContent;
+    const source = byId('ombrix-worker')?.textContent;
     try {
       worker = source && core.module
         ? new WorkerEngine(source, core.module, (why) => console.warn('ombrix: no worker', why))
@@ -146,10 +183,17 @@ function farEngine() {
   return worker?.broken ? null : worker;
 }
 
-// The palette's rule: {name, label, field, traces, marks, key}.
-const paletteRule = (name) => core.rules.palettes.find((palette) => palette.name === name);
+// Where an action goes: a link's frame to the page, or to the worker when it is far
+// from where the page's run stands; anything else to the engine holding the run.
+function engineOf(action) {
+  if (action.type === 'open') {
+    return pageEngine.framesToOpen(action.hash) > FAR_FRAMES ? farEngine() ?? pageEngine
+      : pageEngine;
+  }
+  return pending?.engine ?? shown?.engine ?? pageEngine;
+}
 
-// A far frame on its way is forgotten: a newer request replaces it.
+// A far frame on its way is forgotten: a newer link replaces it.
 function forgetPending() {
   if (pending) {
     pending = null;
@@ -158,130 +202,156 @@ function forgetPending() {
   }
 }
 
-// chart: what the frame does to the strip chart (CHART in core.js). Draws a frame
-// at once, or a far frame in the worker with its progress over the picture.
-// True when the frame is on screen, 'pending' when it is on its way; false when
-// the core refused it: the notice says why, the picture unchanged.
-function draw(request, chart = CHART.add) {
-  const order = { request, chart, plotLenslet: plotChoice };
-  const engine = engineFor(order, { page: pageEngine, shownBy: shown?.engine, worker: farEngine });
-  forgetPending();
-  if (engine === pageEngine) {
-    return showFrame(pageEngine.draw(order), pageEngine);
+// The frame a link asks for, for the progress line.
+const linkFrame = (hash) => Number(new URLSearchParams(hash.replace(/^#/, '')).get('frame')) || 0;
+
+// Performs an action at once, or in the worker, a far frame with its progress
+// over the picture; what the core then shows goes on screen.
+function act(action) {
+  if (action.type === 'open') {
+    forgetPending();
   }
-  pending = { order, reached: 0 };
-  showStatus();
+  const engine = engineOf(action);
+  if (engine === pageEngine) {
+    showShown(pageEngine.act(action), pageEngine, action);
+    return;
+  }
+  const far = action.type === 'open';
+  if (far) {
+    pending = { action, engine, reached: 0, total: linkFrame(action.hash) };
+    showStatus();
+  }
   // The progress is told again at each tenth of the way, so that a screen reader
   // is not flooded.
-  const tenths = (reached) => Math.floor((10 * reached) / request.frame);
-  engine.draw(order, (reached) => {
-    if (pending?.order === order && tenths(reached) > tenths(pending.reached)) {
+  const tenths = (reached) => Math.floor((10 * reached) / pending.total);
+  engine.act(action, (reached) => {
+    if (pending?.action === action && tenths(reached) > tenths(pending.reached)) {
       pending.reached = reached;
       showStatus();
     }
-  }).then((frame) => {
-    if (pending?.order !== order) {
+  }).then((result) => {
+    if (far && pending?.action !== action) {
       return;  // replaced meanwhile
     }
-    pending = null;
-    showStatus();
-    // A worker that broke down leaves the frame to the page.
-    const broken = frame === undefined;
-    const wanted = plotChoice;
-    showFrame(broken ? pageEngine.draw(order) : frame, broken ? pageEngine : engine);
-    describe();
-    // The reader chose another lenslet's plot while the frame was on its way.
-    if (shown && wanted !== order.plotLenslet) {
-      ui.plotLenslet.value = wanted;
-      choosePlot();
+    if (far) {
+      pending = null;
+      showStatus();
+    }
+    if (result === undefined && engine.broken) {
+      // A worker that broke down leaves the run to the page: the frame on screen is
+      // opened there again, then the action done.
+      const link = far ? action : { type: 'open', hash: shown.state.link, seed: 0 };
+      showShown(pageEngine.act(link), pageEngine, action);
+      if (!far) {
+        showShown(pageEngine.act(action), pageEngine, action);
+      }
+    } else if (result !== undefined) {
+      showShown(result, engine, action);
     }
   });
-  return 'pending';
 }
 
-// A frame an engine drew (null: refused) on screen, with its chart, plot and
-// description. True when there was one.
-function showFrame(frame, engine) {
-  if (!frame) {
-    say(DRAW_FAILED);
-    return false;
+// What the core shows after `action`, on screen: the picture, its charts and plots,
+// the controls and the description; or, when a link held no frame, no picture. A
+// link's ignored keys go to the notice.
+function showShown({ state, images }, engine, action) {
+  showControls(state);
+  if (action.type === 'open') {
+    ignoredKeys = shownKeys([...state.ignored.map(([key]) => key),
+      ...(languageIgnored(action.hash) ? ['lang'] : [])]);
+    showNotice();
   }
-  if (message === DRAW_FAILED) {
-    say(null);
-  }
-  showPicture(ui.image, frame.image);
-  current = frame.request;
-  const { image: chartImage, ...chart } = frame.chart;
-  shown = { engine, chart, plot: frame.plot, numbers: frame.numbers };
-  // As the core does: a lenslet chosen past the frame's last becomes its last.
-  plotChoice = Math.min(plotChoice, current.lenslets);
-  ui.save.disabled = false;
-  ui.copy.disabled = false;
-  showChart(chartImage);
-  showPlot(frame.plot);
-  describe();
-  return true;
-}
-
-// A frame's detector plot, with the count axis's ends, the slider over the
-// frame's lenslets and the reading; shown only when the frame has a detector.
-function showPlot(plot) {
-  const { image, lenslet, reading } = plot;
-  ui.plotFigure.hidden = !reading;
-  sizePlot(image);
-  showPicture(ui.plot, image);
-  ui.plotLenslet.max = current.lenslets;
-  if (lenslet > 0) {
-    ui.plotLenslet.value = lenslet;
-  }
-  writePlotTexts();
-}
-
-function writePlotTexts() {
-  const reading = shown?.plot.reading;
-  const t = text();
-  ui.plotLensletLabel.textContent = t.plotLenslet(core ? Number(ui.plotLenslet.value) : null);
-  ui.plotBottom.textContent = reading ? tickText(lang, reading.countsBottom) : '';
-  ui.plotTop.textContent = reading ? tickText(lang, reading.countsTop) : '';
-  ui.plotReading.textContent = reading ? t.plotReading(reading) : '';
-}
-
-// Another lenslet's plot for the frame on screen, from the engine that drew it;
-// a far frame on its way gets it once it is shown.
-function choosePlot() {
-  plotChoice = Number(ui.plotLenslet.value);
-  writePlotTexts();
-  const asked = shown;
-  if (!asked || pending) {
+  if (!state.shown) {
+    clearPicture();
+    showTexts();
     return;
   }
-  asked.engine.plot(plotChoice, current).then((plot) => {
-    if (plot && shown === asked) {
-      shown.plot = plot;
-      showPlot(plot);
-    }
-  });
+  showPicture(ui.image, images.frame);
+  shown = { engine, state };
+  ui.save.disabled = false;
+  ui.copy.disabled = false;
+  showCanvas(ui.chart, images.chart);
+  showCanvas(ui.tilt, images.tilt);
+  showPlot(state, images.plot);
+  showRejection(state, images.rejection);
+  showCalibration(state, images);
+  writeAxes();
+  showPanel();
+  showLabels();
+  describe();
 }
 
-// The module's chart as it is, with its axis written beside it.
-function showChart(image) {
-  sizeChart(image);
-  showPicture(ui.chart, image);
-  writeChartAxis();
+// A canvas as large as the core's picture for it, then the picture.
+function showCanvas(canvas, image) {
+  if (canvas.width !== image.width || canvas.height !== image.height) {
+    Object.assign(canvas, { width: image.width, height: image.height });
+    // On the figure: the tick labels place themselves by the canvas's height.
+    canvas.parentElement.style.setProperty('--chart-width', image.width);
+    canvas.parentElement.style.setProperty('--chart-height', image.height);
+  }
+  showPicture(canvas, image);
 }
 
-function writeChartAxis() {
-  const { ticks, length } = shown.chart;
-  ui.chartTicks.replaceChildren(...ticks.map(({ value, row }) => {
-    const label = document.createElement('span');
-    label.textContent = tickText(lang, value);
-    label.style.setProperty('--row', row);
-    return label;
-  }));
-  // The newest frame is at the right edge, one frame per step.
-  const first = current.frame - (length - 1);
-  ui.chartFirst.textContent = first >= 0 ? whole(lang, first) : '';
-  ui.chartLast.textContent = whole(lang, current.frame);
+// The detector's plot of one lenslet, shown only when the frame has a detector.
+function showPlot(state, image) {
+  ui.plotFigure.hidden = !state.plot;
+  ui.plotLenslet.max = state.lenslets;
+  if (state.plot) {
+    showCanvas(ui.plot, image);
+    ui.plotFigure.style.setProperty('--plot-width', image.width);
+    ui.plotFigure.style.setProperty('--plot-height', image.height);
+    ui.plotLenslet.value = state.plot.lenslet;
+  }
+}
+
+// The loop's frequency response, with the loop closed: the curve and, for a
+// drifting sinusoid, the measured point and the readout beside it.
+function showRejection(state, image) {
+  ui.rejectionFigure.hidden = !state.rejection;
+  if (state.rejection) {
+    showCanvas(ui.rejection, image);
+  }
+}
+
+// The calibration's pictures, while its section is open and the mode has a mirror.
+function showCalibration(state, images) {
+  const open = Boolean(state.calibration);
+  for (const canvas of [ui.matrix, ui.values]) {
+    canvas.parentElement.closest('figure').hidden = !open;
+  }
+  if (open) {
+    showCanvas(ui.matrix, images.matrix);
+    showCanvas(ui.values, images.values);
+  }
+  ui.calibrate.disabled = !modeRule(state.mode).wavefront;
+}
+
+// Each chart's axis numbers beside it, in the page's language.
+function writeAxes() {
+  const state = shown?.state;
+  const tickLabels = (element, ticks, place = (tick) => tick.row, label = tickText) => {
+    element.replaceChildren(...ticks.map((tick) => {
+      const span = document.createElement('span');
+      span.textContent = label(lang, tick.value);
+      span.style.setProperty('--row', place(tick));
+      return span;
+    }));
+  };
+  if (!state) {
+    return;
+  }
+  tickLabels(ui.chartTicks, state.chart.ticks);
+  tickLabels(ui.tiltTicks, state.tiltChart.ticks);
+  ui.chartFirst.textContent = whole(lang, state.chart.first);
+  ui.chartLast.textContent = whole(lang, state.frame);
+  if (state.rejection) {
+    tickLabels(ui.rejectionTicks, state.rejection.rejectionTicks, (tick) => tick.position);
+    tickLabels(ui.rejectionFrequencies, state.rejection.frequencyTicks, (tick) => tick.position);
+  }
+  if (state.calibration) {
+    tickLabels(ui.valuesTicks, state.calibration.ticks, (tick) => tick.row,
+      (language, value) => text().decade(value));
+  }
 }
 
 // What the picture is waiting for, over it: the core while it loads, why there is
@@ -294,7 +364,7 @@ function showStatus() {
   } else if (noCore) {
     why = noCore(t);
   } else if (pending) {
-    why = t.computing(pending.reached, pending.order.request.frame);
+    why = t.computing(pending.reached, pending.total);
   }
   if (ui.status.textContent !== why) {
     ui.status.textContent = why;
@@ -302,53 +372,46 @@ function showStatus() {
   ui.image.setAttribute('aria-busy', String(Boolean(loading || pending)));
 }
 
-// No frame on screen: the white picture, an empty chart, nothing to save or copy,
+// No frame on screen: the white picture, empty charts, nothing to save or copy,
 // as when the page opens.
 function clearPicture() {
-  current = null;
   shown = null;
   const context = ui.image.getContext('2d');
   context.fillStyle = '#fff';
   context.fillRect(0, 0, ui.image.width, ui.image.height);
-  for (const canvas of [ui.chart, ui.plot]) {
+  for (const canvas of [ui.chart, ui.tilt, ui.plot, ui.rejection, ui.matrix, ui.values]) {
     canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
   }
-  for (const element of [ui.chartTicks, ui.chartFirst, ui.chartLast, ui.plotBottom, ui.plotTop,
-    ui.plotReading]) {
+  for (const element of [ui.chartTicks, ui.tiltTicks, ui.chartFirst, ui.chartLast, ui.plotBottom,
+    ui.plotTop, ui.plotReading, ui.rejectionTicks, ui.rejectionFrequencies, ui.rejectionReading,
+    ui.valuesTicks, ui.valuesReading, ui.matrixReading, ui.calibrationStep]) {
     element.replaceChildren();
   }
   ui.save.disabled = true;
   ui.copy.disabled = true;
   ui.plotFigure.hidden = true;
+  ui.rejectionFigure.hidden = true;
 }
 
-// Outside turbulence and the closed loop every frame has fresh picks; in them the
-// seed fixes the screen, and the frame number slides it by the wind. A closed
-// loop goes on from the frame on screen when nothing it depends on has changed,
-// and starts again from a flat mirror when something has.
-function nextRequest() {
-  const settings = controls();
-  const last = current && current.frame < core.rules.ranges.frame.high;
-  if (settings.loop) {
-    const next = { ...settings, seed: current?.seed ?? freshSeed(), displacements: null };
-    const carryOn = last && sameRun(current, next);
-    return [{ ...next, frame: carryOn ? current.frame + 1 : 0 },
-      carryOn ? CHART.add : CHART.restart];
+// The control's value as its caption shows it, or null while the core has given
+// none.
+function captionValue(control) {
+  if (!core) {
+    return null;
   }
-  const carryOn = modeRule(core.rules, settings.mode).turbulence && last;
-  return [{
-    ...settings,
-    seed: carryOn ? current.seed : freshSeed(),
-    frame: carryOn ? current.frame + 1 : 0,
-    displacements: null,
-  }, CHART.add];
+  if (control === ui.plotLenslet) {
+    return Number(control.value);
+  }
+  return control.dataset.setting ? controlValue(control) : Number(control.value);
 }
 
+// The figures of the frame shown, its description and the readouts of its plots.
 // Without a frame the description says to draw one, unless there is no core to
 // draw it, or a far one is on its way: then the words over the picture tell.
 function describe() {
   const t = text();
-  const numbers = shown?.numbers ?? null;
+  const state = shown?.state ?? null;
+  const numbers = state?.numbers ?? null;
   ui.rms.textContent = t.rms(numbers ? numbers.rmsError : null);
   ui.residual.textContent = t.residual(numbers ? numbers.residualRms : null);
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
@@ -356,33 +419,38 @@ function describe() {
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
   // Counted in every mode with a wavefront, whatever the noise source.
   ui.outOfWindow.textContent = numbers?.rmsError != null ? t.outOfWindow(numbers.outOfWindow) : '';
-  ui.description.textContent = current ? t.describe({ ...current, ...numbers,
-    label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) })
-    : (core && !pending ? t.noFrame : '');
+  ui.plotReading.textContent = state?.plot ? t.plotReading(state.plot) : '';
+  ui.plotBottom.textContent = state?.plot ? tickText(lang, state.plot.countsBottom) : '';
+  ui.plotTop.textContent = state?.plot ? tickText(lang, state.plot.countsTop) : '';
+  ui.rejectionReading.textContent = state?.rejection ? t.rejectionReading(state.rejection) : '';
+  ui.calibrationStep.textContent = state?.calibrationStep != null
+    ? t.calibrationStep(state.calibrationStep, state.calibrationSteps) : '';
+  ui.valuesReading.textContent = state?.calibration ? t.valuesReading(state.calibration) : '';
+  ui.matrixReading.textContent = state?.calibration ? t.matrixReading(state.calibration) : '';
+  if (!state) {
+    ui.description.textContent = core && !pending ? t.noFrame : '';
+    return;
+  }
+  const value = (key) => state.controls.find((c) => c.key === key).value;
+  ui.description.textContent = t.describe({ ...numbers, lenslets: state.lenslets,
+    noise: value('noise'), frame: state.frame, gain: value('gain'), delay: value('delay'),
+    label: modeLabel(state.mode), spots: spotsText(lang, numbers.displacements) });
 }
 
 // Each slider's caption with its value; without the core, which gives every
 // range and starting value, the caption alone.
 function showLabels() {
   const t = text();
-  const value = (slider) => (core ? Number(slider.value) : null);
-  ui.label1.textContent = t.label1(value(ui.trackBar1));
-  ui.label2.textContent = t.label2(value(ui.trackBar2));
-  ui.amplitudeLabel.textContent = t.amplitude(value(ui.amplitude));
-  ui.dOverR0Label.textContent = t.dOverR0(value(ui.dOverR0));
-  ui.windLabel.textContent = t.wind(value(ui.wind));
-  ui.exaggerationLabel.textContent = t.exaggeration(value(ui.exaggeration));
-  ui.periodLabel.textContent = t.period(value(ui.period));
-  ui.photonsLabel.textContent = t.photons(core ? photonCount() : null);
-  ui.readNoiseLabel.textContent = t.readNoise(value(ui.readNoise));
-  ui.spotLabel.textContent = t.spotWidth(value(ui.spot));
-  ui.plotLensletLabel.textContent = t.plotLenslet(value(ui.plotLenslet));
-  ui.gainLabel.textContent = t.gain(value(ui.gain));
-  ui.delayLabel.textContent = t.delay(value(ui.delay));
+  ui.label1.textContent = t.label1(core ? Number(ui.trackBar1.value) : null);
+  ui.label2.textContent = t.label2(core ? Number(ui.trackBar2.value) : null);
+  for (const label of document.querySelectorAll('label[data-caption]')) {
+    label.textContent = t[label.dataset.caption](captionValue(byId(label.htmlFor)));
+  }
   // Without the core a slider is read out as its caption alone, never as the
-  // browser's 50; the photons' as the count, not the slider's rung.
+  // browser's 50; the photons' and the hundredths' as the caption's value.
   for (const slider of document.querySelectorAll('input[type="range"]')) {
-    if (core && slider !== ui.photons) {
+    const row = core && slider.dataset.setting ? settingRule(slider.dataset.setting) : null;
+    if (core && !(row && (row.kind === 'ladder' || row.kind === 'hundredths'))) {
       slider.removeAttribute('aria-valuetext');
     } else {
       slider.setAttribute('aria-valuetext', slider.labels[0]?.textContent ?? '');
@@ -390,43 +458,33 @@ function showLabels() {
   }
 }
 
-// Only the settings the mode uses are enabled; without the core, nothing that
-// draws or has a value (the language and the full screen stay). The loop's own
-// settings wait for the loop to be closed.
+// Without the core nothing that draws or has a value is enabled (the language and
+// the full screen stay); with it, the controls are as the state last said.
 function showPanel() {
-  const rule = core ? modeRule(core.rules, ui.mode.value) : null;
+  const rule = core ? modeRule(ui.mode.value) : null;
   for (const control of [ui.button1, ui.button2, ui.trackBar1, ui.mode, ui.palette,
     ui.plotLenslet]) {
     control.disabled = !core;
   }
-  ui.amplitude.disabled = !rule?.amplitude;
-  ui.dOverR0.disabled = !rule?.turbulence;
-  ui.wind.disabled = !rule?.turbulence;
+  if (!core) {
+    for (const control of settingControls()) {
+      control.disabled = true;
+    }
+    ui.trackBar2.disabled = true;
+  }
   const t = text();
   ui.explanation.textContent = rule ? (t.explanations?.[rule.name] ?? rule.explanation) : '';
-  ui.exaggeration.disabled = !rule?.wavefront;
-  ui.loop.disabled = !rule?.wavefront;
   ui.newScreen.disabled = !rule?.wavefront;
-  const closed = Boolean(rule?.wavefront) && ui.loop.checked;
-  for (const control of [ui.gain, ui.delay, ui.flatMirror]) {
-    control.disabled = !closed;
-  }
-  ui.period.disabled = !rule?.period;
-  ui.source.disabled = !rule?.wavefront;
-  // The detector replaces the uniform pick: its settings and plot show, the noise
-  // no longer applies.
-  const detector = Boolean(rule) && detectorReads({ mode: rule.name, source: ui.source.value },
-    core.rules);
-  ui.detectorSettings.hidden = !detector;
-  ui.trackBar2.disabled = !core || detector;
+  ui.flatMirror.disabled = !(rule?.wavefront && ui.loop.checked);
+  ui.calibrate.disabled = !rule?.wavefront;
 }
 
-// The menus of modes and noise sources, in the page's language; without the core,
-// which lists them, one entry saying why they are empty.
+// The menus, in the page's language; without the core, which lists them, one entry
+// saying why they are empty.
 function showMenus() {
   const t = text();
   if (!core) {
-    for (const menu of [ui.mode, ui.source, ui.palette]) {
+    for (const menu of [ui.mode, ui.source, ui.palette, ui.reconstructor]) {
       menu.replaceChildren(new Option(loading ? t.menuLoading : t.menuNone, ''));
     }
     return;
@@ -437,6 +495,9 @@ function showMenus() {
   for (const option of ui.source.options) {
     option.textContent = t.sources[option.value];
   }
+  for (const option of ui.reconstructor.options) {
+    option.textContent = t.reconstructors[option.value];
+  }
   for (const option of ui.palette.options) {
     option.textContent = paletteLabel(paletteRule(option.value));
   }
@@ -445,9 +506,8 @@ function showMenus() {
   }
 }
 
-// Every text in the page's language. The chart's ticks, the plot's counts and the
-// description are written in it too, unless `frameJustDrawn`: then they already are.
-function showTexts({ frameJustDrawn = false } = {}) {
+// Every text in the page's language.
+function showTexts() {
   const t = text();
   document.documentElement.lang = lang;
   document.title = t.title;
@@ -457,20 +517,19 @@ function showTexts({ frameJustDrawn = false } = {}) {
   ui.image.setAttribute('aria-label', t.image);
   showMenus();
   ui.plot.setAttribute('aria-label', t.plot);
-  ui.language.value = lang;
   ui.chart.setAttribute('aria-label', t.chart);
+  ui.tilt.setAttribute('aria-label', t.tiltChart);
+  ui.rejection.setAttribute('aria-label', t.rejectionPlot);
+  ui.matrix.setAttribute('aria-label', t.matrixTitle);
+  ui.values.setAttribute('aria-label', t.valuesTitle);
+  ui.language.value = lang;
+  ui.fullScreen.title = t.pictureHelp;
   showFromDisk();
   showStatus();
   showNotice();
   showLabels();
   showPanel();
-  if (frameJustDrawn) {
-    return;
-  }
-  if (shown) {
-    writeChartAxis();  // the ticks' decimal separator
-    writePlotTexts();
-  }
+  writeAxes();
   describe();
 }
 
@@ -487,11 +546,22 @@ function toggleAnimation() {
   ui.description.setAttribute('aria-live', timer ? 'off' : 'polite');
 }
 
+// The form's settings and a seed for whatever starts afresh.
+const formAction = (type) => ({ type, lenslets: Number(ui.trackBar1.value),
+  noise: Number(ui.trackBar2.value), seed: freshSeed() });
+
+// The next frame, unless a far one is still on its way.
+function nextFrame() {
+  if (!pending) {
+    act(formAction('next'));
+  }
+}
+
 // Armed before drawing: a frame slower than the period delays the next tick
 // instead of queueing one behind it.
 function tick() {
   timer = setTimeout(tick, ANIMATION_MS);
-  draw(...nextRequest());
+  nextFrame();
 }
 
 // Opened from disk as a folder whose module the browser would not fetch: the note
@@ -505,52 +575,27 @@ function showFromDisk() {
 }
 
 // Whatever the link, the controls, the picture and its description end up
-// agreeing: a link with a frame draws it, a link without one clears the picture.
+// agreeing: a link with a frame opens it, a link without one clears the picture.
 // While the core loads, a link only sets the language, and waits for the core.
 function applyLink(hash) {
+  lang = linkLanguage(hash) ?? lang;
   if (!core) {
-    lang = linkLanguage(hash) ?? lang;
     waitingLink = loading ? hash : null;
     showTexts();
     return;
   }
-  forgetPending();
-  const link = parseLink(hash, core.rules);
-  ignoredKeys = shownKeys(link.ignored);
   message = null;
-  lang = link.lang ?? lang;
-  const { settings } = link;
-  ui.trackBar1.value = settings.lenslets;
-  ui.trackBar2.value = settings.noise;
-  ui.mode.value = settings.mode;
-  ui.amplitude.value = settings.amplitude;
-  ui.dOverR0.value = settings.dOverR0;
-  ui.wind.value = settings.wind;
-  ui.exaggeration.value = settings.exaggeration;
-  ui.loop.checked = settings.loop;
-  ui.gain.value = settings.gain;
-  ui.delay.value = settings.delay;
-  ui.period.value = settings.period;
-  ui.source.value = settings.source;
-  ui.photons.value = core.rules.photonLadder.indexOf(settings.photons);
-  ui.readNoise.value = settings.readNoise;
-  ui.spot.value = settings.spotWidth;
-  ui.palette.value = settings.palette;
-  showPaletteColours();
-  // The loop applies only where the mode has a wavefront, as the check box does.
-  // A drawn frame replaces the picture, the chart and the plot: no clearing first,
-  // which would cost the first frame its canvases' set-up. A far frame on its way
-  // leaves the picture white meanwhile.
-  const drawn = link.hasFrame && draw({ ...settings, ...wavefront(),
-    seed: link.seed ?? freshSeed(), displacements: link.displacements }, CHART.restart);
-  if (drawn !== true) {
-    clearPicture();
-  }
-  showTexts({ frameJustDrawn: drawn === true });
+  act({ type: 'open', hash, seed: freshSeed() });
+  showTexts();
+}
+
+// The frame's own link, in the page's language.
+function linkShown() {
+  return lang === LANGUAGES[0] ? shown.state.link : `${shown.state.link}&lang=${lang}`;
 }
 
 async function copyLink() {
-  const hash = linkFor(current, lang, core.rules);
+  const hash = linkShown();
   history.replaceState(null, '', hash);
   // The page's link is now this clean one: what an earlier link had wrong is past.
   ignoredKeys = [];
@@ -565,41 +610,55 @@ async function copyLink() {
   }
 }
 
+// A panel control changed: the run takes the panel's settings, as its rules say.
+function panelChanged() {
+  showLabels();
+  act({ type: 'change', words: panelWords() });
+}
+
 function connect() {
-  ui.button1.addEventListener('click', () => draw(...nextRequest()));
+  ui.button1.addEventListener('click', nextFrame);
   ui.button2.addEventListener('click', toggleAnimation);
-  for (const slider of [ui.trackBar1, ui.trackBar2, ui.amplitude, ui.dOverR0, ui.wind,
-    ui.exaggeration, ui.gain, ui.delay, ui.period, ui.photons, ui.readNoise, ui.spot,
-    ui.plotLenslet]) {
+  for (const slider of document.querySelectorAll('input[type="range"]')) {
     stepLikeDesktop(slider);
     followPointer(slider);
   }
   ui.trackBar1.addEventListener('input', showLabels);
   ui.trackBar2.addEventListener('input', showLabels);
+  // Another mode starts with its own exaggeration and wind.
   ui.mode.addEventListener('input', () => {
-    ui.exaggeration.value = modeRule(core.rules, ui.mode.value).exaggeration;
-    panelChanged();
+    const rule = modeRule(ui.mode.value);
+    ui.exaggeration.value = rule.exaggeration;
+    if (rule.drifts) {
+      ui.wind.value = rule.wind;
+    }
   });
-  for (const control of [ui.amplitude, ui.dOverR0, ui.wind, ui.loop, ui.gain, ui.delay,
-    ui.period, ui.source, ui.photons, ui.readNoise, ui.spot]) {
+  for (const control of settingControls()) {
     control.addEventListener('input', panelChanged);
   }
-  // Only the plot changes: another lenslet of the frame on screen.
-  ui.plotLenslet.addEventListener('input', choosePlot);
-  ui.exaggeration.addEventListener('input', exaggerationChanged);
-  ui.palette.addEventListener('input', paletteChanged);
-  // Frame 0 of the loop on screen: the mirror flat again.
-  ui.flatMirror.addEventListener('click', () => draw(current
-    ? { ...current, frame: 0 } : { ...controls(), seed: freshSeed(), frame: 0, displacements: null },
-  CHART.restart));
-  ui.newScreen.addEventListener('click', () => draw({ ...controls(), seed: freshSeed(), frame: 0,
-    displacements: null }, CHART.restart));
-  ui.save.addEventListener('click', () => savePicture(ui.image, fileName(current)));
+  ui.plotLenslet.addEventListener('input', () => {
+    showLabels();
+    act({ type: 'plot', lenslet: Number(ui.plotLenslet.value) });
+  });
+  ui.palette.addEventListener('input', showPaletteColours);
+  ui.flatMirror.addEventListener('click', () => act(formAction('flatMirror')));
+  ui.newScreen.addEventListener('click', () => act(formAction('newScreen')));
+  ui.calibrate.addEventListener('click', () => {
+    ui.calibration.open = true;
+    act({ type: 'calibrate' });
+  });
+  ui.calibration.addEventListener('toggle', () => {
+    if (core) {
+      act({ type: 'calibration', shown: ui.calibration.open });
+    }
+  });
+  ui.save.addEventListener('click', () => savePicture(ui.image, fileName(shown.state)));
   ui.copy.addEventListener('click', copyLink);
   offerFullScreen(ui.fullScreen);
   ui.language.addEventListener('input', () => {
     lang = ui.language.value;
     showTexts();
+    fitPicture(ui.image);  // the colour key's lines under it may have changed
   });
   window.addEventListener('hashchange', () => applyLink(location.hash));
 }
@@ -608,42 +667,6 @@ function connect() {
 // name, in the order they were drawn.
 function fileName({ lenslets, seed, frame }) {
   return `ombrix-${lenslets}-${seed}-${String(frame).padStart(6, '0')}.png`;
-}
-
-// The panel changes the frame on screen, or the far one on its way: same picks,
-// same frame number; under a closed loop (or one just opened) the loop starts
-// again at frame 0. Either way the chart starts again: its frames so far were of
-// other settings.
-function panelChanged() {
-  showLabels();
-  showPanel();
-  const changed = pending?.order.request ?? current;
-  if (changed) {
-    const request = { ...changed, ...wavefront() };
-    const restart = request.loop || changed.loop;
-    draw(restart ? { ...request, frame: 0 } : request, CHART.restart);
-  }
-}
-
-// Only the drawing changes: the same frame again, the chart as it is; or the far
-// frame on its way, asked for again as it was.
-function exaggerationChanged() {
-  showLabels();
-  const exaggeration = Number(ui.exaggeration.value);
-  if (pending) {
-    draw({ ...pending.order.request, exaggeration }, pending.order.chart);
-  } else if (current) {
-    draw({ ...current, exaggeration }, CHART.keep);
-  }
-}
-
-// The same frame again in the new colours, the chart as it is; the key, the
-// chart's and the plot's legends in them too.
-function paletteChanged() {
-  showPaletteColours();
-  if (current) {
-    draw({ ...current, palette: ui.palette.value }, CHART.keep);
-  }
 }
 
 // The colour key's items with their entries, in the key's order.
@@ -668,40 +691,25 @@ function showPaletteColours() {
   }
 }
 
-// The chart's canvas as large as the module's chart. Not before the first frame:
-// the module's first chart call costs more than the frame.
-function sizeChart(image) {
-  if (ui.chart.width !== image.width || ui.chart.height !== image.height) {
-    Object.assign(ui.chart, { width: image.width, height: image.height });
-    // On the figure: the tick labels place themselves by the chart's height.
-    ui.chart.parentElement.style.setProperty('--chart-width', image.width);
-    ui.chart.parentElement.style.setProperty('--chart-height', image.height);
-  }
-}
-
-// The plot's canvas as large as the module's plot, on first use as the chart's.
-function sizePlot(image) {
-  if (ui.plot.width !== image.width || ui.plot.height !== image.height) {
-    Object.assign(ui.plot, { width: image.width, height: image.height });
-    ui.plotFigure.style.setProperty('--plot-width', image.width);
-    ui.plotFigure.style.setProperty('--plot-height', image.height);
-  }
-}
-
-// The sliders' ranges and starting values and the modes, from the core's rules.
+// The sliders' ranges and starting values, the menus' entries, from the core's
+// table of settings.
 function setUpControls(rules) {
-  for (const slider of document.querySelectorAll('input[data-range]')) {
-    const { low, high, initial } = rules.ranges[slider.dataset.range];
-    Object.assign(slider, { min: low, max: high, value: initial });
+  for (const slider of document.querySelectorAll('input[type="range"][data-setting], input[data-range]')) {
+    const row = rules.settings.find((r) => r.key === (slider.dataset.setting ?? slider.dataset.range));
+    if (row.kind === 'ladder') {
+      Object.assign(slider, { min: 0, max: rules.photonLadder.length - 1, step: 1,
+        value: rules.photonLadder.indexOf(row.initial) });
+    } else {
+      Object.assign(slider, { min: row.low, max: row.high, step: row.step, value: row.initial });
+    }
   }
-  ui.gain.step = rules.gainStep;
   ui.exaggeration.value = rules.modes[0].exaggeration;
-  const ladder = rules.photonLadder;
-  Object.assign(ui.photons, { min: 0, max: ladder.length - 1,
-    value: ladder.indexOf(rules.ranges.photons.initial) });
-  ui.source.replaceChildren(...rules.noiseSources.map((name) => new Option(name, name)));
-  ui.mode.replaceChildren(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
-  ui.palette.replaceChildren(...rules.palettes.map((palette) => new Option(palette.label, palette.name)));
+  const options = (select, names, label) => select.replaceChildren(
+    ...names.map((name) => new Option(label(name), name)));
+  options(ui.mode, rules.modes.map((m) => m.name), (name) => modeRule(name).label);
+  options(ui.source, rules.noiseSources, (name) => name);
+  options(ui.reconstructor, rules.reconstructors, (name) => name);
+  options(ui.palette, rules.palettes.map((p) => p.name), (name) => paletteRule(name).label);
   ui.colourKey.replaceChildren(...rules.palettes[0].key.map(({ name, mark }) => {
     const item = document.createElement('li');
     Object.assign(item.dataset, { key: name, swatch: mark });
@@ -749,7 +757,7 @@ function painted() {
 // language, the controls that need the core are disabled and show no value, and
 // the picture says that the core is loading. Then the link's frame is drawn (or
 // the picture says why there is no core) and painted first; then the rest (the
-// ticks, the chart's size, the focus), which would otherwise hold the paint back.
+// ticks, the focus), which would otherwise hold the paint back.
 function start() {
   setUpLanguages();
   lang = linkLanguage(location.hash) ?? lang;
@@ -775,10 +783,11 @@ async function answered() {
   loading = false;
   document.documentElement.dataset.core = core ? 'ready' : 'none';
   applyLink(waitingLink ?? location.hash);
+  // The colour key under the picture has its items and texts now: less room is left.
+  fitPicture(ui.image);
   await painted();
   if (core) {
     drawAllTicks();
-    sizeChart(core.chart().image);
   }
   takeFocus();
   document.body.dataset.ready = 'true';

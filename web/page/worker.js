@@ -1,21 +1,20 @@
 // The worker that computes far frames (engines.js starts it): a core of its own,
-// made from the page's compiled module, draws each order it is sent and hands the
-// frame back; a far one is reached slice by slice, each slice telling its
-// progress, and a newer order stops an older one between two slices.
+// made from the page's compiled module, performs each action it is sent and hands
+// back what it then shows; a far link's frame is reached slice by slice, each
+// slice telling its progress, and a newer action stops an older one between two
+// slices. Once it has a frame, the run stays here: the page sends it the next
+// frames and changes too.
 //
-// Messages in: {module} first, then {id, order} (drawOrder's), {id, plot: a
-// lenslet, request} (another lenslet's plot of the frame it handed over last, that
-// request's) and {id, cancel} (no order before it is wanted any more). Out: {id,
-// progress: the frame its run has reached} after each slice; {id, frame} (null when
-// the core refused it); {id, plot}; {failed} when no core could be made.
+// Messages in: {module} first, then {id, action} (core.js's perform) and {id,
+// cancel} (no action before it is wanted any more). Out: {id, progress: the frame
+// the run has reached} after each slice; {id, shown: {state, images}}; {failed}
+// when no core could be made.
 
-import { CHART, coreOf, drawOrder } from './core.js';
-import { slices } from './reach.js';
+import { coreOf, perform } from './core.js';
+import { slices } from './engines.js';
 
 let core = null;
-let made = null;  // the request the core made last: where its run stands
-let drawn = null;  // the request of the last frame it handed over
-let newest = 0;  // the id of the newest order, or of the cancel that came after it
+let newest = 0;  // the id of the newest far frame, or of the cancel that came after it
 
 // Every message, even one sent while the core is still being made, waits for it.
 let coreReady = null;
@@ -31,57 +30,47 @@ const nextTask = () => new Promise((resume) => {
   channel.port2.postMessage(null);
 });
 
-// The frame's images copied out of the core's memory, to be handed over whole.
-function handedOver(frame) {
-  const copy = (image) => new ImageData(new Uint8ClampedArray(image.data), image.width,
-    image.height);
-  const out = { ...frame, image: copy(frame.image), chart: { ...frame.chart,
-    image: copy(frame.chart.image) }, plot: { ...frame.plot, image: copy(frame.plot.image) } };
-  return [out, [out.image, out.chart.image, out.plot.image].map((image) => image.data.buffer)];
+// What the core shows, its images copied out of the core's memory to be handed
+// over whole.
+function handedOver(shown) {
+  const images = {};
+  const buffers = [];
+  for (const [name, image] of Object.entries(shown.images)) {
+    images[name] = new ImageData(new Uint8ClampedArray(image.data), image.width, image.height);
+    buffers.push(images[name].data.buffer);
+  }
+  return [{ state: shown.state, images }, buffers];
 }
 
-async function draw(id, order) {
-  await coreReady;
-  if (!core) {
-    return;
-  }
-  const { request } = order;
-  for (const frame of slices(made, request, core.rules).slice(0, -1)) {
-    // Only the run moves on: the chart keeps its frames.
-    if (core.draw({ ...request, frame }, CHART.keep)) {
-      made = { ...request, frame };
-    }
+// A far link's frame: the slices before it first, between each of which a newer
+// action may take its place.
+async function reach(id, action) {
+  const frames = core.framesToOpen(action.hash);
+  const target = Number(new URLSearchParams(action.hash.replace(/^#/, '')).get('frame')) || 0;
+  for (const frame of slices(Math.max(0, target - frames), target).slice(0, -1)) {
+    core.warm(action.hash, frame);
     postMessage({ id, progress: frame });
     await nextTask();
     if (id !== newest) {
-      return;
+      return false;
     }
   }
-  const frame = drawOrder(core, order);
-  if (!frame) {
-    postMessage({ id, frame: null });
-    return;
-  }
-  made = request;
-  drawn = request;
-  const [out, buffers] = handedOver(frame);
-  postMessage({ id, frame: out }, buffers);
+  return true;
 }
 
-// Another lenslet's plot of a frame it handed over: drawn again first if an
-// order since has moved the core on.
-async function plot(id, lenslet, request) {
+async function act(id, action) {
   await coreReady;
   if (!core) {
     return;
   }
-  if (made !== drawn && core.draw(request, CHART.keep)) {
-    made = request;
-    drawn = request;
+  if (action.type === 'open') {
+    newest = id;
+    if (!(await reach(id, action))) {
+      return;
+    }
   }
-  const { image, ...rest } = core.plot(lenslet);
-  const copy = new ImageData(new Uint8ClampedArray(image.data), image.width, image.height);
-  postMessage({ id, plot: { ...rest, image: copy } }, [copy.data.buffer]);
+  const [shown, buffers] = handedOver(perform(core, action));
+  postMessage({ id, shown }, buffers);
 }
 
 globalThis.onmessage = ({ data }) => {
@@ -89,11 +78,8 @@ globalThis.onmessage = ({ data }) => {
     coreReady = coreOf(data.module).then((own) => {
       core = own;
     }, (error) => postMessage({ failed: String(error) }));
-  } else if (data.order) {
-    newest = data.id;
-    draw(data.id, data.order);
-  } else if (data.plot !== undefined) {
-    plot(data.id, data.plot, data.request);
+  } else if (data.action) {
+    act(data.id, data.action);
   } else if (data.cancel) {
     newest = data.id;
   }

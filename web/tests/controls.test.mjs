@@ -110,8 +110,12 @@ test('the animation: first frame 250 ms after the click, then every 250 ms, neve
 test('a panel change redraws the frame on screen with its seed, at once', async () => {
   const { page, context } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=12&noise=120&seed=2024' });
+  // A setting the mode takes is shown and enabled; the others are neither.
   const enabled = async () => page.evaluate(() => ['amplitude', 'd-over-r0', 'wind']
-    .map((id) => !document.getElementById(id).disabled));
+    .map((id) => {
+      const slider = document.getElementById(id);
+      return !slider.disabled && slider.closest('.setting').checkVisibility();
+    }));
   const modes = [
     ['random', [false, false, false], 'Erreur RMS : –'],
     ['flat', [false, false, false], /^Erreur RMS : \d+,\d\d rad$/],
@@ -122,14 +126,14 @@ test('a panel change redraws the frame on screen with its seed, at once', async 
     await page.selectOption('#mode', mode);
     assert.deepEqual(await enabled(), sliders, mode);
     assert.match(await page.textContent('#rms'), rms instanceof RegExp ? rms : new RegExp(`^${rms}$`));
-    const frame = { mode, lenslets: 12, noise: 120, seed: 2024 };
+    const frame = { wavefront: mode, lenslets: 12, noise: 120, seed: 2024 };
     assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0, mode);
   }
   // A slider of the panel, from the keyboard: D/r0 up by the page step.
   await page.focus('#d-over-r0');
   await page.keyboard.press('PageUp');
   assert.equal(await page.textContent('#d-over-r0-label'), 'D/r0 : 10');
-  const frame = { mode: 'turbulence', lenslets: 12, noise: 120, seed: 2024, dOverR0: 10 };
+  const frame = { wavefront: 'turbulence', lenslets: 12, noise: 120, seed: 2024, 'd-over-r0': 10 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   await context.close();
 });
@@ -157,15 +161,21 @@ test('every control has a name for screen readers', async () => {
   const { page, context } = await openPage(web.browser, web.site.url);
   const names = [
     ['button', 'Lancer Image'], ['button', 'Lancer Animation'], ['slider', 'Matrice 3 x 3'],
-    ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['slider', 'Amplitude : 10 px'],
-    ['slider', 'D/r0 : 8'], ['slider', 'Vent : 4 px/image'], ['button', 'Enregistrer l\'image'],
+    ['slider', 'Bruit: 70'], ['combobox', 'Mode'], ['button', 'Enregistrer l\'image'],
     ['button', 'Copier le lien'], ['combobox', 'Langue'],
     ['img', 'Image du capteur'], ['slider', 'Exagération : x1'], ['checkbox', 'Boucle fermée'],
     ['slider', 'Gain : 0,50'], ['slider', 'Retard : 1 image'], ['button', 'Miroir à plat'],
     ['button', 'Nouvel écran'], ['img', 'Courbe des erreurs RMS des dernières images'],
-    ['slider', 'Période : 96 px'], ['combobox', 'Source du bruit'],
+    ['combobox', 'Source du bruit'], ['img', 'Courbe du basculement du résidu des dernières images'],
   ];
   for (const [role, name] of names) {
+    assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
+  }
+  // The calibration's, once its section is open.
+  await page.click('#calibration summary');
+  for (const [role, name] of [['slider', 'Décalage du miroir : 0,00 pas'],
+    ['slider', 'Poussée : 25 % de la fenêtre'], ['combobox', 'Reconstructeur'],
+    ['slider', 'Modes gardés : 64'], ['button', 'Calibrer']]) {
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
   }
   const unnamed = await page.evaluate(() => [...document.querySelectorAll('button, input, select')]
@@ -197,12 +207,13 @@ async function checkReading(t, page, frame, lenslet) {
 
 test('the detector plot: with photons only, from the middle lenslet, its reading the table\'s',
   async (t) => {
-    const frame = { mode: 'turbulence', lenslets: 16, seed: 2024, source: 'photons', photons: 2000,
-      readNoise: 2 };
+    const frame = { wavefront: 'turbulence', lenslets: 16, seed: 2024, source: 'photons', photons: 2000,
+      'read-noise': 2 };
     const { page, context, errors } = await openPage(web.browser, web.site.url,
       { hash: '#lenslets=16&seed=2024&wavefront=turbulence&source=photons&photons=2000&read-noise=2' });
     const names = [['slider', 'Photons par image : 2\u202f000'], ['slider', 'Bruit de lecture : 2 e-'],
-      ['slider', 'Taille de la tache : 3 px'], ['slider', 'Microlentille : 8'],
+      ['slider', 'Taille de la tache : x1'], ['slider', 'Fenêtre : 16 pixels'],
+      ['slider', 'Microlentille : 8'],
       ['img', 'Comptes du détecteur sous une microlentille']];
     for (const [role, name] of names) {
       assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);

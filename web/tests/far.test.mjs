@@ -14,8 +14,8 @@ const web = sharedBrowserAndSite();
 
 // The frame: the last one of a closed loop on turbulence in the strongest
 // wind, with every lenslet.
-const FAR = { mode: 'turbulence', lenslets: 64, noise: 70, seed: 5, dOverR0: 8, wind: 40,
-  frame: 99990, loop: true, gain: 50, delay: 1 };
+const FAR = { wavefront: 'turbulence', lenslets: 64, noise: 70, seed: 5, 'd-over-r0': 8, wind: 40,
+  frame: 99990, loop: 1, gain: '0.50', delay: 1 };
 // Whole numbers as French writes them: a narrow no-break space between thousands.
 const PROGRESS = /^Calcul de l'image \d{1,3}(\u202f\d{3})* sur 99\u202f990…$/;
 
@@ -98,8 +98,8 @@ async function readings(page, frame, lenslet) {
 
 test('the one file computes far frames in its worker too, its detector plot included', async () => {
   // Drifting turbulence measured by the detector, 5000 frames on.
-  const frame = { mode: 'turbulence', lenslets: 16, seed: 2024, dOverR0: 8, wind: 40,
-    frame: 5000, source: 'photons', photons: 2000, readNoise: 2 };
+  const frame = { wavefront: 'turbulence', lenslets: 16, seed: 2024, 'd-over-r0': 8, wind: 40,
+    frame: 5000, source: 'photons', photons: 2000, 'read-noise': 2 };
   const { page, context, pageErrors, refused } = await openPage(web.browser, oneFileUrl(),
     { hash: hashOf(frame) });
   await frameShown(page, frame);

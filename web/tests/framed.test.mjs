@@ -54,13 +54,13 @@ test('framed on a course page: its link, the course\'s links and its own link', 
 
   let frame = await framed(page, 'Image de 12 x 12');
   assert.deepEqual(await controls(frame), ['12', '120', 'defocus', '25', 'Matrice 12 x 12']);
-  const defocus = { mode: 'defocus', lenslets: 12, noise: 120, seed: 2024, amplitude: 25 };
+  const defocus = { wavefront: 'defocus', lenslets: 12, noise: 120, seed: 2024, amplitude: 25 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(frame)), nativePixels(defocus)), 0);
 
   await page.click('#tilt');
   frame = await framed(page, 'Imagen de 5 x 5');
   assert.deepEqual(await controls(frame), ['5', '70', 'tilt', '10', 'Matriz 5 x 5']);
-  const tilt = { mode: 'tilt', lenslets: 5, noise: 70, seed: 3 };
+  const tilt = { wavefront: 'tilt', lenslets: 5, noise: 70, seed: 3 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(frame)), nativePixels(tilt)), 0);
 
   // The course page grants no clipboard to the frame: the link is shown instead.

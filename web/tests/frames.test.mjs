@@ -15,52 +15,52 @@ const alternating = (n) => Array.from({ length: n }, (_, i) => (i % 2 ? -240 : 2
 const ramp = (n) => Array.from({ length: n }, (_, i) => Math.trunc(-240 + (480 * i) / (n - 1)));
 
 const FRAMES = [
-  { mode: 'random', lenslets: 3, noise: 70, seed: 1 },
-  { mode: 'random', lenslets: 9, noise: 150, seed: 4294967295 },
-  { mode: 'random', lenslets: 42, noise: 0, seed: 7 },
-  { mode: 'random', lenslets: 58, noise: 120, seed: 2024, frame: 5 },
-  { mode: 'random', lenslets: 64, noise: 150, seed: 20240229 },
-  { mode: 'random', lenslets: 3, noise: 70, displacements: [19, -20, 0] },
-  { mode: 'random', lenslets: 9, noise: 70, displacements: alternating(9) },
-  { mode: 'random', lenslets: 64, noise: 70, displacements: ramp(64) },
-  { mode: 'flat', lenslets: 9, noise: 30, seed: 11 },
-  { mode: 'tilt', lenslets: 42, noise: 20, seed: 12, amplitude: -60 },
-  { mode: 'defocus', lenslets: 12, noise: 120, seed: 2024, amplitude: 25 },
-  { mode: 'defocus', lenslets: 42, noise: 70, displacements: ramp(42), amplitude: 10 },
-  { mode: 'coma', lenslets: 58, noise: 10, seed: 13, amplitude: 60 },
-  { mode: 'spherical', lenslets: 64, noise: 0, seed: 14, amplitude: -35 },
-  { mode: 'turbulence', lenslets: 3, noise: 70, seed: 0, dOverR0: 1, wind: 0 },
-  { mode: 'turbulence', lenslets: 64, noise: 20, seed: 15, dOverR0: 30, wind: 40, frame: 250 },
-  { mode: 'turbulence', lenslets: 9, noise: 50, seed: 99, displacements: alternating(9),
-    dOverR0: 8, wind: 4, frame: 3 },
-  { mode: 'spherical', lenslets: 20, noise: 30, seed: 4, amplitude: -35, exaggeration: 10 },
+  { wavefront: 'random', lenslets: 3, noise: 70, seed: 1 },
+  { wavefront: 'random', lenslets: 9, noise: 150, seed: 4294967295 },
+  { wavefront: 'random', lenslets: 42, noise: 0, seed: 7 },
+  { wavefront: 'random', lenslets: 58, noise: 120, seed: 2024, frame: 5 },
+  { wavefront: 'random', lenslets: 64, noise: 150, seed: 20240229 },
+  { wavefront: 'random', lenslets: 3, noise: 70, displacements: [19, -20, 0] },
+  { wavefront: 'random', lenslets: 9, noise: 70, displacements: alternating(9) },
+  { wavefront: 'random', lenslets: 64, noise: 70, displacements: ramp(64) },
+  { wavefront: 'flat', lenslets: 9, noise: 30, seed: 11 },
+  { wavefront: 'tilt', lenslets: 42, noise: 20, seed: 12, amplitude: -60 },
+  { wavefront: 'defocus', lenslets: 12, noise: 120, seed: 2024, amplitude: 25 },
+  { wavefront: 'defocus', lenslets: 42, noise: 70, displacements: ramp(42), amplitude: 10 },
+  { wavefront: 'coma', lenslets: 58, noise: 10, seed: 13, amplitude: 60 },
+  { wavefront: 'spherical', lenslets: 64, noise: 0, seed: 14, amplitude: -35 },
+  { wavefront: 'turbulence', lenslets: 3, noise: 70, seed: 0, 'd-over-r0': 1, wind: 0 },
+  { wavefront: 'turbulence', lenslets: 64, noise: 20, seed: 15, 'd-over-r0': 30, wind: 40, frame: 250 },
+  { wavefront: 'turbulence', lenslets: 9, noise: 50, seed: 99, displacements: alternating(9),
+    'd-over-r0': 8, wind: 4, frame: 3 },
+  { wavefront: 'spherical', lenslets: 20, noise: 30, seed: 4, amplitude: -35, exaggeration: 10 },
   // Closed loops: frame K is the loop run from a flat mirror; the same loop at an
   // earlier frame after a later one has to start again.
-  { mode: 'turbulence', lenslets: 12, noise: 20, seed: 5, dOverR0: 8, wind: 2, frame: 40,
-    loop: true, gain: 50, delay: 1 },
-  { mode: 'turbulence', lenslets: 12, noise: 20, seed: 5, dOverR0: 8, wind: 2, frame: 10,
-    loop: true, gain: 50, delay: 1 },
-  { mode: 'turbulence', lenslets: 64, noise: 10, seed: 21, dOverR0: 30, wind: 40, frame: 100,
-    loop: true, gain: 100, delay: 2, exaggeration: 1 },
-  { mode: 'defocus', lenslets: 9, noise: 70, seed: 3, amplitude: 40, frame: 6, loop: true,
-    gain: 35, delay: 2, exaggeration: 5 },
-  { mode: 'tilt', lenslets: 42, noise: 0, seed: 8, amplitude: -60, frame: 3, loop: true,
-    gain: 250, delay: 1 },
-  { mode: 'coma', lenslets: 3, noise: 150, seed: 1, amplitude: 60, frame: 0, loop: true,
-    gain: 0, delay: 2 },
-  { mode: 'flat', lenslets: 9, noise: 70, displacements: alternating(9), frame: 4, loop: true,
-    gain: 50, delay: 1 },
+  { wavefront: 'turbulence', lenslets: 12, noise: 20, seed: 5, 'd-over-r0': 8, wind: 2, frame: 40,
+    loop: 1, gain: '0.50', delay: 1 },
+  { wavefront: 'turbulence', lenslets: 12, noise: 20, seed: 5, 'd-over-r0': 8, wind: 2, frame: 10,
+    loop: 1, gain: '0.50', delay: 1 },
+  { wavefront: 'turbulence', lenslets: 64, noise: 10, seed: 21, 'd-over-r0': 30, wind: 40, frame: 100,
+    loop: 1, gain: '1.00', delay: 2, exaggeration: 1 },
+  { wavefront: 'defocus', lenslets: 9, noise: 70, seed: 3, amplitude: 40, frame: 6, loop: 1,
+    gain: '0.35', delay: 2, exaggeration: 5 },
+  { wavefront: 'tilt', lenslets: 42, noise: 0, seed: 8, amplitude: -60, frame: 3, loop: 1,
+    gain: '2.50', delay: 1 },
+  { wavefront: 'coma', lenslets: 3, noise: 150, seed: 1, amplitude: 60, frame: 0, loop: 1,
+    gain: '0.00', delay: 2 },
+  { wavefront: 'flat', lenslets: 9, noise: 70, displacements: alternating(9), frame: 4, loop: 1,
+    gain: '0.50', delay: 1 },
   // The detector: photon and read noise, at the ends of its settings; the sinusoid.
-  { mode: 'flat', lenslets: 16, seed: 2024, source: 'photons' },
-  { mode: 'tilt', lenslets: 64, seed: 7, amplitude: -60, source: 'photons', photons: 1000000,
-    readNoise: 20, spotWidth: 8 },
-  { mode: 'defocus', lenslets: 3, seed: 4294967295, amplitude: 60, source: 'photons',
-    photons: 10, readNoise: 0, spotWidth: 1 },
-  { mode: 'sinusoid', lenslets: 30, seed: 3, amplitude: 10, period: 17, source: 'photons',
-    photons: 100000, readNoise: 2 },
-  { mode: 'sinusoid', lenslets: 32, noise: 0, seed: 5, amplitude: 30, period: 15 },
-  { mode: 'turbulence', lenslets: 12, seed: 4, source: 'photons', photons: 5000, readNoise: 2,
-    frame: 12, loop: true, gain: 40, delay: 1 },
+  { wavefront: 'flat', lenslets: 16, seed: 2024, source: 'photons' },
+  { wavefront: 'tilt', lenslets: 64, seed: 7, amplitude: -60, source: 'photons', photons: 1000000,
+    'read-noise': 20, spot: 8 },
+  { wavefront: 'defocus', lenslets: 3, seed: 4294967295, amplitude: 60, source: 'photons',
+    photons: 10, 'read-noise': 0, spot: 1 },
+  { wavefront: 'sinusoid', lenslets: 30, seed: 3, amplitude: 10, period: 17, source: 'photons',
+    photons: 100000, 'read-noise': 2 },
+  { wavefront: 'sinusoid', lenslets: 32, noise: 0, seed: 5, amplitude: 30, period: 15 },
+  { wavefront: 'turbulence', lenslets: 12, seed: 4, source: 'photons', photons: 5000, 'read-noise': 2,
+    frame: 12, loop: 1, gain: '0.40', delay: 1 },
 ];
 const ON_ONE_FILE = [FRAMES[0], FRAMES[10], FRAMES[15], FRAMES[18], FRAMES[26]];
 
@@ -71,7 +71,7 @@ const web = sharedBrowserAndSite();
 async function checkFrames(t, pageUrl, frames) {
   const { page, refused, errors } = await openPage(web.browser, pageUrl);
   for (const frame of frames) {
-    await t.test(`${frame.mode} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource(frame)}`,
+    await t.test(`${frame.wavefront ?? "random"} N=${frame.lenslets} ${hashOf(frame)} against ${nativeSource(frame)}`,
       async () => {
         // Emptied first, so that waiting for it waits for this link's frame.
         await page.evaluate((hash) => {
@@ -96,26 +96,14 @@ test('frames opened by link on the served site match the desktop',
 test('frames opened by link on the one-file page match the desktop',
   (t) => checkFrames(t, oneFileUrl(), ON_ONE_FILE));
 
-// tests/golden/frames.txt: "MODE N P key=value ... DIGEST" a line. Its keys are
-// a link's but for the loop's: loop=closed, and the gain in hundredths.
+// tests/golden/frames.txt: a frame's link words separated by spaces, then its
+// digest, a line: the very words a link carries.
 const GOLDEN = new URL('../../tests/golden/frames.txt', import.meta.url);
 
 function goldenLink(line) {
-  const [mode, lenslets, noise, ...options] = line.split(' ');
-  const digest = options.pop();
-  const values = new Map(options.map((option) => option.split('=')));
-  const link = [['lenslets', lenslets], ['wavefront', mode]];
-  // The noise is every case's third word; a detector's link has none.
-  if (values.get('source') !== 'photons') {
-    link.push(['noise', noise]);
-  }
-  for (const [key, value] of values) {
-    const gain = Number(value);
-    link.push(key === 'loop' ? ['loop', value === 'closed' ? 1 : 0]
-      : key === 'gain' ? ['gain', `${Math.trunc(gain / 100)}.${String(gain % 100).padStart(2, '0')}`]
-        : [key, value]);
-  }
-  return { hash: `#${link.map(([key, value]) => `${key}=${value}`).join('&')}`, digest };
+  const words = line.split(' ');
+  const digest = words.pop();
+  return { hash: `#${words.join('&')}`, digest };
 }
 
 test('every frame of the golden table, opened by link, has the table\'s digest', async () => {

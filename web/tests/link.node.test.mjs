@@ -75,7 +75,7 @@ test('malformed, repeated, unknown and misfitting values are ignored and named',
     ['#seed=1&seed=2&noise=7', { noise: 7 }, null, null, ['seed']],
     ['#colour=red&seed=5', {}, 5, null, ['colour']],
     ['#wavefront=Tilt&seed=5', {}, 5, null, ['wavefront']],
-    ['#wavefront=tilt&amplitude=-60', { mode: 'tilt', amplitude: -60 }, null, null, []],
+    ['#wavefront=tilt&amplitude=-60', { wavefront: 'tilt', amplitude: -60 }, null, null, []],
     ['#lenslets=4&displacements=1,2,3', { lenslets: 4 }, null, null, ['displacements']],
     ['#displacements=1,2,3,4', {}, null, null, ['displacements']],
     ['#displacements=1,2,3,', {}, null, null, ['displacements']],
@@ -85,7 +85,7 @@ test('malformed, repeated, unknown and misfitting values are ignored and named',
     ['#lenslets=4&displacements=1,2,-3,4', { lenslets: 4 }, null, [1, 2, -3, 4], []],
     // The palette by its name in the rules, in every mode; no other spelling.
     ['#palette=projector&seed=5', { palette: 'projector' }, 5, null, []],
-    ['#palette=colour-blind&wavefront=tilt', { palette: 'colour-blind', mode: 'tilt' }, null,
+    ['#palette=colour-blind&wavefront=tilt', { palette: 'colour-blind', wavefront: 'tilt' }, null,
       null, []],
     ['#palette=classic', {}, null, null, []],
     ['#palette=Projector&seed=5', {}, 5, null, ['palette']],
@@ -121,24 +121,24 @@ test('the noise source\'s, the detector\'s and the period\'s keys only where the
   const cases = [
     // [hash, settings that differ from the initial ones, displacements, ignored keys]
     ['#wavefront=flat&source=photons&photons=20&read-noise=20&spot=8',
-      { mode: 'flat', source: 'photons', photons: 20, readNoise: 20, spotWidth: 8 }, null, []],
-    ['#wavefront=flat&source=uniform', { mode: 'flat' }, null, []],
+      { wavefront: 'flat', source: 'photons', photons: 20, 'read-noise': 20, spot: 8 }, null, []],
+    ['#wavefront=flat&source=uniform', { wavefront: 'flat' }, null, []],
     // No wavefront, no detector.
     ['#source=photons', {}, null, ['source']],
-    ['#wavefront=flat&source=Photons', { mode: 'flat' }, null, ['source']],
-    ['#wavefront=flat&photons=20', { mode: 'flat' }, null, ['photons']],
-    ['#wavefront=tilt&source=uniform&read-noise=3&spot=2', { mode: 'tilt' }, null,
+    ['#wavefront=flat&source=Photons', { wavefront: 'flat' }, null, ['source']],
+    ['#wavefront=flat&photons=20', { wavefront: 'flat' }, null, ['photons']],
+    ['#wavefront=tilt&source=uniform&read-noise=3&spot=2', { wavefront: 'tilt' }, null,
       ['read-noise', 'spot']],
     // The exporter's name for the spot factor is not a link's.
-    [`#${DETECTOR}spot-factor=2`, { mode: 'flat', source: 'photons' }, null, ['spot-factor']],
+    [`#${DETECTOR}spot-factor=2`, { wavefront: 'flat', source: 'photons' }, null, ['spot-factor']],
     // The detector replaces the noise and given displacements.
     [`#${DETECTOR}noise=5&lenslets=3&displacements=1,2,3`,
-      { mode: 'flat', source: 'photons', lenslets: 3 }, null, ['noise', 'displacements']],
-    ['#wavefront=flat&noise=5&lenslets=3&displacements=1,2,3', { mode: 'flat', noise: 5 },
+      { wavefront: 'flat', source: 'photons', lenslets: 3 }, null, ['noise', 'displacements']],
+    ['#wavefront=flat&noise=5&lenslets=3&displacements=1,2,3', { wavefront: 'flat', noise: 5 },
       [1, 2, 3], []],
-    [`#wavefront=sinusoid&period=${far('period')}`, { mode: 'sinusoid', period: far('period') },
+    [`#wavefront=sinusoid&period=${far('period')}`, { wavefront: 'sinusoid', period: far('period') },
       null, []],
-    [`#wavefront=tilt&period=${far('period')}`, { mode: 'tilt' }, null, ['period']],
+    [`#wavefront=tilt&period=${far('period')}`, { wavefront: 'tilt' }, null, ['period']],
   ];
   for (const [hash, changed, displacements, ignored] of cases) {
     const link = parseLink(hash, rules);
@@ -156,8 +156,8 @@ test('the loop\'s keys: gain as a decimal on its step, loop as 0 or 1', () => {
   const step = rules.gainStep;
   // A closed loop on a tilt: where the gain applies.
   const loop = '#wavefront=tilt&loop=1&';
-  const tilt = { mode: 'tilt', exaggeration: modeRule(rules, 'tilt').exaggeration };
-  const closed = { ...tilt, loop: true };
+  const tilt = { wavefront: 'tilt', exaggeration: modeRule(rules, 'tilt').exaggeration };
+  const closed = { ...tilt, loop: 1 };
   const cases = [
     // [hash, settings that differ from the initial ones, ignored keys]
     [`${loop}gain=${hundredths(low)}`, { ...closed, gain: low }, []],
@@ -177,13 +177,13 @@ test('the loop\'s keys: gain as a decimal on its step, loop as 0 or 1', () => {
     ['#wavefront=tilt&loop=0', tilt, []],
     ['#wavefront=tilt&loop=true', tilt, ['loop']],
     ['#wavefront=tilt&loop=2', tilt, ['loop']],
-    [`${loop}gain=1.25&delay=2`, { ...closed, gain: 125, delay: 2 }, []],
+    [`${loop}gain=1.25&delay=2`, { ...closed, gain: '1.25', delay: 2 }, []],
     // Without a given exaggeration the mode's own.
-    ['#wavefront=turbulence', { mode: 'turbulence',
+    ['#wavefront=turbulence', { wavefront: 'turbulence',
       exaggeration: modeRule(rules, 'turbulence').exaggeration }, []],
-    ['#wavefront=turbulence&exaggeration=11', { mode: 'turbulence',
+    ['#wavefront=turbulence&exaggeration=11', { wavefront: 'turbulence',
       exaggeration: modeRule(rules, 'turbulence').exaggeration }, ['exaggeration']],
-    ['#wavefront=coma&exaggeration=7', { mode: 'coma', exaggeration: 7 }, []],
+    ['#wavefront=coma&exaggeration=7', { wavefront: 'coma', exaggeration: 7 }, []],
   ];
   for (const [hash, changed, ignored] of cases) {
     const link = parseLink(hash, rules);
@@ -194,16 +194,16 @@ test('the loop\'s keys: gain as a decimal on its step, loop as 0 or 1', () => {
 test('a key the link\'s mode or loop does not take is ignored and named', () => {
   const cases = [
     // [hash, settings that differ from the initial ones, ignored keys]
-    ['#wavefront=flat&amplitude=30', { mode: 'flat' }, ['amplitude']],
-    ['#wavefront=turbulence&amplitude=30', { mode: 'turbulence' }, ['amplitude']],
-    ['#wavefront=tilt&d-over-r0=12', { mode: 'tilt' }, ['d-over-r0']],
-    ['#wavefront=tilt&wind=6', { mode: 'tilt' }, ['wind']],
-    ['#wavefront=sinusoid&amplitude=30&wind=6', { mode: 'sinusoid', amplitude: 30 }, ['wind']],
+    ['#wavefront=flat&amplitude=30', { wavefront: 'flat' }, ['amplitude']],
+    ['#wavefront=turbulence&amplitude=30', { wavefront: 'turbulence' }, ['amplitude']],
+    ['#wavefront=tilt&d-over-r0=12', { wavefront: 'tilt' }, ['d-over-r0']],
+    ['#wavefront=tilt&wind=6', { wavefront: 'tilt' }, ['wind']],
+    ['#wavefront=sinusoid&amplitude=30&wind=6', { wavefront: 'sinusoid', amplitude: 30 }, ['wind']],
     // The random mode has no wavefront: no loop and no exaggeration.
     ['#loop=1&gain=1.25&delay=2&exaggeration=4', {}, ['loop', 'delay', 'exaggeration', 'gain']],
     // The gain and the delay need the loop closed.
-    ['#wavefront=tilt&gain=1.25&delay=2', { mode: 'tilt' }, ['delay', 'gain']],
-    ['#wavefront=tilt&loop=0&delay=2', { mode: 'tilt' }, ['delay']],
+    ['#wavefront=tilt&gain=1.25&delay=2', { wavefront: 'tilt' }, ['delay', 'gain']],
+    ['#wavefront=tilt&loop=0&delay=2', { wavefront: 'tilt' }, ['delay']],
   ];
   for (const [hash, changed, ignored] of cases) {
     const link = parseLink(hash, rules);
@@ -284,39 +284,39 @@ test('a link holds only what the frame depends on', () => {
     [request({}), 'fr', '#lenslets=3&noise=70&seed=5'],
     [request({ displacements: [19, -20, 0] }), 'fr', '#lenslets=3&noise=70&displacements=19,-20,0'],
     // A flat wavefront is flat at any amplitude.
-    [request({ mode: 'flat', amplitude: 25 }), 'fr', '#lenslets=3&noise=70&seed=5&wavefront=flat'],
-    [request({ mode: 'coma', amplitude: -60, dOverR0: 3 }), 'en',
+    [request({ wavefront: 'flat', amplitude: 25 }), 'fr', '#lenslets=3&noise=70&seed=5&wavefront=flat'],
+    [request({ wavefront: 'coma', amplitude: -60, 'd-over-r0': 3 }), 'en',
       '#lenslets=3&noise=70&seed=5&wavefront=coma&amplitude=-60&lang=en'],
-    [request({ mode: 'turbulence', amplitude: 25, dOverR0: 12, wind: 6, frame: 2,
+    [request({ wavefront: 'turbulence', amplitude: 25, 'd-over-r0': 12, wind: 6, frame: 2,
       displacements: [1, 2, 3] }), 'fr',
     '#lenslets=3&noise=70&displacements=1,2,3&seed=5&wavefront=turbulence&d-over-r0=12&wind=6&frame=2'],
     [request({ frame: 7 }), 'fr', '#lenslets=3&noise=70&seed=5&frame=7'],
     // The loop's keys with the loop closed only; the exaggeration off the mode's own.
-    [request({ mode: 'turbulence', wind: 6, loop: true, gain: 50, delay: 1, frame: 30,
+    [request({ wavefront: 'turbulence', wind: 6, loop: 1, gain: '0.50', delay: 1, frame: 30,
       exaggeration: modeRule(rules, 'turbulence').exaggeration }), 'fr',
     '#lenslets=3&noise=70&seed=5&wavefront=turbulence&d-over-r0=8&wind=6&loop=1&gain=0.50&delay=1&frame=30'],
-    [request({ mode: 'tilt', loop: false, gain: 125, delay: 2, exaggeration: 4 }), 'fr',
+    [request({ wavefront: 'tilt', loop: false, gain: '1.25', delay: 2, exaggeration: 4 }), 'fr',
       '#lenslets=3&noise=70&seed=5&wavefront=tilt&amplitude=10&exaggeration=4'],
-    [request({ mode: 'flat', loop: true, gain: 5, delay: 2, exaggeration: 10 }), 'fr',
+    [request({ wavefront: 'flat', loop: 1, gain: '0.05', delay: 2, exaggeration: 10 }), 'fr',
       '#lenslets=3&noise=70&seed=5&wavefront=flat&loop=1&gain=0.05&delay=2&exaggeration=10'],
     // No wavefront, no loop and no exaggeration.
-    [request({ mode: 'random', loop: true, gain: 125, delay: 2, exaggeration: 4 }), 'fr',
+    [request({ wavefront: 'random', loop: 1, gain: '1.25', delay: 2, exaggeration: 4 }), 'fr',
       '#lenslets=3&noise=70&seed=5'],
     // The detector's settings instead of the noise and the displacements, in a mode
     // with a wavefront only; the period in the sinusoid only.
-    [request({ mode: 'sinusoid', source: 'photons' }), 'fr',
+    [request({ wavefront: 'sinusoid', source: 'photons' }), 'fr',
       '#lenslets=3&seed=5&wavefront=sinusoid&amplitude=10&source=photons&photons=10000&read-noise=0&spot=1&period=96'],
-    [request({ mode: 'flat', source: 'photons', photons: 20, readNoise: 7, spotWidth: 1,
+    [request({ wavefront: 'flat', source: 'photons', photons: 20, 'read-noise': 7, spot: 1,
       displacements: [1, 2, 3], period: 8 }), 'fr',
     '#lenslets=3&seed=5&wavefront=flat&source=photons&photons=20&read-noise=7&spot=1'],
-    [request({ mode: 'random', source: 'photons', photons: 20 }), 'fr',
+    [request({ wavefront: 'random', source: 'photons', photons: 20 }), 'fr',
       '#lenslets=3&noise=70&seed=5'],
-    [request({ mode: 'sinusoid', period: 480, photons: 20 }), 'fr',
+    [request({ wavefront: 'sinusoid', period: 480, photons: 20 }), 'fr',
       '#lenslets=3&noise=70&seed=5&wavefront=sinusoid&amplitude=10&period=480'],
     // The palette off the first, in every mode.
     [request({ palette: 'projector', frame: 2 }), 'es',
       '#lenslets=3&noise=70&seed=5&frame=2&palette=projector&lang=es'],
-    [request({ mode: 'tilt', palette: 'colour-blind' }), 'fr',
+    [request({ wavefront: 'tilt', palette: 'colour-blind' }), 'fr',
       '#lenslets=3&noise=70&seed=5&wavefront=tilt&amplitude=10&palette=colour-blind'],
   ];
   for (const [frame, lang, hash] of cases) {
@@ -331,17 +331,17 @@ test('every mode\'s link reads back as its frame, the unused settings at their s
   for (const [name, source, displacements] of cases) {
     const rule = modeRule(rules, name);
     const frame = { lenslets: 3, noise: far('noise'), mode: name, amplitude: far('amplitude'),
-      dOverR0: far('d-over-r0'), wind: far('wind'), period: far('period'), frame: far('frame'),
-      exaggeration: far('exaggeration'), loop: true, gain: far('gain') - rules.gainStep,
-      delay: far('delay'), source, photons: far('photons'), readNoise: far('read-noise'),
-      spotWidth: far('spot'), seed: far('seed'), displacements,
+      'd-over-r0': far('d-over-r0'), wind: far('wind'), period: far('period'), frame: far('frame'),
+      exaggeration: far('exaggeration'), loop: 1, gain: far('gain') - rules.gainStep,
+      delay: far('delay'), source, photons: far('photons'), 'read-noise': far('read-noise'),
+      spot: far('spot'), seed: far('seed'), displacements,
       palette: rules.palettes.at(-1).name };
     const link = parseLink(linkFor(frame, 'en', rules), rules);
     const detector = rule.wavefront && source === 'photons';
     const expected = {
       lenslets: 3, noise: detector ? initial.noise : far('noise'), mode: name, frame: far('frame'),
       amplitude: rule.amplitude ? far('amplitude') : initial.amplitude,
-      dOverR0: rule.turbulence ? far('d-over-r0') : initial.dOverR0,
+      'd-over-r0': rule.turbulence ? far('d-over-r0') : initial.dOverR0,
       wind: rule.turbulence ? far('wind') : initial.wind,
       period: rule.period ? far('period') : initial.period,
       exaggeration: rule.wavefront ? far('exaggeration') : rule.exaggeration,
@@ -350,8 +350,8 @@ test('every mode\'s link reads back as its frame, the unused settings at their s
       delay: rule.wavefront ? far('delay') : initial.delay,
       source: detector ? source : initial.source,
       photons: detector ? far('photons') : initial.photons,
-      readNoise: detector ? far('read-noise') : initial.readNoise,
-      spotWidth: detector ? far('spot') : initial.spotWidth,
+      'read-noise': detector ? far('read-noise') : initial.readNoise,
+      spot: detector ? far('spot') : initial.spotWidth,
       palette: rules.palettes.at(-1).name,
     };
     const given = detector ? null : displacements;

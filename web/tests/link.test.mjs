@@ -26,7 +26,7 @@ test('a link opens its frame at once, and copying gives the same link back', asy
   assert.deepEqual(await page.evaluate(() => ['TrackBar1', 'TrackBar2', 'Label1', 'Label2']
     .map((id) => document.getElementById(id)[id.startsWith('Label') ? 'textContent' : 'value'])),
   ['12', '120', 'Matrice 12 x 12', 'Bruit: 120']);
-  const frame = { mode: 'random', lenslets: 12, noise: 120, seed: 2024 };
+  const frame = { wavefront: 'random', lenslets: 12, noise: 120, seed: 2024 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   assert.equal(await copiedLink(page), hash);
   assert.equal(await page.textContent('#notice'), 'Lien copié dans le presse-papiers.');
@@ -69,7 +69,7 @@ test('in turbulence the seed stays and each frame advances by one', async () => 
   await page.click('#Button1');
   const hash = await copiedLink(page);
   assert.equal(hash, '#lenslets=9&noise=20&seed=77&wavefront=turbulence&d-over-r0=12&wind=6&frame=2');
-  const frame = { mode: 'turbulence', lenslets: 9, noise: 20, seed: 77, dOverR0: 12, wind: 6, frame: 2 };
+  const frame = { wavefront: 'turbulence', lenslets: 9, noise: 20, seed: 77, 'd-over-r0': 12, wind: 6, frame: 2 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   // Outside turbulence each frame starts again from a fresh seed at frame 0.
   await page.selectOption('#mode', 'random');
@@ -81,11 +81,11 @@ test('in turbulence the seed stays and each frame advances by one', async () => 
 test('a key the link\'s mode does not take: the notice names it, the frame is the mode\'s own', async () => {
   const cases = [
     // [hash, frame drawn, keys named]
-    ['#wavefront=flat&amplitude=30&seed=3', { mode: 'flat', lenslets: 3, noise: 70, seed: 3 },
+    ['#wavefront=flat&amplitude=30&seed=3', { wavefront: 'flat', lenslets: 3, noise: 70, seed: 3 },
       ['amplitude']],
     ['#wavefront=turbulence&amplitude=30&seed=3',
-      { mode: 'turbulence', lenslets: 3, noise: 70, seed: 3 }, ['amplitude']],
-    ['#wavefront=tilt&d-over-r0=20&wind=9&seed=3', { mode: 'tilt', lenslets: 3, noise: 70, seed: 3 },
+      { wavefront: 'turbulence', lenslets: 3, noise: 70, seed: 3 }, ['amplitude']],
+    ['#wavefront=tilt&d-over-r0=20&wind=9&seed=3', { wavefront: 'tilt', lenslets: 3, noise: 70, seed: 3 },
       ['d-over-r0', 'wind']],
   ];
   for (const [hash, frame, keys] of cases) {
@@ -136,7 +136,7 @@ test('hostile links: defaults, a one-line notice, no markup, no script', async (
       assert.ok(notice.includes(key), `${label}: ${notice}`);
     }
     if (frame) {
-      const expected = nativePixels({ mode: 'random', ...frame });
+      const expected = nativePixels({ wavefront: 'random', ...frame });
       assert.equal(differingPixels(rgbOf(await canvasPixels(page)), expected), 0, label);
     }
     assert.deepEqual([refused, errors, dialogs], [[], [], []], label);
@@ -173,11 +173,11 @@ test('after any hash change the controls, the picture and the description agree'
   const steps = [
     // [hash, frame drawn or null for none, controls, description]
     ['#lang=en', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
-    ['#lenslets=5&seed=3&wavefront=tilt&lang=en', { mode: 'tilt', lenslets: 5, noise: 70, seed: 3 },
+    ['#lenslets=5&seed=3&wavefront=tilt&lang=en', { wavefront: 'tilt', lenslets: 5, noise: 70, seed: 3 },
       ['5', '70', 'tilt', '10'], /^Frame of 5 x 5 lenslets, noise 70, Tilt mode: /],
     ['#colour=red', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
     ['#lenslets=7&noise=999&seed=3&wavefront=coma&amplitude=-20',
-      { mode: 'coma', lenslets: 7, noise: 70, seed: 3, amplitude: -20 },
+      { wavefront: 'coma', lenslets: 7, noise: 70, seed: 3, amplitude: -20 },
       ['7', '70', 'coma', '-20'], /^Frame of 7 x 7 lenslets, noise 70, Coma mode: /],
     ['', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
   ];

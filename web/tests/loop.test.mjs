@@ -14,11 +14,11 @@ const web = sharedBrowserAndSite();
 const CLIPBOARD = ['clipboard-read', 'clipboard-write'];
 
 const LOOPS = [
-  { mode: 'turbulence', lenslets: 12, noise: 20, seed: 5, dOverR0: 8, wind: 2, loop: true,
-    gain: 50, delay: 1 },
-  { mode: 'defocus', lenslets: 9, noise: 70, seed: 3, amplitude: 40, loop: true, gain: 35,
+  { wavefront: 'turbulence', lenslets: 12, noise: 20, seed: 5, 'd-over-r0': 8, wind: 2, loop: 1,
+    gain: '0.50', delay: 1 },
+  { wavefront: 'defocus', lenslets: 9, noise: 70, seed: 3, amplitude: 40, loop: 1, gain: '0.35',
     delay: 2, exaggeration: 5 },
-  { mode: 'coma', lenslets: 40, noise: 0, seed: 8, amplitude: -60, loop: true, gain: 250,
+  { wavefront: 'coma', lenslets: 40, noise: 0, seed: 8, amplitude: -60, loop: 1, gain: '2.50',
     delay: 1 },
 ];
 const STEPS = 6;

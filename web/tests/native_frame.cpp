@@ -1,49 +1,28 @@
-// Draws one frame natively and writes it as a binary PPM, for the browser tests
-// to compare the page's pixels with: the same FrameMaker and canvas as the
-// desktop, without Qt, for builds that have no ombrix-frame.
+// The desktop's side of the browser tests, from a link's words read by the core's
+// own table of settings (sensor/setting_words.h), as the page's core reads them:
 //
-// Usage: web_native_frame "MODE N P seed=S|displacements=d1,...,dN [amplitude=A]
-//        [d-over-r0=X] [wind=W] [frame=K] [exaggeration=E] [loop=1 gain=G delay=L]"
-//        OUTPUT.ppm [--chart WIDTH HEIGHT]
-// G is in hundredths. With --chart the output is the strip chart of frames 0 to K,
-// each added in turn as the page adds the frames it steps through.
+//   web_native_frame HASH OUTPUT.ppm           the frame, drawn as every edition draws it
+//   web_native_frame HASH OUTPUT.ppm --chart   the strip chart the run shows at that frame
+//   web_native_frame --command HASH            the exporter's arguments for that frame,
+//                                              one per line, --output last
+//
+// A link with a word the core does not take is refused (exit 2), so that a test's
+// frame is always the one it names.
 #include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
 #include "sensor/frame.h"
+#include "sensor/run.h"
+#include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
-#include "tools/frame_case.h"
 
 namespace {
 
-// The case's loop and exaggeration options, which the frame tables do not take;
-// the rest of the line is left for parseFrameCase.
-std::string takeLoopOptions(const std::string& line, sensor::FrameRequest& request) {
-    std::istringstream in(line);
-    std::string rest;
-    std::string word;
-    while (in >> word) {
-        const std::size_t equals = word.find('=');
-        const std::string key = word.substr(0, equals);
-        const int value = equals == std::string::npos ? 0 : std::atoi(word.c_str() + equals + 1);
-        if (key == "loop") {
-            request.loop.closed = value == 1;
-        } else if (key == "gain") {
-            request.loop.gain = value;
-        } else if (key == "delay") {
-            request.loop.delay = value;
-        } else if (key == "exaggeration") {
-            request.exaggeration = value;
-        } else {
-            rest += word + ' ';
-        }
-    }
-    return rest;
-}
+// The page's chart field (web/core/ombrix_web.cpp).
+constexpr int kChartWidth = 320;
+constexpr int kChartHeight = 200;
 
 bool writePpm(const raster::Raster& raster, const char* path) {
     std::FILE* out = std::fopen(path, "wb");
@@ -64,39 +43,51 @@ bool writePpm(const raster::Raster& raster, const char* path) {
     return std::fclose(out) == 0;
 }
 
+std::optional<sensor::FrameRequest> requestOf(const char* hash) {
+    const sensor::ReadWords read = sensor::readWords(sensor::linkWords(hash));
+    for (const auto& [key, reason] : read.ignored) {
+        std::fprintf(stderr, "web_native_frame: %s: %s\n", key.c_str(), reason.c_str());
+    }
+    if (!read.ignored.empty() || !read.hasSetting) {
+        return std::nullopt;
+    }
+    return read.request;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool chart = argc == 6 && std::string(argv[3]) == "--chart";
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (argc == 3 && first == "--command") {
+        const auto request = requestOf(argv[2]);
+        if (!request) {
+            return 2;
+        }
+        for (const std::string& word : sensor::commandWords(*request, "OUTPUT")) {
+            std::printf("%s\n", word.c_str());
+        }
+        return 0;
+    }
+    const bool chart = argc == 4 && std::string(argv[3]) == "--chart";
     if (argc != 3 && !chart) {
-        std::fprintf(stderr, "usage: web_native_frame CASE OUTPUT.ppm [--chart WIDTH HEIGHT]\n");
+        std::fprintf(stderr,
+                     "usage: web_native_frame HASH OUTPUT.ppm [--chart] | --command HASH\n");
         return 2;
     }
-    sensor::FrameRequest loop;
-    const std::string line = takeLoopOptions(argv[1], loop);
-    auto request = tools::parseFrameCase(line);
+    const auto request = requestOf(argv[1]);
     if (!request) {
-        std::fprintf(stderr, "web_native_frame: cannot read the case \"%s\"\n", argv[1]);
         return 2;
     }
-    request->loop = loop.loop;
-    request->exaggeration = loop.exaggeration;
-    sensor::FrameMaker maker;
+    sensor::Run run;
+    run.open(*request);
     if (!chart) {
         raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
         raster::RasterCanvas canvas(raster);
-        sensor::drawFrame(canvas, maker.make(*request));
+        sensor::drawFrame(canvas, run.frame());
         return writePpm(raster, argv[2]) ? 0 : 1;
     }
-    const int width = std::atoi(argv[4]);
-    const int height = std::atoi(argv[5]);
-    sensor::StripChart strip;
-    const std::int64_t last = request->frame;
-    for (request->frame = 0; request->frame <= last; ++request->frame) {
-        strip.add(maker.make(*request));
-    }
-    raster::Raster raster(width, height);
+    raster::Raster raster(kChartWidth, kChartHeight);
     raster::RasterCanvas canvas(raster);
-    sensor::drawStripChart(canvas, strip, width, height);
+    sensor::drawStripChart(canvas, run.history(), kChartWidth, kChartHeight, request->palette);
     return writePpm(raster, argv[2]) ? 0 : 1;
 }

@@ -15,8 +15,8 @@ const CLIPBOARD = ['clipboard-read', 'clipboard-write'];
 
 // The ringing loop of docs/lessons.md: a steep ray crosses the plane, the lens fill must
 // still stay in its lens, in every palette.
-const FRAME = { mode: 'tilt', lenslets: 16, noise: 10, seed: 2024, amplitude: 30, frame: 30,
-  loop: true, gain: 210, delay: 1 };
+const FRAME = { wavefront: 'tilt', lenslets: 16, noise: 10, seed: 2024, amplitude: 30, frame: 30,
+  loop: 1, gain: '2.10', delay: 1 };
 const HASH = '#lenslets=16&noise=10&seed=2024&wavefront=tilt&amplitude=30&loop=1&gain=2.10'
   + '&delay=1&frame=30';
 

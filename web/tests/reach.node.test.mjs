@@ -12,7 +12,7 @@ let rules;
 let loop;
 before(async () => {
   rules = await moduleRules();
-  loop = { ...initialSettings(rules), mode: 'turbulence', loop: true, seed: 5, frame: 0,
+  loop = { ...initialSettings(rules), wavefront: 'turbulence', loop: 1, seed: 5, frame: 0,
     displacements: null };
 });
 
@@ -25,13 +25,13 @@ test('a run goes on from the frame it made; anything else starts again, or costs
     [at(99990), at(99990, { exaggeration: 7 }), 0],  // only the drawing changes
     [at(99990), at(99989), 99989],  // no way back: from frame 0
     [at(99990), at(100000, { seed: 6 }), 100000],
-    [at(99990), at(100000, { gain: 55 }), 100000],
+    [at(99990), at(100000, { gain: '0.55' }), 100000],
     [at(99990), at(100000, { displacements: [1, 2, 3] }), 100000],
     // Open, drifting turbulence slides its screen the same way.
     [at(10, { loop: false }), at(5000, { loop: false }), 4990],
     // Neither loop nor turbulence: the frame number only seeds the picks.
-    [null, at(100000, { mode: 'tilt', loop: false }), 0],
-    [null, at(100000, { mode: 'random', loop: false }), 0],
+    [null, at(100000, { wavefront: 'tilt', loop: false }), 0],
+    [null, at(100000, { wavefront: 'random', loop: false }), 0],
   ];
   for (const [made, asked, frames] of cases) {
     assert.equal(framesToRun(made, asked, rules), frames, JSON.stringify([made?.frame, asked]));
@@ -45,7 +45,7 @@ test('a far frame is reached slice by slice, its own frame last', () => {
   assert.deepEqual(slices({ ...loop, frame: SLICE_FRAMES + 500 }, far, rules),
     [2 * SLICE_FRAMES + 500, far.frame]);
   assert.deepEqual(slices(null, { ...far, frame: SLICE_FRAMES }, rules), [SLICE_FRAMES]);
-  assert.deepEqual(slices(null, { ...far, mode: 'coma', loop: false }, rules), [far.frame]);
+  assert.deepEqual(slices(null, { ...far, wavefront: 'coma', loop: false }, rules), [far.frame]);
   // A slice is never longer than what the page would compute at once.
   assert.ok(SLICE_FRAMES <= FAR_FRAMES);
 });

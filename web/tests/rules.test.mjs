@@ -109,9 +109,9 @@ function frameOf(hash) {
   const number = (key) => (link.has(key) ? Number(link.get(key)) : undefined);
   return { mode: link.get('wavefront') ?? rules.modes[0].name, lenslets: number('lenslets'),
     noise: number('noise'), seed: number('seed'), amplitude: number('amplitude'),
-    dOverR0: number('d-over-r0'), wind: number('wind'), period: number('period'),
+    'd-over-r0': number('d-over-r0'), wind: number('wind'), period: number('period'),
     frame: number('frame'), source: link.get('source') ?? undefined, photons: number('photons'),
-    readNoise: number('read-noise'), spotWidth: number('spot') };
+    'read-noise': number('read-noise'), spot: number('spot') };
 }
 
 // The notice after opening `hash` on the page already open, once the link is read.

@@ -1,0 +1,20 @@
+// usage: node /tmp/shot2.mjs OUT.png WIDTH HEIGHT HASH [clicks] [full]
+const [out, w, h, hash = '', clicks = '0', full = ''] = process.argv.slice(2);
+const { launch, serveSite } = await import('/work/main/web/tests/browser.mjs');
+const browser = await launch();
+const site = await serveSite();
+const page = await browser.newPage({ viewport: { width: +w, height: +h } });
+const errors = [];
+page.on('pageerror', (e) => errors.push(String(e)));
+page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+await page.goto(`${site.url}${hash}`);
+await page.waitForSelector('body[data-ready="true"]', { timeout: 10000 }).catch(() => errors.push('not ready'));
+for (let i = 0; i < +clicks; ++i) await page.click('#Button1');
+await page.waitForTimeout(300);
+const dims = await page.evaluate(() => [document.documentElement.scrollWidth, document.documentElement.scrollHeight]);
+console.log('scroll', dims, 'errors', errors);
+console.log(await page.textContent('#description'));
+console.log('notice:', await page.textContent('#notice'));
+await page.screenshot({ path: out, fullPage: full === 'full' });
+await browser.close(); await site.close();
+process.exit(0);
