@@ -596,7 +596,8 @@ std::string settingsJson() {
     std::string json = "[";
     for (const SettingRow& r : kRows) {
         json += (json.size() == 1 ? "" : ", ") + std::string("{\"key\": \"") + std::string(r.key) +
-                "\", \"kind\": \"" + std::string(kKinds[static_cast<std::size_t>(r.kind)]) + "\"";
+                "\", \"option\": \"" + std::string(r.optionName()) + "\", \"kind\": \"" +
+                std::string(kKinds[static_cast<std::size_t>(r.kind)]) + "\"";
         if (r.range) {
             json += ", \"low\": " + number(r.range->low) + ", \"high\": " + number(r.range->high) +
                     ", \"initial\": " + number(r.range->initial) + ", \"step\": " + number(r.step);

@@ -98,7 +98,7 @@ const SettingRow* settingRow(std::string_view key);
 bool applies(const SettingRow& row, const FrameRequest& request);
 
 // Every setting's row as the page's controls are made from it, a JSON array:
-// [{"key": "gain", "kind": "hundredths", "low": 0, "high": 250, "initial": 50,
+// [{"key": "gain", "option": "gain", "kind": "hundredths", "low": 0, "high": 250, "initial": 50,
 // "step": 5, "names": [...]}, ...] (names for names and flags, ranges for numbers).
 std::string settingsJson();
 

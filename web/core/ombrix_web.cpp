@@ -323,6 +323,17 @@ OMBRIX_EXPORT(ombrix_open) std::int32_t ombrix_open(std::int32_t length, std::ui
     return 1;
 }
 
+OMBRIX_EXPORT(ombrix_read) void ombrix_read(std::int32_t length) {
+    const sensor::ReadWords read = sensor::readWords(inputWords(length));
+    JsonText json;
+    json.open('{').field("shown", false).key("ignored").open('[');
+    for (const auto& [key, reason] : read.ignored) {
+        json.open('[').value(key).value(reason).close(']');
+    }
+    json.close(']').key("controls").raw(sensor::controlsJson(read.request));
+    web().state = json.close('}').text();
+}
+
 OMBRIX_EXPORT(ombrix_next)
 void ombrix_next(std::int32_t lenslets, std::int32_t noise, std::uint32_t fresh) {
     web().run.next(formSettings(lenslets, noise), [fresh] { return fresh; });

@@ -40,6 +40,9 @@ char* ombrix_input(int32_t size);
 // Returns 1, or 0 when the link holds no setting (nothing is drawn; the ignored
 // words are still in the state). The key "lang" is the page's and not reported.
 int32_t ombrix_open(int32_t length, uint32_t fresh);
+// The input link as the controls would show it, without opening it: the state
+// holds only its ignored words and the controls' values ("shown" false).
+void ombrix_read(int32_t length);
 // The run's next frame with the form's lenslets and noise (sensor::Run::next).
 void ombrix_next(int32_t lenslets, int32_t noise, uint32_t fresh);
 // The panel's settings changed: the input holds a link's words for them, read over

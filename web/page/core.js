@@ -89,6 +89,13 @@ class Core {
     return this.wasm.ombrix_open(this.input(hash), seed >>> 0) === 1;
   }
 
+  // The link's settings as the controls would show them, and what it had wrong, read
+  // without opening it: {shown: false, ignored, controls}.
+  read(hash) {
+    this.wasm.ombrix_read(this.input(hash));
+    return this.shown().state;
+  }
+
   // Makes the link's frame `frame` without drawing it: a slice of a far frame.
   warm(hash, frame) {
     this.wasm.ombrix_warm(this.input(hash), frame);
@@ -113,13 +120,15 @@ class Core {
     return { state, images };
   }
 
+  // An ImageData where there is one (a page, a worker), else its fields (node's tests).
   image(which) {
     const wasm = this.wasm;
     const width = wasm.ombrix_image_width(which);
     const height = wasm.ombrix_image_height(which);
     const bytes = new Uint8ClampedArray(wasm.memory.buffer, wasm.ombrix_image_pixels(which),
       width * height * 4);
-    return new ImageData(bytes, width, height);
+    return globalThis.ImageData ? new ImageData(bytes, width, height)
+      : { data: bytes, width, height };
   }
 }
 

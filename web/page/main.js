@@ -137,8 +137,9 @@ function panelWords() {
 
 // Every control as the state says: its value and whether it applies there. A
 // setting that the mode does not take at all is hidden; one that waits for another
-// (the gain for the loop) is disabled.
-function showControls(state) {
+// (the gain for the loop) is disabled. The form's two sliders take the state's
+// values only from a link (`form`): otherwise they hold the next frame's.
+function showControls(state, { form = false } = {}) {
   const controls = new Map(state.controls.map((c) => [c.key, c]));
   for (const control of settingControls()) {
     const { value, applies } = controls.get(control.dataset.setting);
@@ -155,9 +156,8 @@ function showControls(state) {
   for (const row of document.querySelectorAll('[data-hide-unused]')) {
     row.hidden = !controls.get(row.dataset.hideUnused).applies;
   }
-  const form = controls.get('lenslets');
-  if (state.shown) {
-    ui.trackBar1.value = form.value;
+  if (form) {
+    ui.trackBar1.value = controls.get('lenslets').value;
     ui.trackBar2.value = controls.get('noise').value;
   }
   ui.trackBar2.disabled = !controls.get('noise').applies;
@@ -219,6 +219,9 @@ function act(action) {
   const far = action.type === 'open';
   if (far) {
     pending = { action, engine, reached: 0, total: linkFrame(action.hash) };
+    // The link's settings on the controls at once, its frame when it comes.
+    showLinked(core.read(action.hash), action);
+    clearPicture();
     showStatus();
   }
   // The progress is told again at each tenth of the way, so that a screen reader
@@ -251,15 +254,22 @@ function act(action) {
   });
 }
 
+// A link's settings on the controls, the form's two sliders too, and what it had
+// wrong in the notice.
+function showLinked(state, action) {
+  showControls(state, { form: true });
+  ignoredKeys = shownKeys([...state.ignored.map(([key]) => key),
+    ...(languageIgnored(action.hash) ? ['lang'] : [])]);
+  showNotice();
+}
+
 // What the core shows after `action`, on screen: the picture, its charts and plots,
-// the controls and the description; or, when a link held no frame, no picture. A
-// link's ignored keys go to the notice.
+// the controls and the description; or, when a link held no frame, no picture.
 function showShown({ state, images }, engine, action) {
-  showControls(state);
   if (action.type === 'open') {
-    ignoredKeys = shownKeys([...state.ignored.map(([key]) => key),
-      ...(languageIgnored(action.hash) ? ['lang'] : [])]);
-    showNotice();
+    showLinked(state, action);
+  } else {
+    showControls(state);
   }
   if (!state.shown) {
     clearPicture();

@@ -127,7 +127,6 @@ export const en = {
   computing: (done, total) => `Computing frame ${whole('en', done)} of ${whole('en', total)}…`,
   noCore: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
   noSimd: 'This browser cannot run the computing module: it needs WebAssembly SIMD, that is Chrome 91, Firefox 89, Safari 16.4 or later.',
-  drawFailed: 'This frame could not be drawn: the computing module refused its settings.',
   spotList: (items) => `spot displacements ${items} px`,
   spotRange: (low, high) => `spot displacements from ${whole('en', low)} to ${whole('en', high)} px`,
   and: 'and',

@@ -127,7 +127,6 @@ export const es = {
   computing: (done, total) => `Calculando la imagen ${whole('es', done)} de ${whole('es', total)}…`,
   noCore: 'El módulo de cálculo (ombrix.wasm) falta o está dañado: no se puede dibujar ninguna imagen.',
   noSimd: 'Este navegador no puede ejecutar el módulo de cálculo: necesita WebAssembly SIMD, es decir Chrome 91, Firefox 89, Safari 16.4 o posterior.',
-  drawFailed: 'Esta imagen no se pudo dibujar: el módulo de cálculo rechazó sus ajustes.',
   spotList: (items) => `desplazamientos de las manchas ${items} px`,
   spotRange: (low, high) => `desplazamientos de las manchas de ${whole('es', low)} a ${whole('es', high)} px`,
   and: 'y',

@@ -95,7 +95,6 @@ export const fr = {
   computing: (done, total) => `Calcul de l'image ${whole('fr', done)} sur ${whole('fr', total)}…`,
   noCore: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
   noSimd: 'Ce navigateur ne peut pas exécuter le module de calcul : il faut WebAssembly SIMD, soit Chrome 91, Firefox 89, Safari 16.4 ou plus récent.',
-  drawFailed: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
   spotList: (items) => `déplacements des taches ${items} px`,
   spotRange: (low, high) => `déplacements des taches de ${whole('fr', low)} à ${whole('fr', high)} px`,
   and: 'et',

@@ -1,9 +1,8 @@
 // When the module is missing or broken, or the browser lacks WebAssembly SIMD, the
 // page says so in its language where the picture would be, with a white canvas,
 // shows no value the core did not give (no slider's, no menu's) and disables what
-// needs the core; the language menu still works, and nothing throws. When the
-// core refuses a frame, the notice says so. The folder's page opened from disk
-// says to open the one file.
+// needs the core; the language menu still works, and nothing throws. The folder's
+// page opened from disk says to open the one file.
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -33,10 +32,6 @@ const BUTTON1 = { fr: 'Lancer Image', en: 'Draw Frame', es: 'Dibujar imagen' };
 // The two sliders of the form, and what the mode menu holds, without the core.
 const FORM_CAPTIONS = { fr: ['Matrice', 'Bruit'], en: ['Matrix', 'Noise'], es: ['Matriz', 'Ruido'] };
 const NO_MENU = { fr: 'indisponible', en: 'unavailable', es: 'no disponible' };
-const REFUSED = {
-  fr: 'Cette image n\'a pas pu être dessinée : le module de calcul a refusé ses réglages.',
-  en: 'This frame could not be drawn: the computing module refused its settings.',
-};
 
 const allWhite = (rgba) => rgba.every((byte) => byte === 255);
 const notice = (page) => page.textContent('#notice');
@@ -222,36 +217,3 @@ test('the folder\'s page opened from disk says to open ombrix.html, in the link\
 
 // The module's draw refuses any frame of 7 x 7 lenslets; every other it draws.
 // The page instantiates the module it compiled: the promise gives the instance alone.
-const refusingSeven = () => {
-  const instantiate = WebAssembly.instantiate;
-  WebAssembly.instantiate = async (...args) => {
-    const instance = await instantiate(...args);
-    const draw = instance.exports.ombrix_draw;
-    const ombrix_draw = (lenslets, ...rest) => (lenslets === 7 ? 0 : draw(lenslets, ...rest));
-    return { exports: { ...instance.exports, ombrix_draw } };
-  };
-};
-
-test('a frame the core refuses: a notice in the page\'s language, cleared by the next frame', async () => {
-  const { page, context, pageErrors } = await openPage(web.browser, web.site.url,
-    { hash: '#lenslets=7&noise=999&seed=3', prepare: (c) => c.addInitScript(refusingSeven) });
-  assert.equal(await notice(page), 'Lien : noise ignoré (valeur mal formée, hors limites ou sans objet dans ce mode) ; '
-    + `valeur par défaut utilisée. ${REFUSED.fr}`);
-  assert.ok(allWhite(await canvasPixels(page)));
-  assert.equal(await page.isDisabled('#save'), true);
-  assert.match(await page.textContent('#description'), /^Aucune image/);
-
-  await page.selectOption('#language', 'en');
-  assert.match(await notice(page), new RegExp(`; default used\\. ${REFUSED.en}$`));
-  await page.click('#Button1');
-  assert.match(await notice(page), new RegExp(`${REFUSED.en}$`));
-
-  await page.focus('#TrackBar1');
-  await page.keyboard.press('ArrowRight');
-  await page.click('#Button1');
-  assert.equal(await notice(page), 'Link: noise ignored (malformed, out of range or not used in this mode); default used.');
-  assert.ok(!allWhite(await canvasPixels(page)));
-  assert.match(await page.textContent('#description'), /^Frame of 8 x 8 lenslets/);
-  assert.deepEqual(pageErrors, []);
-  await context.close();
-});

@@ -55,7 +55,7 @@ const EXPECTED = {
     explanation: 'A tilted wavefront moves ev',
     lastFrame: '1,000',
     rms: `RMS error: ${rms} rad`,
-    description: new RegExp('^Frame of 12 x 12 lenslets, noise 20, Tilt wavefront: '
+    description: new RegExp('^Frame of 12 x 12 lenslets, noise 20, Tilt mode: '
       + `spot displacements from -?\\d+ to -?\\d+ px, RMS error ${rms} rad\\.$`),
   }),
   es: (rms) => ({

@@ -44,8 +44,10 @@ test('every frame drawn by "Lancer Image" has a link that opens it again', async
       await page.keyboard.press('End');
       await page.focus('#amplitude');
       await page.keyboard.press('Home');
-    }, /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60$/],
-    [async () => page.selectOption('#language', 'en'), /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60&lang=en$/],
+    // A wavefront's next frame follows the one shown: its number counts.
+    }, /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60&frame=1$/],
+    [async () => page.selectOption('#language', 'en'),
+      /^#lenslets=64&noise=70&seed=\d+&wavefront=coma&amplitude=-60&frame=2&lang=en$/],
   ];
   for (const [setup, pattern] of cases) {
     await setup();

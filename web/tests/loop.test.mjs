@@ -48,22 +48,22 @@ test('"Lancer Image" steps the loop frame by frame to the frame its link opens',
   for (const loop of LOOPS) {
     const { page, context, errors } = await openPage(web.browser, web.site.url,
       { hash: hashOf({ ...loop, frame: 0 }) });
-    assert.ok(mirrorPixels(rgbOf(await canvasPixels(page))) > 0, `${loop.mode}: a mirror`);
+    assert.ok(mirrorPixels(rgbOf(await canvasPixels(page))) > 0, `${loop.wavefront}: a mirror`);
     for (let k = 1; k <= STEPS; ++k) {
       await page.click('#Button1');
-      await assertLoopFrame(page, { ...loop, frame: k }, `${loop.mode} frame ${k}`);
+      await assertLoopFrame(page, { ...loop, frame: k }, `${loop.wavefront} frame ${k}`);
     }
     const stepped = await canvasPixels(page);
     const linked = await openPage(web.browser, web.site.url,
       { hash: hashOf({ ...loop, frame: STEPS }) });
-    assert.ok((await canvasPixels(linked.page)).equals(stepped), `${loop.mode}: linked frame`);
+    assert.ok((await canvasPixels(linked.page)).equals(stepped), `${loop.wavefront}: linked frame`);
     await linked.context.close();
     assert.deepEqual(errors, []);
     await context.close();
   }
 });
 
-test('"Miroir à plat" goes back to frame 0 and clears the chart; a loop setting restarts it',
+test('"Miroir à plat" goes back to frame 0 and clears the chart; a new gain goes on',
   async () => {
     const loop = LOOPS[0];
     const { page, context } = await openPage(web.browser, web.site.url,
@@ -87,25 +87,31 @@ test('"Miroir à plat" goes back to frame 0 and clears the chart; a loop setting
     await page.click('#Button1');
     await page.click('#Button1');
     await assertLoopFrame(page, { ...loop, frame: 2 }, 'after the flat mirror');
-    // Each change of the loop's settings: frame 0 again, same seed.
+    // A new gain or a new delay goes on from the frame shown: that frame stays, the
+    // next one takes it, the chart keeps its frames, and the link holds the change.
     const changes = [
-      ['#gain', 'ArrowRight', { gain: loop.gain + (await moduleRules()).gainStep }, 'Gain : 0,55'],
-      ['#delay', 'End', { delay: 2 }, 'Retard : 2 images'],
+      ['#gain', 'ArrowRight', { gain: '0.50,3:0.55' }, 'Gain : 0,55'],
+      ['#delay', 'End', { delay: '1,4:2' }, 'Retard : 2 images'],
     ];
     let settings = loop;
+    let frame = 2;
     for (const [control, key, changed, label] of changes) {
       await page.focus(control);
       await page.keyboard.press(key);
-      settings = { ...settings, ...changed };
       assert.equal(await page.textContent(`${control}-label`), label);
-      await assertLoopFrame(page, { ...settings, frame: 0 }, label);
+      await assertLoopFrame(page, { ...settings, frame }, `${label}: the frame shown stays`);
+      settings = { ...settings, ...changed };
+      await page.click('#Button1');
+      frame += 1;
+      await assertLoopFrame(page, { ...settings, frame }, label);
     }
     // The exaggeration redraws the same frame and leaves the chart as it is.
     await page.click('#Button1');
     await page.focus('#exaggeration');
     await page.keyboard.press('End');
     assert.equal(await page.textContent('#exaggeration-label'), 'Exagération : x10');
-    await assertLoopFrame(page, { ...settings, exaggeration: 10, frame: 1 }, 'exaggeration');
+    await assertLoopFrame(page, { ...settings, exaggeration: 10, frame: frame + 1 },
+      'exaggeration');
     await context.close();
   });
 
@@ -168,7 +174,7 @@ test('the loop\'s settings go into the link and come back from it', async () => 
   await page.click('#copy');
   await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
   const hash = new URL(await page.evaluate(() => navigator.clipboard.readText())).hash;
-  assert.match(hash, /^#lenslets=3&noise=70&seed=\d+&wavefront=turbulence&d-over-r0=8&wind=4&loop=1&gain=0\.65&delay=2&exaggeration=4&frame=1$/);
+  assert.match(hash, /^#lenslets=3&noise=70&seed=\d+&wavefront=turbulence&d-over-r0=8&wind=4&exaggeration=4&loop=1&gain=0\.65&delay=2&frame=1$/);
   const shown = await canvasPixels(page);
   const again = await openPage(web.browser, web.site.url, { hash });
   assert.ok((await canvasPixels(again.page)).equals(shown));

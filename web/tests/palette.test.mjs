@@ -43,7 +43,7 @@ test('the palette menu redraws the frame in its colours, and the link carries it
     await page.click('#copy');
     await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
     assert.equal(new URL(await page.evaluate(() => navigator.clipboard.readText())).hash,
-      `${HASH}&palette=${palette.name}`);
+      HASH.replace('&frame=', `&palette=${palette.name}&frame=`));
   }
   // The next frame keeps the palette: its lenses, no classic aqua.
   await page.click('#Button1');

@@ -4,7 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { rulesOf } from '../page/core.js';
+import { coreOf, rulesOf } from '../page/core.js';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const webBuild = process.env.OMBRIX_WEB_BUILD ?? join(root, 'build-web');
@@ -19,4 +19,9 @@ export async function loadModule() {
 
 export async function moduleRules() {
   return rulesOf((await loadModule()).exports);
+}
+
+// A core of the built module, as the page makes its own (core.js), for node's tests.
+export async function moduleCore() {
+  return coreOf((await loadModule()).module);
 }

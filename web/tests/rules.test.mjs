@@ -1,7 +1,7 @@
 // The page, the exporter and the module agree on the rules: the page's controls
-// take their ranges, modes and texts from the module; each mode enables exactly
-// the settings its rule names, and ombrix-frame takes exactly those; a link is
-// read within exactly the module's ranges.
+// are made from the module's table of settings (ranges, steps, names); in each mode
+// the panel shows and enables exactly the settings that apply, and ombrix-frame
+// takes exactly those; a link is read within exactly the table's ranges.
 
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -16,81 +16,85 @@ before(async () => {
   rules = await moduleRules();
 });
 
-// The panel's settings, by their element's id (also their exporter option and
-// link key), and the rule's flag that enables them.
-const PANEL = [['amplitude', 'amplitude'], ['d-over-r0', 'turbulence'], ['wind', 'turbulence'],
-  ['period', 'period']];
-// The detector's sliders, by id, and their exporter option.
-const DETECTOR = [['photons', 'photons'], ['read-noise', 'read-noise'], ['spot', 'spot-factor']];
-const SLIDERS = { TrackBar1: 'lenslets', TrackBar2: 'noise', amplitude: 'amplitude',
-  'd-over-r0': 'd-over-r0', wind: 'wind', period: 'period', 'read-noise': 'read-noise',
-  spot: 'spot' };
+const row = (key) => rules.settings.find((r) => r.key === key);
 
-test('the controls start with the module\'s ranges, modes and French texts', async () => {
+test('the controls are made from the module\'s table of settings', async () => {
   const { page, context, errors } = await openPage(web.browser, web.site.url);
-  const sliders = await page.evaluate((ids) => ids.map((id) => {
-    const slider = document.getElementById(id);
-    return { low: Number(slider.min), high: Number(slider.max), initial: Number(slider.value) };
-  }), Object.keys(SLIDERS));
-  assert.deepEqual(sliders, Object.values(SLIDERS).map((key) => {
-    const { low, high, initial } = rules.ranges[key];
-    return { low, high, initial };
-  }));
+  const controls = await page.$$eval('[data-setting], #TrackBar1, #TrackBar2', (all) => all.map(
+    (c) => ({ key: c.dataset.setting ?? c.dataset.range, tag: c.tagName, type: c.type,
+      min: Number(c.min), max: Number(c.max), step: Number(c.step), value: c.value,
+      options: c.tagName === 'SELECT' ? [...c.options].map((o) => o.value) : null })));
+  assert.ok(controls.length >= 20, `${controls.length} controls`);
+  for (const control of controls) {
+    const setting = row(control.key);
+    assert.ok(setting, control.key);
+    if (control.tag === 'SELECT') {
+      assert.deepEqual(control.options, setting.names, control.key);
+    } else if (setting.kind === 'ladder') {
+      // The photon slider moves along the ladder, from its initial rung.
+      assert.deepEqual([control.min, control.max, control.step, Number(control.value)],
+        [0, rules.photonLadder.length - 1, 1, rules.photonLadder.indexOf(setting.initial)]);
+    } else if (control.type === 'range') {
+      assert.deepEqual([control.min, control.max, control.step],
+        [setting.low, setting.high, setting.step], control.key);
+    }
+  }
   const options = await page.$$eval('#mode option', (all) => all.map((o) => [o.value, o.textContent]));
   assert.deepEqual(options, rules.modes.map((mode) => [mode.name, mode.label]));
-  // The photon slider moves along the ladder, from its initial rung.
-  const photons = await page.$eval('#photons', (slider) => [slider.min, slider.max, slider.value]
-    .map(Number));
-  const ladder = rules.photonLadder;
-  assert.deepEqual(photons, [0, ladder.length - 1, ladder.indexOf(rules.ranges.photons.initial)]);
   assert.equal(await page.textContent('#photons-label'), 'Photons par image : 10\u202f000');
-  const sources = await page.$$eval('#source option', (all) => all.map((o) => o.value));
-  assert.deepEqual(sources, rules.noiseSources);
   assert.equal(await page.textContent('#explanation'), rules.modes[0].explanation);
   assert.deepEqual(errors, []);
   await context.close();
 });
 
-test('each mode: the panel enables what the rule names, the exporter takes the same', async (t) => {
+test('each mode: the panel shows what applies, the exporter takes the same', async (t) => {
   const { page, context, errors } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=5&seed=31', permissions: ['clipboard-read', 'clipboard-write'] });
-  const shown = (id) => page.evaluate((slider) => !document.getElementById(slider)
-    .closest('[hidden]'), id);
-  for (const [rule, source] of rules.modes.flatMap((mode) => rules.noiseSources
-    .map((name) => [mode, name]))) {
-    const label = `${rule.name} ${source}`;
+  await page.click('#calibration summary');
+  const panel = await page.$$eval('.panel [data-setting]', (all) => all
+    .map((c) => c.dataset.setting).filter((key) => !['wavefront', 'source', 'loop'].includes(key)));
+  for (const [rule, source, loop] of rules.modes.flatMap((mode) => rules.noiseSources
+    .flatMap((name) => [[mode, name, false], [mode, name, true]]))) {
+    const label = `${rule.name} ${source}${loop ? ' loop' : ''}`;
     await page.selectOption('#mode', rule.name);
-    // The source is chosen only where the mode has a wavefront.
+    // The source and the loop are chosen only where the mode has a wavefront.
     assert.equal(await page.isEnabled('#source'), rule.wavefront, label);
-    await page.selectOption('#source', source, { force: true });
-    const enabled = await page.evaluate((ids) => ids.map((id) => !document.getElementById(id)
-      .disabled), PANEL.map(([id]) => id));
-    assert.deepEqual(enabled, PANEL.map(([, uses]) => rule[uses]), label);
-    assert.equal(await page.textContent('#explanation'), rule.explanation, label);
-    // The detector's settings show, and the noise gives way, with the photons in a
-    // mode with a wavefront.
-    const detector = rule.wavefront && source === 'photons';
-    const showing = [];
-    for (const [id] of DETECTOR) {
-      showing.push(await shown(id));
+    assert.equal(await page.isEnabled('#loop'), rule.wavefront, label);
+    if (rule.wavefront) {
+      await page.selectOption('#source', source);
+      await page.setChecked('#loop', loop);
+      if (loop) {
+        await page.selectOption('#reconstructor', 'measured');
+      }
     }
-    assert.deepEqual(showing, DETECTOR.map(() => detector), label);
+    const usable = await page.evaluate((keys) => keys.map((key) => {
+      const control = document.querySelector(`[data-setting="${key}"]`);
+      return !control.disabled && control.checkVisibility();
+    }), panel);
+    assert.equal(await page.textContent('#explanation'), rule.explanation, label);
+    const detector = rule.wavefront && source === 'photons';
     assert.equal(await page.isEnabled('#TrackBar2'), !detector, label);
     if (!process.env.OMBRIX_FRAME) {
       t.diagnostic(`${label}: no OMBRIX_FRAME, the exporter is not checked`);
       continue;
     }
-    const statuses = PANEL.map(([key]) => exporterStatus(['--wavefront', rule.name, '--seed', 1,
-      `--${key}`, rules.ranges[key].initial]));
-    assert.deepEqual(statuses, enabled.map((on) => (on ? 0 : 2)), label);
-    const chosen = ['--noise-source', source];
-    const detectorStatuses = DETECTOR.map(([key, option]) => exporterStatus(['--wavefront',
-      rule.name, '--seed', 1, ...chosen, `--${option}`, rules.ranges[key].initial]));
-    assert.deepEqual(detectorStatuses, DETECTOR.map(() => (detector ? 0 : 2)), label);
+    // The command line says what the panel chose; each setting's option is then taken
+    // exactly where the panel offers it.
+    const context = ['--wavefront', rule.name, '--seed', 1, ...(rule.wavefront
+      ? ['--noise-source', source, ...(loop ? ['--loop', '--reconstructor', 'measured'] : [])] : [])];
+    const statuses = panel.map((key) => {
+      const setting = row(key);
+      const value = setting.names ? setting.names.at(-1)
+        : setting.kind === 'hundredths' ? (setting.initial / 100).toFixed(2) : setting.initial;
+      const at = context.indexOf(`--${setting.option}`);
+      const others = at < 0 ? context : [...context.slice(0, at), ...context.slice(at + 2)];
+      return exporterStatus([...others, `--${setting.option}`, value]);
+    });
+    assert.deepEqual(Object.fromEntries(panel.map((key, i) => [key, statuses[i]])), Object.fromEntries(panel.map((key, i) => [key, usable[i] ? 0 : 2])),
+      `${label}: ${panel.map((key, i) => `${key} ${usable[i]}`).join(', ')}`);
     // The page's own link, given to the exporter as options, is the frame on screen.
     const hash = await copiedHash(page);
-    const expected = nativePixels(frameOf(hash));
-    assert.equal(differingPixels(rgbOf(await canvasPixels(page)), expected), 0, hash);
+    assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(hash)), 0, hash);
   }
   assert.deepEqual(errors, []);
   await context.close();
@@ -103,17 +107,6 @@ async function copiedHash(page) {
   return new URL(await page.evaluate(() => navigator.clipboard.readText())).hash;
 }
 
-// A link's frame in the terms of nativePixels.
-function frameOf(hash) {
-  const link = new URLSearchParams(hash.slice(1));
-  const number = (key) => (link.has(key) ? Number(link.get(key)) : undefined);
-  return { mode: link.get('wavefront') ?? rules.modes[0].name, lenslets: number('lenslets'),
-    noise: number('noise'), seed: number('seed'), amplitude: number('amplitude'),
-    'd-over-r0': number('d-over-r0'), wind: number('wind'), period: number('period'),
-    frame: number('frame'), source: link.get('source') ?? undefined, photons: number('photons'),
-    'read-noise': number('read-noise'), spot: number('spot') };
-}
-
 // The notice after opening `hash` on the page already open, once the link is read.
 async function noticeFor(page, hash) {
   await page.evaluate((next) => {
@@ -124,33 +117,41 @@ async function noticeFor(page, hash) {
   return page.textContent('#notice');
 }
 
-test('a link is read within exactly the module\'s ranges', async () => {
+// Each setting with what it needs in a link to apply.
+const DETECTOR = 'wavefront=flat&source=photons&';
+const LOOP = 'wavefront=tilt&loop=1&';
+const SCOPES = { lenslets: '', noise: '', seed: '', frame: '', amplitude: 'wavefront=tilt&',
+  'd-over-r0': 'wavefront=turbulence&', wind: 'wavefront=turbulence&',
+  period: 'wavefront=sinusoid&', phase: 'wavefront=sinusoid&', photons: DETECTOR,
+  'read-noise': DETECTOR, spot: DETECTOR, window: DETECTOR, exaggeration: 'wavefront=tilt&',
+  gain: LOOP, delay: LOOP, misregistration: 'wavefront=tilt&', push: 'wavefront=tilt&',
+  modes: `${LOOP}reconstructor=measured&` };
+
+test('a link is read within exactly the table\'s ranges', async () => {
   const { page, context, errors } = await openPage(web.browser, web.site.url);
-  // Each key with what it needs to apply.
-  const detector = 'wavefront=flat&source=photons&';
-  const keys = [['lenslets'], ['noise'], ['seed'], ['amplitude', 'wavefront=tilt&'],
-    ['d-over-r0', 'wavefront=turbulence&'], ['wind', 'wavefront=turbulence&'], ['frame'], ['period', 'wavefront=sinusoid&'], ['photons', detector], ['read-noise', detector],
-    ['spot', detector]];
-  // The photon slider stands at a rung of the ladder.
-  const valueOf = (key, value) => (key === 'photons' ? rules.photonLadder[value] : value);
-  for (const [key, context = ''] of keys) {
-    const { low, high } = rules.ranges[key];
-    const id = key === 'photons' ? key : Object.keys(SLIDERS).find((s) => SLIDERS[s] === key);
+  const spelled = (setting, value) => (setting.kind === 'hundredths'
+    ? `${value < 0 ? '-' : ''}${(Math.abs(value) / 100).toFixed(2)}` : String(value));
+  for (const [key, scope] of Object.entries(SCOPES)) {
+    const setting = row(key);
+    const { low, high, step } = setting;
     // Off the ladder, photons are refused within the range too.
-    const off = key === 'photons' ? [[low * 3, false]] : [];
-    for (const [value, taken] of [[low, true], [high, true], [low - 1, false], [high + 1, false],
-      ...off]) {
-      const hash = key === 'seed' ? `#seed=${value}` : `#seed=1&${context}${key}=${value}`;
+    const off = setting.kind === 'ladder' ? [[low * 3, false]] : [];
+    for (const [value, taken] of [[low, true], [high, true], [low - step, false],
+      [high + step, false], ...off]) {
+      const hash = key === 'seed' ? `#seed=${spelled(setting, value)}`
+        : `#seed=1&${scope}${key}=${spelled(setting, value)}`;
       const notice = await noticeFor(page, hash);
       assert.equal(notice, taken ? '' : `Lien : ${key} ignoré (valeur mal formée, hors limites ou sans objet dans ce mode) ;`
         + ' valeur par défaut utilisée.', hash);
-      if (id) {
-        const shown = valueOf(key, Number(await page.$eval(`#${id}`, (slider) => slider.value)));
-        assert.equal(shown, taken ? value : rules.ranges[key].initial, hash);
+      const control = await page.$(`[data-setting="${key}"]`);
+      if (control) {
+        const shown = Number(await control.evaluate((c) => c.value));
+        const expected = taken ? value : setting.initial;
+        assert.equal(setting.kind === 'ladder' ? rules.photonLadder[shown] : shown, expected, hash);
       }
     }
   }
-  const { low, high } = rules.ranges.displacements;
+  const { low, high } = row('displacements');
   for (const [list, taken] of [[`${low},${high},0`, true], [`${low - 1},0,0`, false],
     [`0,${high + 1},0`, false]]) {
     const notice = await noticeFor(page, `#lenslets=3&displacements=${list}`);

@@ -311,11 +311,15 @@ test('the focus ring of "Lancer Image" shows whole, over its neighbour', async (
 test('the full-screen button puts the whole page on the screen and back', async () => {
   const { page, context } = await open('#seed=1');
   assert.equal(await page.isVisible('#full-screen'), true);
+  // The button hears of the change in the browser's fullscreenchange event, which
+  // comes after document.fullscreenElement has changed.
+  const pressed = (value) => page.waitForFunction((v) => document.getElementById('full-screen')
+    .getAttribute('aria-pressed') === v, value);
   await page.click('#full-screen');
   await page.waitForFunction(() => document.fullscreenElement === document.documentElement);
-  assert.equal(await page.getAttribute('#full-screen', 'aria-pressed'), 'true');
+  await pressed('true');
   await page.click('#full-screen');
   await page.waitForFunction(() => document.fullscreenElement === null);
-  assert.equal(await page.getAttribute('#full-screen', 'aria-pressed'), 'false');
+  await pressed('false');
   await context.close();
 });
