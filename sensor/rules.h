@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
 
 namespace sensor {
@@ -75,11 +74,10 @@ inline constexpr std::int32_t kStroke = 120;
 
 // Every range above, in the order a reader would list them.
 inline constexpr std::array kAllRanges = {
-    kLensletRange,         kNoiseRange,        kSeedRange,   kDisplacementRange,
-    kAmplitudeRange,       kDOverR0Range,      kWindRange,   kFrameRange,
-    kAnimationRange,       kGainRange,         kDelayRange,  kExaggerationRange,
-    kPeriodRange,          kPhaseRange,        kPhotonRange, kReadNoiseRange,
-    kSpotFactorRange,      kWindowRange,       kMisregistrationRange, kPushRange,
+    kLensletRange,   kNoiseRange,        kSeedRange,   kDisplacementRange,    kAmplitudeRange,
+    kDOverR0Range,   kWindRange,         kFrameRange,  kAnimationRange,       kGainRange,
+    kDelayRange,     kExaggerationRange, kPeriodRange, kPhaseRange,           kPhotonRange,
+    kReadNoiseRange, kSpotFactorRange,   kWindowRange, kMisregistrationRange, kPushRange,
     kModesRange};
 
 // Where a spot's displacement noise comes from: the uniform pick of the random
@@ -159,17 +157,5 @@ inline constexpr std::array kModeRules = {
 constexpr const ModeRule& modeRule(WavefrontMode mode) {
     return kModeRules[static_cast<std::size_t>(mode)];
 }
-
-// The ranges and the modes (with their French labels and explanations) as one
-// JSON object, for the page: {"ranges": {"lenslets": {"low": 3, "high": 64,
-// "initial": 3}, ...}, "gainStep": 5, "misregistrationStep": 5, "photonLadder": [10,
-// 20, ...], "noiseSources": ["uniform", "photons"], "reconstructors": ["ideal",
-// "measured"], "modes": [{"name": "random", "label": "Aléatoire",
-// "explanation": "...", "amplitude": false, "turbulence": false}, ...], "palettes":
-// [{"name": "classic", "label": "Classique", "field": "#000000", "traces":
-// {"incoming": ..., "residual": ...}, "marks": {"bars": ..., "reference": ...,
-// "trueCentre": ..., "centroid": ...}, "key": [{"name": "lenslets", "label":
-// "Microlentilles", "mark": "area", "colour": "#00ffff"}, ...]}, ...]}.
-std::string rulesJson();
 
 }  // namespace sensor

@@ -12,6 +12,7 @@
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/rules.h"
+#include "sensor/rules_json.h"
 #include "sensor/strip_chart.h"
 
 #define OMBRIX_EXPORT(name) __attribute__((export_name(#name)))

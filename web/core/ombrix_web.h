@@ -11,8 +11,9 @@ extern "C" {
 #endif
 
 // Every setting's range and starting value and the wavefront modes, as the JSON
-// of sensor::rulesJson(): UTF-8, NUL-terminated, ombrix_rules_length() bytes
-// before the NUL. The page sets up its controls and checks its links with it.
+// of sensor::rulesJson() (sensor/rules_json.h): UTF-8, NUL-terminated,
+// ombrix_rules_length() bytes before the NUL. The page sets up its controls and
+// checks its links with it.
 const char* ombrix_rules(void);
 int32_t ombrix_rules_length(void);
 

@@ -1,4 +1,4 @@
-#include "sensor/rules.h"
+#include "sensor/rules_json.h"
 
 #include "sensor/description.h"
 #include "sensor/detector_plot.h"
