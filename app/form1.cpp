@@ -17,7 +17,6 @@
 #include <algorithm>
 
 #include "app/application.h"
-#include "app/frame_description.h"
 #include "app/image_file.h"
 #include "app/language.h"
 #include "app/picture.h"
@@ -25,7 +24,9 @@
 #include "app/timer.h"
 #include "app/wavefront_window.h"
 #include "exporter/frame_command.h"
+#include "sensor/description.h"
 #include "sensor/frame.h"
+#include "sensor/texts.h"
 #include "ui_form1.h"
 
 namespace app {
@@ -176,16 +177,17 @@ void TForm1::retranslate() {
     showZoomChoices();
     PaletteMenu->setTitle(tr("Palette"));
     for (QAction* action : PaletteActions->actions()) {
-        action->setText(paletteLabelText(static_cast<sensor::Palette>(action->data().toInt())));
+        action->setText(coreText(sensor::paletteLabel(
+            static_cast<sensor::Palette>(action->data().toInt()), currentLanguage())));
     }
     LanguageMenu->setTitle(tr("Langue"));
-    const QString code = languageCode(currentLanguage());
+    const QString code = coreText(sensor::languageCode(currentLanguage()));
     for (QAction* action : LanguageActions->actions()) {
         action->setChecked(action->data().toString() == code);
     }
     Image1->setAccessibleName(tr("Image du capteur"));
     Image1->setAccessibleDescription(
-        drawn_ ? describeFrame(frame_)
+        drawn_ ? coreText(sensor::describeFrame(frame_, currentLanguage()))
                : tr("Aucune image pour l'instant : cliquez sur Lancer Image."));
     tellAnimationState();
     showInToolWindow();
@@ -250,7 +252,7 @@ void TForm1::DrawFrame(bool record) {
     if (record) {
         chart_.add(frame_);
     }
-    Image1->setAccessibleDescription(describeFrame(frame_));
+    Image1->setAccessibleDescription(coreText(sensor::describeFrame(frame_, currentLanguage())));
     showInToolWindow();
 }
 
