@@ -8,6 +8,7 @@
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
+#include "sensor/description.h"
 #include "sensor/detector_plot.h"
 #include "sensor/frame.h"
 #include "sensor/frame_numbers.h"
@@ -56,6 +57,22 @@ const std::string& rules() {
 
 bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
     return value >= low && value <= high;
+}
+
+// The text ombrix_texts or ombrix_description made last, for ombrix_text_length.
+std::string& lastText() {
+    static std::string text;
+    return text;
+}
+
+// Sets the last text to `make(language)`, or to nothing for an unknown language.
+template <typename Make>
+const char* madeText(std::int32_t language, Make make) {
+    std::string& text = lastText();
+    text = within(language, 0, static_cast<std::int64_t>(sensor::kLanguageRules.size()) - 1)
+               ? make(static_cast<sensor::Language>(language))
+               : std::string();
+    return text.c_str();
 }
 
 bool validRequest(std::int32_t lenslets, std::int32_t noise, std::int32_t mode,
@@ -132,6 +149,20 @@ OMBRIX_EXPORT(ombrix_rules) const char* ombrix_rules() {
 
 OMBRIX_EXPORT(ombrix_rules_length) std::int32_t ombrix_rules_length() {
     return static_cast<std::int32_t>(rules().size());
+}
+
+OMBRIX_EXPORT(ombrix_texts) const char* ombrix_texts(std::int32_t language) {
+    return madeText(language, sensor::textsJson);
+}
+
+OMBRIX_EXPORT(ombrix_description) const char* ombrix_description(std::int32_t language) {
+    return madeText(language, [](sensor::Language known) {
+        return sensor::describeFrame(state().numbers, known);
+    });
+}
+
+OMBRIX_EXPORT(ombrix_text_length) std::int32_t ombrix_text_length() {
+    return static_cast<std::int32_t>(lastText().size());
 }
 
 OMBRIX_EXPORT(ombrix_displacement_buffer) std::int32_t* ombrix_displacement_buffer() {

@@ -17,6 +17,17 @@ extern "C" {
 const char* ombrix_rules(void);
 int32_t ombrix_rules_length(void);
 
+// The core's texts in a language, `language` an index of the rules' "languages"
+// (sensor::kLanguageRules): ombrix_texts the JSON of sensor::textsJson (the modes'
+// labels and explanations, the palettes' labels, the colour key's), and
+// ombrix_description the last frame's sentence (sensor::describeFrame), empty
+// before any frame. UTF-8, NUL-terminated, ombrix_text_length() bytes before the
+// NUL; each call's text lasts until the next call of either. An unknown language
+// gives an empty text.
+const char* ombrix_texts(int32_t language);
+const char* ombrix_description(int32_t language);
+int32_t ombrix_text_length(void);
+
 // Room for one displacement per lenslet (64 values), for ombrix_draw to read.
 int32_t* ombrix_displacement_buffer(void);
 

@@ -32,17 +32,37 @@ export function drawOrder(core, { request, chart, plotLenslet }) {
 }
 
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
-// {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
-// turbulence, wavefront, period, exaggeration}, ...], gainStep: the step of the
-// gain's hundredths, photonLadder: the photon counts a detector takes,
-// noiseSources: their names, palettes: [{name, label, field, traces: {incoming,
-// residual}, marks: {bars, reference, trueCentre, centroid}, key: [{name, label,
-// mark, colour}, ...]}, ...], every colour as CSS}.
+// {low, high, initial}, ...}, modes: [{name, amplitude, turbulence, wavefront,
+// period, exaggeration}, ...], gainStep: the step of the gain's hundredths,
+// photonLadder: the photon counts a detector takes, noiseSources: their names,
+// palettes: [{name, field, traces: {incoming, residual}, marks: {bars, reference,
+// trueCentre, centroid}, key: [{name, mark, colour}, ...]}, ...], every colour as
+// CSS, languages: the codes of the languages the core speaks}.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
-  const bytes = new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_rules_length());
-  return JSON.parse(new TextDecoder().decode(bytes));
+  return JSON.parse(textAt(exports, pointer, exports.ombrix_rules_length()));
+}
+
+function textAt(exports, pointer, length) {
+  return new TextDecoder().decode(new Uint8Array(exports.memory.buffer, pointer, length));
+}
+
+// A text of the core in each of its languages: {fr: ..., en: ..., es: ...}, from
+// `call(language)` (ombrix_texts or ombrix_description).
+function inEveryLanguage(exports, languages, call) {
+  return Object.fromEntries(languages.map((code, index) => {
+    const pointer = call(index);
+    return [code, textAt(exports, pointer, exports.ombrix_text_length())];
+  }));
+}
+
+// The core's texts the page shows, in each language (sensor::textsJson): {fr:
+// {modes: {random: {label, explanation}, ...}, palettes: {classic: label, ...},
+// keys: {lenslets: label, ...}}, en: ..., es: ...}.
+export function textsOf(exports, rules) {
+  const texts = inEveryLanguage(exports, rules.languages, exports.ombrix_texts);
+  return Object.fromEntries(Object.entries(texts).map(([code, json]) => [code, JSON.parse(json)]));
 }
 
 // What a frame does to the strip chart (the module's OMBRIX_CHART_*).
@@ -55,6 +75,7 @@ class Core {
   constructor(exports) {
     this.wasm = exports;
     this.rules = rulesOf(exports);
+    this.texts = textsOf(exports, this.rules);
     this.maxLenslets = this.rules.ranges.lenslets.high;
   }
 
@@ -130,7 +151,8 @@ class Core {
     return new ImageData(bytes, width, height);
   }
 
-  // The figures are null where they do not apply (NaN from the module).
+  // The figures are null where they do not apply (NaN from the module);
+  // descriptions are the frame's sentence in each language, {fr, en, es}.
   numbers() {
     const wasm = this.wasm;
     const displacements = [];
@@ -149,6 +171,7 @@ class Core {
       clamped: wasm.ombrix_clamped(),
       outOfWindow: wasm.ombrix_out_of_window(),
       photonsPerLenslet: figure(wasm.ombrix_photons_per_lenslet()),
+      descriptions: inEveryLanguage(wasm, this.rules.languages, wasm.ombrix_description),
     };
   }
 }

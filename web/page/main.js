@@ -8,7 +8,7 @@ import { detectorReads, linkFor, linkLanguage, modeRule, parseLink, shownKeys } 
 import { keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
 import { sameRun } from './reach.js';
 import { drawTicks, followPointer, stepLikeDesktop } from './slider.js';
-import { LANGUAGES, TEXTS, spotsText } from './texts.js';
+import { LANGUAGES, TEXTS } from './texts.js';
 
 const ANIMATION_MS = 250;
 // Long enough to be read, short enough that the notice never tells of a past copy.
@@ -77,22 +77,9 @@ function say(newMessage) {
   showNotice();
 }
 
-// The French label and explanation are the core's; other languages translate them.
-function modeLabel(name) {
-  const t = text();
-  return t.modes?.[name] ?? modeRule(core.rules, name).label;
-}
-
-// Likewise the palettes' names and what the colours of the key mark.
-function paletteLabel({ name, label }) {
-  const t = text();
-  return t.palettes?.[name] ?? label;
-}
-
-function keyLabel({ name, label }) {
-  const t = text();
-  return t.keys?.[name] ?? label;
-}
+// The core's own texts in the page's language: the modes' labels and
+// explanations, the palettes' labels, the colour key's.
+const coreTexts = () => core.texts[lang];
 
 function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
@@ -356,8 +343,8 @@ function describe() {
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
   // Counted in every mode with a wavefront, whatever the noise source.
   ui.outOfWindow.textContent = numbers?.rmsError != null ? t.outOfWindow(numbers.outOfWindow) : '';
-  ui.description.textContent = current ? t.describe({ ...current, ...numbers,
-    label: modeLabel(current.mode), spots: spotsText(lang, numbers.displacements) })
+  // The core's sentence, as the window says it.
+  ui.description.textContent = current ? numbers.descriptions[lang]
     : (core && !pending ? t.noFrame : '');
 }
 
@@ -402,8 +389,7 @@ function showPanel() {
   ui.amplitude.disabled = !rule?.amplitude;
   ui.dOverR0.disabled = !rule?.turbulence;
   ui.wind.disabled = !rule?.turbulence;
-  const t = text();
-  ui.explanation.textContent = rule ? (t.explanations?.[rule.name] ?? rule.explanation) : '';
+  ui.explanation.textContent = rule ? coreTexts().modes[rule.name].explanation : '';
   ui.exaggeration.disabled = !rule?.wavefront;
   ui.loop.disabled = !rule?.wavefront;
   ui.newScreen.disabled = !rule?.wavefront;
@@ -432,16 +418,16 @@ function showMenus() {
     return;
   }
   for (const option of ui.mode.options) {
-    option.textContent = modeLabel(option.value);
+    option.textContent = coreTexts().modes[option.value].label;
   }
   for (const option of ui.source.options) {
     option.textContent = t.sources[option.value];
   }
   for (const option of ui.palette.options) {
-    option.textContent = paletteLabel(paletteRule(option.value));
+    option.textContent = coreTexts().palettes[option.value];
   }
   for (const [item, entry] of keyItems()) {
-    item.textContent = keyLabel(entry);
+    item.textContent = coreTexts().keys[entry.name];
   }
 }
 
@@ -700,8 +686,9 @@ function setUpControls(rules) {
   Object.assign(ui.photons, { min: 0, max: ladder.length - 1,
     value: ladder.indexOf(rules.ranges.photons.initial) });
   ui.source.replaceChildren(...rules.noiseSources.map((name) => new Option(name, name)));
-  ui.mode.replaceChildren(...rules.modes.map((mode) => new Option(mode.label, mode.name)));
-  ui.palette.replaceChildren(...rules.palettes.map((palette) => new Option(palette.label, palette.name)));
+  // Their texts in the page's language come after (showMenus).
+  ui.mode.replaceChildren(...rules.modes.map((mode) => new Option(mode.name, mode.name)));
+  ui.palette.replaceChildren(...rules.palettes.map((palette) => new Option(palette.name, palette.name)));
   ui.colourKey.replaceChildren(...rules.palettes[0].key.map(({ name, mark }) => {
     const item = document.createElement('li');
     Object.assign(item.dataset, { key: name, swatch: mark });

@@ -251,7 +251,7 @@ test('a frame the core refuses: a notice in the page\'s language, cleared by the
   await page.click('#Button1');
   assert.equal(await notice(page), 'Link: noise ignored (malformed, out of range or not used in this mode); default used.');
   assert.ok(!allWhite(await canvasPixels(page)));
-  assert.match(await page.textContent('#description'), /^Frame of 8 x 8 lenslets/);
+  assert.match(await page.textContent('#description'), /^8 lenslets, /);
   assert.deepEqual(pageErrors, []);
   await context.close();
 });

@@ -92,6 +92,12 @@ export function nativePixels(frame) {
   }
 }
 
+// The frame's sentence in language `lang` as the window says it (the core's,
+// natively).
+export function nativeDescription(frame, lang) {
+  return execFileSync(tool, [caseLine(frame), '--describe', lang], { encoding: 'utf8' });
+}
+
 // The strip chart of frames 0 to frame.frame, each added in turn, drawn at
 // width x height: RGB samples, top row first.
 export function nativeChart(frame, width, height) {

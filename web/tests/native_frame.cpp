@@ -5,8 +5,10 @@
 // Usage: web_native_frame "MODE N P seed=S|displacements=d1,...,dN [amplitude=A]
 //        [d-over-r0=X] [wind=W] [frame=K] [exaggeration=E] [loop=1 gain=G delay=L]"
 //        OUTPUT.ppm [--chart WIDTH HEIGHT]
+//        web_native_frame CASE --describe LANG
 // G is in hundredths. With --chart the output is the strip chart of frames 0 to K,
-// each added in turn as the page adds the frames it steps through.
+// each added in turn as the page adds the frames it steps through. --describe
+// prints the frame's sentence in language LANG (fr, en, es), as the window says it.
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -14,6 +16,7 @@
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
+#include "sensor/description.h"
 #include "sensor/frame.h"
 #include "sensor/strip_chart.h"
 #include "tools/frame_case.h"
@@ -68,8 +71,12 @@ bool writePpm(const raster::Raster& raster, const char* path) {
 
 int main(int argc, char** argv) {
     const bool chart = argc == 6 && std::string(argv[3]) == "--chart";
-    if (argc != 3 && !chart) {
-        std::fprintf(stderr, "usage: web_native_frame CASE OUTPUT.ppm [--chart WIDTH HEIGHT]\n");
+    const bool describe = argc == 4 && std::string(argv[2]) == "--describe";
+    const auto language = describe ? sensor::languageFromCode(argv[3]) : std::nullopt;
+    if ((argc != 3 && !chart && !describe) || (describe && !language)) {
+        std::fprintf(stderr,
+                     "usage: web_native_frame CASE OUTPUT.ppm [--chart WIDTH HEIGHT]\n"
+                     "       web_native_frame CASE --describe fr|en|es\n");
         return 2;
     }
     sensor::FrameRequest loop;
@@ -82,6 +89,10 @@ int main(int argc, char** argv) {
     request->loop = loop.loop;
     request->exaggeration = loop.exaggeration;
     sensor::FrameMaker maker;
+    if (describe) {
+        std::fputs(sensor::describeFrame(maker.make(*request), *language).c_str(), stdout);
+        return 0;
+    }
     if (!chart) {
         raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
         raster::RasterCanvas canvas(raster);

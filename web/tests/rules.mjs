@@ -4,7 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { rulesOf } from '../page/core.js';
+import { rulesOf, textsOf } from '../page/core.js';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const webBuild = process.env.OMBRIX_WEB_BUILD ?? join(root, 'build-web');
@@ -19,4 +19,11 @@ export async function loadModule() {
 
 export async function moduleRules() {
   return rulesOf((await loadModule()).exports);
+}
+
+// The core's texts in each language, as the page reads them: {fr: {modes, palettes,
+// keys}, en: ..., es: ...}.
+export async function moduleTexts() {
+  const { exports } = await loadModule();
+  return textsOf(exports, rulesOf(exports));
 }

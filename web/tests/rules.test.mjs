@@ -8,12 +8,14 @@ import assert from 'node:assert/strict';
 import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { exporterStatus, nativePixels } from './native.mjs';
-import { moduleRules } from './rules.mjs';
+import { moduleRules, moduleTexts } from './rules.mjs';
 
 const web = sharedBrowserAndSite();
 let rules;
+let french;  // the core's texts in French
 before(async () => {
   rules = await moduleRules();
+  french = (await moduleTexts()).fr;
 });
 
 // The panel's settings, by their element's id (also their exporter option and
@@ -37,7 +39,7 @@ test('the controls start with the module\'s ranges, modes and French texts', asy
     return { low, high, initial };
   }));
   const options = await page.$$eval('#mode option', (all) => all.map((o) => [o.value, o.textContent]));
-  assert.deepEqual(options, rules.modes.map((mode) => [mode.name, mode.label]));
+  assert.deepEqual(options, rules.modes.map(({ name }) => [name, french.modes[name].label]));
   // The photon slider moves along the ladder, from its initial rung.
   const photons = await page.$eval('#photons', (slider) => [slider.min, slider.max, slider.value]
     .map(Number));
@@ -46,7 +48,8 @@ test('the controls start with the module\'s ranges, modes and French texts', asy
   assert.equal(await page.textContent('#photons-label'), 'Photons par image : 10\u202f000');
   const sources = await page.$$eval('#source option', (all) => all.map((o) => o.value));
   assert.deepEqual(sources, rules.noiseSources);
-  assert.equal(await page.textContent('#explanation'), rules.modes[0].explanation);
+  assert.equal(await page.textContent('#explanation'),
+    french.modes[rules.modes[0].name].explanation);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -66,7 +69,8 @@ test('each mode: the panel enables what the rule names, the exporter takes the s
     const enabled = await page.evaluate((ids) => ids.map((id) => !document.getElementById(id)
       .disabled), PANEL.map(([id]) => id));
     assert.deepEqual(enabled, PANEL.map(([, uses]) => rule[uses]), label);
-    assert.equal(await page.textContent('#explanation'), rule.explanation, label);
+    assert.equal(await page.textContent('#explanation'), french.modes[rule.name].explanation,
+      label);
     // The detector's settings show, and the noise gives way, with the photons in a
     // mode with a wavefront.
     const detector = rule.wavefront && source === 'photons';
