@@ -32,8 +32,16 @@ TEST(CoreCatalogs, EveryLanguageButFrenchHasOneCatalogAndEveryCatalogALanguage) 
         EXPECT_NE(embedded.code, "fr") << "French is the source";
         codes.push_back(embedded.code);
     }
+    std::vector<std::string_view> translated;
+    for (const LanguageRule& language : kLanguageRules) {
+        if (language.language != Language::French) {
+            translated.push_back(language.code);
+        }
+    }
     std::sort(codes.begin(), codes.end());
-    EXPECT_EQ(codes, (std::vector<std::string_view>{"en", "es"}));
+    std::sort(translated.begin(), translated.end());
+    EXPECT_EQ(codes, translated);
+    EXPECT_EQ(codes.size(), 2u) << "English and Spanish";
     EXPECT_TRUE(catalog(Language::French).empty());
 }
 
