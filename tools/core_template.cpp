@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     std::fprintf(
         out,
         "# The core's texts: the modes, the palettes, the colour key and the frame's "
-        "sentence.\n"
-        "# Made by ombrix_core_template (tools/core_template.cpp) from the core; not edited.\n"
+        "sentence;\n"
+        "# the template of the catalogs in sensor/translations (docs/translating.md).\n"
         "msgid \"\"\n"
         "msgstr \"\"\n"
         "\"Project-Id-Version: ombrix\\n\"\n"
