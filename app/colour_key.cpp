@@ -5,7 +5,8 @@
 #include <QLabel>
 #include <QPainter>
 
-#include "app/frame_description.h"
+#include "app/language.h"
+#include "sensor/texts.h"
 
 namespace app {
 
@@ -114,7 +115,7 @@ void ColourKey::changeEvent(QEvent* event) {
 void ColourKey::retranslate() {
     title_->setText(tr("Couleurs de l'image :"));
     for (std::size_t i = 0; i < names_.size(); ++i) {
-        names_[i]->setText(keyLabelText(sensor::kColourKey[i]));
+        names_[i]->setText(coreText(sensor::keyLabel(sensor::kColourKey[i], currentLanguage())));
     }
 }
 

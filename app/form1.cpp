@@ -17,15 +17,17 @@
 #include <algorithm>
 
 #include "app/application.h"
-#include "app/frame_description.h"
 #include "app/image_file.h"
 #include "app/language.h"
 #include "app/picture.h"
 #include "app/screen_fit.h"
 #include "app/timer.h"
 #include "app/wavefront_window.h"
+#include "sensor/description.h"
 #include "sensor/frame.h"
+#include "sensor/rejection.h"
 #include "sensor/setting_words.h"
+#include "sensor/texts.h"
 #include "ui_form1.h"
 
 namespace app {
@@ -176,16 +178,17 @@ void TForm1::retranslate() {
     showZoomChoices();
     PaletteMenu->setTitle(tr("Palette"));
     for (QAction* action : PaletteActions->actions()) {
-        action->setText(paletteLabelText(static_cast<sensor::Palette>(action->data().toInt())));
+        action->setText(coreText(sensor::paletteLabel(
+            static_cast<sensor::Palette>(action->data().toInt()), currentLanguage())));
     }
     LanguageMenu->setTitle(tr("Langue"));
-    const QString code = languageCode(currentLanguage());
+    const QString code = coreText(sensor::languageCode(currentLanguage()));
     for (QAction* action : LanguageActions->actions()) {
         action->setChecked(action->data().toString() == code);
     }
     Image1->setAccessibleName(tr("Image du capteur"));
     Image1->setAccessibleDescription(
-        run_.shown() ? describeFrame(run_.frame())
+        run_.shown() ? frameDescription()
                      : tr("Aucune image pour l'instant : cliquez sur Lancer Image."));
     tellAnimationState();
     showInToolWindow();
@@ -204,8 +207,13 @@ void TForm1::DrawFrame() {
     InitGraph();
     LimPupille();
     DessinLentille();
-    Image1->setAccessibleDescription(describeFrame(run_.frame()));
+    Image1->setAccessibleDescription(frameDescription());
     showInToolWindow();
+}
+
+QString TForm1::frameDescription() const {
+    return coreText(sensor::describeFrame(run_.frame(), currentLanguage(),
+                                          sensor::measuredRejection(run_.history())));
 }
 
 void TForm1::showInToolWindow() {

@@ -143,6 +143,8 @@ private:
     // The run's frame on the picture, in the tool window and for assistive technology.
     void DrawFrame();
     void showInToolWindow();
+    // The frame on screen in one sentence, the core's, in the window's language.
+    QString frameDescription() const;
     QImage pictureToKeep() const;
     void makeMenu();
     void makeShortcuts();

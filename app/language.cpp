@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#include "sensor/description.h"
+#include "sensor/number_text.h"
 
 namespace app {
 
@@ -46,22 +46,18 @@ QTranslator* install(const QString& name, const QString& directory) {
 }  // namespace
 
 const std::vector<KnownLanguage>& knownLanguages() {
-    // A new language is one more line here, and its catalog (see docs/translating.md).
+    // A new language is a row of sensor::kLanguageRules, one more line here, and
+    // its catalogs (docs/translating.md).
+    const auto code = [](Language language) {
+        const std::string_view text = sensor::languageCode(language);
+        return QLatin1StringView(text.data(), static_cast<qsizetype>(text.size()));
+    };
     static const std::vector<KnownLanguage> known = {
-        {Language::French, QLatin1StringView("fr"), QStringLiteral("Français")},
-        {Language::English, QLatin1StringView("en"), QStringLiteral("English")},
-        {Language::Spanish, QLatin1StringView("es"), QStringLiteral("Español")},
+        {Language::French, code(Language::French), QStringLiteral("Français")},
+        {Language::English, code(Language::English), QStringLiteral("English")},
+        {Language::Spanish, code(Language::Spanish), QStringLiteral("Español")},
     };
     return known;
-}
-
-QString languageCode(Language language) {
-    for (const KnownLanguage& known : knownLanguages()) {
-        if (known.language == language) {
-            return known.code;
-        }
-    }
-    return QStringLiteral("fr");
 }
 
 std::optional<Language> languageFromCode(QStringView code) {
@@ -94,7 +90,7 @@ void setLanguage(Language language) {
     remove(now.window);
     remove(now.toolkit);
     now.language = language;
-    const QString code = languageCode(language);
+    const QString code = coreText(sensor::languageCode(language));
     QLocale::setDefault(QLocale(code));
     now.toolkit = install(QStringLiteral("qtbase_") + code,
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
@@ -107,13 +103,16 @@ Language currentLanguage() {
     return catalogs().language;
 }
 
+QString coreText(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString decimalText(double value, int decimals) {
-    QString text = QString::fromStdString(sensor::frenchDecimal(value, decimals));
-    return text.replace(QLatin1Char(','), QLocale(languageCode(currentLanguage())).decimalPoint());
+    return coreText(sensor::decimalText(value, decimals, currentLanguage()));
 }
 
 QString countText(std::int64_t count) {
-    return QLocale(languageCode(currentLanguage())).toString(static_cast<qint64>(count));
+    return coreText(sensor::countText(count, currentLanguage()));
 }
 
 }  // namespace app

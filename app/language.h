@@ -4,14 +4,18 @@
 #include <QStringView>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
+
+#include "sensor/language.h"
 
 namespace app {
 
-// The languages the window speaks. French is the language its texts are written
-// in, so it needs no catalog of its own; the others are Qt Linguist catalogs
-// built into the program.
-enum class Language { French, English, Spanish };
+// The languages the window speaks, the core's. French is the language its texts
+// are written in, so it needs no catalog of its own; the others are Qt Linguist
+// catalogs built into the program, for the window's own texts, and the core's
+// catalogs for the core's (the modes, the palettes, the frame's sentence).
+using Language = sensor::Language;
 
 // Each language with its code and its own name, in the menu's order.
 struct KnownLanguage {
@@ -21,8 +25,8 @@ struct KnownLanguage {
 };
 const std::vector<KnownLanguage>& knownLanguages();
 
-// "fr", "en", "es": the codes of --lang and of the catalogs' file names.
-QString languageCode(Language language);
+// The language of a code of --lang and of the catalogs' file names ("fr", "en",
+// "es": sensor::languageCode).
 std::optional<Language> languageFromCode(QStringView code);
 
 // The language for a locale name such as "es_CL.UTF-8" or "en-GB": the one whose
@@ -39,13 +43,17 @@ Language systemLanguage();
 void setLanguage(Language language);
 Language currentLanguage();
 
+// A text of the core (UTF-8) as the window shows it.
+QString coreText(std::string_view text);
+
 // `value` with `decimals` decimals, written with the current language's decimal
 // separator ("1,70" in French and Spanish, "1.70" in English) whatever the locale
-// of the process.
+// of the process, as the core writes it (sensor::decimalText).
 QString decimalText(double value, int decimals);
 
-// `count` with the current language's grouping of thousands: "10 000" (a narrow
-// space) in French, "10,000" in English, "10.000" in Spanish.
+// `count` with the current language's grouping of thousands, as the core writes it
+// (sensor::countText): "10 000" (a narrow space) in French, "10,000" in English,
+// "10.000" in Spanish.
 QString countText(std::int64_t count);
 
 }  // namespace app

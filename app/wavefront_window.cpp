@@ -23,7 +23,6 @@
 #include <deque>
 
 #include "app/colour_key.h"
-#include "app/frame_description.h"
 #include "app/label_group.h"
 #include "app/language.h"
 #include "app/picture.h"
@@ -32,6 +31,7 @@
 #include "sensor/detector_plot.h"
 #include "sensor/palette.h"
 #include "sensor/rules.h"
+#include "sensor/texts.h"
 
 namespace app {
 
@@ -297,8 +297,8 @@ void WavefrontWindow::retranslate() {
     setWindowTitle(tr("Front d'onde"));
     ModeLabel->setText(tr("Mode :"));
     for (int i = 0; i < Mode->count(); ++i) {
-        Mode->setItemText(
-            i, modeLabelText(static_cast<sensor::WavefrontMode>(Mode->itemData(i).toInt())));
+        const auto mode = static_cast<sensor::WavefrontMode>(Mode->itemData(i).toInt());
+        Mode->setItemText(i, coreText(sensor::modeLabel(mode, currentLanguage())));
     }
     SourceLabel->setText(tr("Source du bruit :"));
     Source->setAccessibleName(tr("Source du bruit"));
@@ -329,7 +329,8 @@ void WavefrontWindow::retranslate() {
     DelayLabel->setText(tr("Retard :"));
     Delay->setAccessibleName(tr("Retard"));
     for (int i = 0; i < Delay->count(); ++i) {
-        Delay->setItemText(i, framesText(Delay->itemData(i).toInt()));
+        Delay->setItemText(
+            i, coreText(sensor::framesText(Delay->itemData(i).toInt(), currentLanguage())));
     }
     Delay->setToolTip(tr("Combien d'images après la mesure le miroir la suit."));
     FlatMirror->setText(tr("Miroir à plat"));
@@ -744,7 +745,7 @@ void WavefrontWindow::showValues() {
     GainLabel->setText(tr("Gain : %1").arg(decimalText(loop().gain / 100.0, 2)));
     // In the loop the blue chain stands for something else: say so where it applies.
     Explanation->setText(
-        modeExplanationText(mode) +
+        coreText(sensor::modeExplanation(mode, currentLanguage())) +
         (closed ? QLatin1Char(' ') + tr("Boucle fermée : le miroir (magenta, un carré par "
                                         "actionneur) suit le front d'onde jaune et la chaîne "
                                         "bleue montre ce qu'il en reste, le résidu mesuré.")

@@ -1,9 +1,10 @@
 # Debian packages the project needs, by purpose; sourced by ./run and ./test.
 # The window's catalogs: Qt's Linguist tools to build them, Qt's own catalogs for its
-# dialogs (qt6-translations-l10n, also what the Debian package recommends).
+# dialogs (qt6-translations-l10n, also what the Debian package recommends). The
+# core's catalogs: gettext's tools to update and check them.
 BUILD_PACKAGES=(cmake make ninja-build g++ pkg-config libgtest-dev libgmock-dev librandom123-dev qt6-base-dev libgl-dev
     librsvg2-bin libbenchmark-dev libgif-dev qt6-tools-dev qt6-l10n-tools
-    qt6-translations-l10n libeigen3-dev)
+    qt6-translations-l10n libeigen3-dev gettext)
 TEST_PACKAGES=(xvfb xdotool imagemagick x11-utils xauth python3)
 PACKAGING_PACKAGES=(desktop-file-utils appstream dpkg-dev man-db binutils)
 CROSS_PACKAGES=(g++-aarch64-linux-gnu qemu-user-static)

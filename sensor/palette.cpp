@@ -69,18 +69,6 @@ Color paletteColour(Palette palette, Color named) {
     return named;
 }
 
-std::string_view paletteLabel(Palette palette) {
-    switch (palette) {
-        case Palette::Projector:
-            return "Projecteur";
-        case Palette::ColourBlind:
-            return "Daltoniens";
-        case Palette::Classic:
-            break;
-    }
-    return "Classique";
-}
-
 void PaletteCanvas::setPenColor(Color color) {
     inner_.setPenColor(paletteColour(palette_, color));
 }

@@ -15,9 +15,6 @@ namespace sensor {
 // keeps a colour it does not name, so a palette never changes where anything is.
 raster::Color paletteColour(Palette palette, raster::Color named);
 
-// The palette's name in the window's and the page's menus, in French.
-std::string_view paletteLabel(Palette palette);
-
 // A canvas that passes every call on to `inner`, its colours (pen, brush and the
 // fill's border) through a palette. Invariant: positions pass unchanged.
 class PaletteCanvas final : public raster::Canvas {
@@ -54,7 +51,7 @@ enum class KeyMark { Area, Disc, Ring, Line };
 inline constexpr std::array<std::string_view, 4> kKeyMarkNames = {"area", "disc", "ring", "line"};
 
 // One line of the picture's colour key: what a colour marks. `name` is its key in
-// the page's catalogs, `label` its French text (the window's catalogs' source).
+// the page's JSON, `label` its French text (the catalogs' source, sensor/texts.h).
 struct KeyEntry {
     std::string_view name;
     raster::Color named;  // the colour it is drawn with, before the palette

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <span>
 #include <string_view>
 
 namespace sensor {
@@ -101,6 +101,9 @@ enum class Palette { Classic, Projector, ColourBlind };
 inline constexpr std::string_view kPaletteKey = "palette";
 inline constexpr std::array<std::string_view, 3> kPaletteNames = {"classic", "projector",
                                                                   "colour-blind"};
+// Their labels in the menus, in French (sensor/texts.h gives them in a language).
+inline constexpr std::array<std::string_view, kPaletteNames.size()> kPaletteLabels = {
+    "Classique", "Projecteur", "Daltoniens"};
 constexpr std::string_view paletteName(Palette palette) {
     return kPaletteNames[static_cast<std::size_t>(palette)];
 }
@@ -124,53 +127,156 @@ constexpr std::string_view reconstructorName(Reconstructor reconstructor) {
 }
 
 // What the sensor looks at: random spot displacements, a known polynomial
-// wavefront, or a frozen-flow cut through Kolmogorov turbulence. The order is
-// the order every edition lists them in.
+// wavefront, a frozen-flow cut through Kolmogorov turbulence, or a sinusoid. The
+// order is the order every edition lists them in; the values count from 0.
 enum class WavefrontMode { Random, Flat, Tilt, Defocus, Coma, Spherical, Turbulence, Sinusoid };
 
-// One mode: its name in links and on the command line, the settings it uses, and
-// how much its curves are exaggerated unless the user says otherwise (so that
-// they show at the mode's default settings).
+// A polynomial wavefront's shape in u = 2y/H - 1 (-1 at the top row, 1 at the
+// bottom): shape(u) = c[0] + c[1] u + ... + c[4] u^4 in exact integers, so that
+// W = A shape(u) is computed without rounding (sensor/wavefront.h).
+using PolynomialShape = std::array<std::int32_t, 5>;
+
+// One mode, the one place it is described: its name in links and on the command
+// line, the settings it uses, how much its curves are exaggerated unless the user
+// says otherwise (so that they show at the mode's default settings), its label and
+// explanation in French (the catalogs' source, sensor/texts.h), and for a
+// polynomial mode its shape. Invariant: only a mode with a wavefront that is
+// neither turbulence nor periodic has a non-zero shape.
 struct ModeRule {
     WavefrontMode mode;
     std::string_view name;
-    bool amplitude;     // A shapes it (a flat wavefront is flat at any amplitude)
-    bool turbulence;    // D / r0 and the wind shape it
-    bool wavefront;     // it has a wavefront: the curves, the loop, the exaggeration and
-                        // the detector apply
-    bool period;        // T and the phase shape it
-    bool drifts;        // the wind moves it, so many rows per frame
-    std::int32_t wind;  // the wind unless the request gives one: the turbulence's
-                        // kWindRange.initial, a still sinusoid's 0
-    std::int32_t exaggeration;
+    bool amplitude = false;   // A shapes it (a flat wavefront is flat at any amplitude)
+    bool turbulence = false;  // D / r0 and the wind shape it
+    bool wavefront = false;   // it has a wavefront: the curves, the loop, the exaggeration
+                              // and the detector apply
+    bool period = false;      // T and the phase shape it
+    bool drifts = false;      // the wind moves it, so many rows per frame
+    std::int32_t wind = 0;    // the wind unless the request gives one: the turbulence's
+                              // kWindRange.initial, a still sinusoid's 0
+    std::int32_t exaggeration = 1;
+    std::string_view label = {};        // the menus' word, a capital A-Z first
+    std::string_view explanation = {};  // one plain sentence for a student
+    PolynomialShape shape = {};
+
+    constexpr bool polynomial() const { return wavefront && !turbulence && !period; }
 };
 
 inline constexpr std::array kModeRules = {
-    ModeRule{WavefrontMode::Random, "random", false, false, false, false, false, 0, 1},
-    ModeRule{WavefrontMode::Flat, "flat", false, false, true, false, false, 0, 1},
-    ModeRule{WavefrontMode::Tilt, "tilt", true, false, true, false, false, 0, 1},
-    ModeRule{WavefrontMode::Defocus, "defocus", true, false, true, false, false, 0, 1},
-    ModeRule{WavefrontMode::Coma, "coma", true, false, true, false, false, 0, 2},
-    ModeRule{WavefrontMode::Spherical, "spherical", true, false, true, false, false, 0, 2},
-    ModeRule{WavefrontMode::Turbulence, "turbulence", false, true, true, false, true,
-             static_cast<std::int32_t>(kWindRange.initial), 3},
-    ModeRule{WavefrontMode::Sinusoid, "sinusoid", true, false, true, true, true, 0, 1},
+    ModeRule{.mode = WavefrontMode::Random,
+             .name = "random",
+             .label = "Aléatoire",
+             .explanation =
+                 "Les taches sont déplacées au hasard, sans front d'onde réel derrière : la chaîne "
+                 "bleue additionne ces déplacements comme le ferait le capteur face à un bruit de "
+                 "mesure seul."},
+    ModeRule{.mode = WavefrontMode::Flat,
+             .name = "flat",
+             .wavefront = true,
+             .label = "Plat",
+             .explanation = "Un front d'onde plat arrive droit sur les microlentilles : chaque "
+                            "tache reste sur sa référence grise, seul le bruit l'en écarte."},
+    ModeRule{.mode = WavefrontMode::Tilt,
+             .name = "tilt",
+             .amplitude = true,
+             .wavefront = true,
+             .label = "Basculement",
+             .explanation = "Un front d'onde incliné déplace toutes les taches de la même "
+                            "quantité : une seule pente, comme celle d'un faisceau qui arrive de "
+                            "biais.",
+             .shape = {0, 1}},
+    ModeRule{.mode = WavefrontMode::Defocus,
+             .name = "defocus",
+             .amplitude = true,
+             .wavefront = true,
+             .label = "Défocalisation",
+             .explanation = "Les taches s'écartent du centre en proportion de leur distance à "
+                            "celui-ci : un front d'onde courbé, comme celui d'une lentille mal "
+                            "mise au point.",
+             .shape = {-1, 0, 2}},
+    ModeRule{.mode = WavefrontMode::Coma,
+             .name = "coma",
+             .amplitude = true,
+             .wavefront = true,
+             .exaggeration = 2,
+             .label = "Coma",
+             .explanation = "Les taches des deux bords partent du même côté et celles du milieu "
+                            "un peu de l'autre : un front d'onde dissymétrique, comme celui d'une "
+                            "lentille décentrée ou vue de biais.",
+             .shape = {0, -2, 0, 3}},
+    ModeRule{.mode = WavefrontMode::Spherical,
+             .name = "spherical",
+             .amplitude = true,
+             .wavefront = true,
+             .exaggeration = 2,
+             .label = "Sphérique",
+             .explanation = "Les taches du bord s'écartent bien plus que celles du centre : le "
+                            "bord de la pupille ne focalise pas au même endroit que son centre, "
+                            "comme avec une lentille simple trop bombée.",
+             .shape = {1, 0, -6, 0, 6}},
+    ModeRule{.mode = WavefrontMode::Turbulence,
+             .name = "turbulence",
+             .turbulence = true,
+             .wavefront = true,
+             .drifts = true,
+             .wind = static_cast<std::int32_t>(kWindRange.initial),
+             .exaggeration = 3,
+             .label = "Turbulence",
+             .explanation = "Les taches bougent au hasard d'une microlentille à l'autre et "
+                            "dérivent d'image en image : l'air turbulent plisse le front d'onde "
+                            "et le vent fait défiler ces plis devant le capteur."},
+    ModeRule{.mode = WavefrontMode::Sinusoid,
+             .name = "sinusoid",
+             .amplitude = true,
+             .wavefront = true,
+             .period = true,
+             .drifts = true,
+             .label = "Sinusoïde",
+             .explanation =
+                 "Une ondulation régulière que chaque microlentille ne voit qu'à ses deux bords : "
+                 "quand sa période est le pas divisé par un nombre entier (le pas, sa moitié, son "
+                 "tiers…), toutes les pentes moyennes sont nulles quelle que soit la phase ; quand "
+                 "elle vaut deux pas divisés par un nombre impair (deux pas, deux tiers de pas…), "
+                 "elles le sont à la phase 0° ou 180° et sont les plus grandes à 90° ; un peu plus "
+                 "longue que le pas, elle revient comme une ondulation lente (repliement)."},
 };
+
+// Whether `mode` is one of WavefrontMode's values. The switch names each and has no
+// default: a mode added to the enum and not here stops the build.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+constexpr bool isMode(WavefrontMode mode) {
+    switch (mode) {
+        case WavefrontMode::Random:
+        case WavefrontMode::Flat:
+        case WavefrontMode::Tilt:
+        case WavefrontMode::Defocus:
+        case WavefrontMode::Coma:
+        case WavefrontMode::Spherical:
+        case WavefrontMode::Turbulence:
+        case WavefrontMode::Sinusoid:
+            return true;
+    }
+    return false;
+}
+#pragma GCC diagnostic pop
+
+// Row i describes mode i, every mode has a row with a name, a label and an
+// explanation, and only the polynomial modes have a shape.
+constexpr bool modeRowsComplete(std::span<const ModeRule> rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ModeRule& rule = rows[i];
+        if (rule.mode != static_cast<WavefrontMode>(i) || rule.name.empty() || rule.label.empty() ||
+            rule.explanation.empty() || (!rule.polynomial() && rule.shape != PolynomialShape{})) {
+            return false;
+        }
+    }
+    return !isMode(static_cast<WavefrontMode>(rows.size()));
+}
+static_assert(modeRowsComplete(kModeRules),
+              "kModeRules: row i describes WavefrontMode i, one complete row per mode");
 
 constexpr const ModeRule& modeRule(WavefrontMode mode) {
     return kModeRules[static_cast<std::size_t>(mode)];
 }
-
-// The ranges and the modes (with their French labels and explanations) as one
-// JSON object, for the page: {"ranges": {"lenslets": {"low": 3, "high": 64,
-// "initial": 3}, ...}, "gainStep": 5, "misregistrationStep": 5, "photonLadder": [10,
-// 20, ...], "noiseSources": ["uniform", "photons"], "reconstructors": ["ideal",
-// "measured"], "modes": [{"name": "random", "label": "Aléatoire",
-// "explanation": "...", "amplitude": false, "turbulence": false}, ...], "palettes":
-// [{"name": "classic", "label": "Classique", "field": "#000000", "traces":
-// {"incoming": ..., "residual": ...}, "marks": {"bars": ..., "reference": ...,
-// "trueCentre": ..., "centroid": ...}, "key": [{"name": "lenslets", "label":
-// "Microlentilles", "mark": "area", "colour": "#00ffff"}, ...]}, ...]}.
-std::string rulesJson();
 
 }  // namespace sensor

@@ -10,22 +10,16 @@ namespace sensor {
 
 namespace {
 
-// shape(u) * H^4 at u = t / H, with t = 2y - H: integers, so W is exact.
-std::int64_t scaledShape(WavefrontMode mode, std::int64_t t, std::int64_t h) {
-    const std::int64_t h2 = h * h;
-    const std::int64_t t2 = t * t;
-    switch (mode) {
-        case WavefrontMode::Tilt:
-            return t * h2 * h;
-        case WavefrontMode::Defocus:
-            return 2 * t2 * h2 - h2 * h2;
-        case WavefrontMode::Coma:
-            return 3 * t2 * t * h - 2 * t * h2 * h;
-        case WavefrontMode::Spherical:
-            return 6 * t2 * t2 - 6 * t2 * h2 + h2 * h2;
-        default:
-            return 0;
+// shape(u) H^4 at u = t / H, with t = 2y - H, by Horner's rule on c[k] t^k H^(4-k):
+// integers, so W is exact.
+std::int64_t scaledShape(const PolynomialShape& shape, std::int64_t t, std::int64_t h) {
+    std::int64_t value = 0;
+    std::int64_t hPower = 1;
+    for (std::size_t k = shape.size(); k-- > 0;) {
+        value = value * t + shape[k] * hPower;
+        hPower *= h;
     }
+    return value;
 }
 
 }  // namespace
@@ -120,9 +114,10 @@ WavefrontProfile polynomialProfile(WavefrontMode mode, std::int32_t amplitude,
     WavefrontProfile profile;
     profile.denominator = h * h * h * h;
     profile.numerator.reserve(static_cast<std::size_t>(height) + 1);
-    const std::int64_t top = scaledShape(mode, -h, h);
+    const PolynomialShape& shape = modeRule(mode).shape;
+    const std::int64_t top = scaledShape(shape, -h, h);
     for (std::int64_t y = 0; y <= h; ++y) {
-        profile.numerator.push_back(amplitude * (scaledShape(mode, 2 * y - h, h) - top));
+        profile.numerator.push_back(amplitude * (scaledShape(shape, 2 * y - h, h) - top));
     }
     return profile;
 }

@@ -54,8 +54,9 @@ struct WavefrontProfile {
     }
 };
 
-// W(y) = A shape(u), u = 2y/H - 1, for the polynomial modes (flat .. spherical):
-// shapes 0, u, 2u^2 - 1, 3u^3 - 2u, 6u^4 - 6u^2 + 1, computed without rounding.
+// W(y) = A shape(u), u = 2y/H - 1, for the polynomial modes (flat .. spherical), the
+// shape their rows give (ModeRule::shape: 0, u, 2u^2 - 1, 3u^3 - 2u, 6u^4 - 6u^2 + 1),
+// computed without rounding; 0 for a mode with no shape.
 WavefrontProfile polynomialProfile(WavefrontMode mode, std::int32_t amplitude, std::int32_t height);
 
 // W(y) = A sin(2 pi (y + shift) / T + phase) for the sinusoid, the phase in degrees,

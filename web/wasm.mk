@@ -16,7 +16,12 @@ CXXFLAGS := --target=wasm32-wasi -std=c++20 -O2 -msimd128 -ffp-contract=off -fno
 LDFLAGS := --target=wasm32-wasi -mexec-model=reactor -Wl,--gc-sections -Wl,--strip-all
 
 SOURCES := $(wildcard sensor/*.cpp raster/*.cpp) web/core/ombrix_web.cpp
-OBJECTS := $(patsubst %.cpp,$(OUT)/obj/%.o,$(SOURCES))
+# The core's catalogs, built in as a source made from them, as the native build
+# makes it (sensor/embed_catalogs.cmake); the list's own file remakes it when a
+# catalog comes or goes.
+CATALOGS := $(wildcard sensor/translations/*.po)
+CATALOG_SOURCE := $(OUT)/gen/sensor/embedded_catalogs.cpp
+OBJECTS := $(patsubst %.cpp,$(OUT)/obj/%.o,$(SOURCES)) $(OUT)/obj/gen/sensor/embedded_catalogs.o
 
 $(OUT)/ombrix.wasm: $(OBJECTS)
 	$(CXX) $(LDFLAGS) $^ -o $@
@@ -30,5 +35,19 @@ $(OUT)/include/Random123:
 $(OUT)/obj/%.o: %.cpp | $(OUT)/include/Random123
 	@mkdir -p $(dir $@)
 	$(CCACHE) $(CXX) $(CXXFLAGS) -c $< -o $@
+
+$(OUT)/gen/catalogs.list: FORCE
+	@mkdir -p $(dir $@)
+	@echo '$(CATALOGS)' | cmp -s - $@ || echo '$(CATALOGS)' > $@
+
+$(CATALOG_SOURCE): sensor/embed_catalogs.cmake $(CATALOGS) $(OUT)/gen/catalogs.list
+	@mkdir -p $(dir $@)
+	cmake -DDIR=sensor/translations -DOUTPUT=$@ -P sensor/embed_catalogs.cmake
+
+$(OUT)/obj/gen/sensor/embedded_catalogs.o: $(CATALOG_SOURCE) | $(OUT)/include/Random123
+	@mkdir -p $(dir $@)
+	$(CCACHE) $(CXX) $(CXXFLAGS) -c $< -o $@
+
+.PHONY: FORCE
 
 -include $(OBJECTS:.o=.d)

@@ -3,15 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QTest>
 
 #include "app/command_line.h"
-#include "app/frame_description.h"
 #include "app/language.h"
 #include "sensor/description.h"
+#include "sensor/frame.h"
 #include "window_support.h"
 
 namespace app_test {
@@ -201,47 +202,38 @@ TEST(WindowLanguage, LoadsQtsOwnCatalogs) {
     }
 }
 
-// The French sentence is the core's, word for word, in every kind of frame; the
-// other languages tell the same numbers.
-TEST(WindowLanguage, TheDescriptionIsTheCoresInFrenchAndTranslatedElsewhere) {
+// What the window says of its frame is the core's sentence as it is, in the
+// window's language, after a switch of language as after a new frame; here a
+// coma closed in a loop and drawn with its curves exaggerated.
+TEST(WindowLanguage, TheDescriptionIsTheCoresSentenceInEveryLanguage) {
     FrenchAfter restore;
-    sensor::FrameRequest random;
-    random.settings.lenslets = 5;
-    random.seed = 7;
-    sensor::FrameRequest tilt = random;
-    tilt.wavefront.mode = sensor::WavefrontMode::Tilt;
-    tilt.exaggeration = 3;
-    sensor::FrameRequest loop = tilt;
-    loop.wavefront.mode = sensor::WavefrontMode::Coma;
-    loop.loop = {true, 75, 2};
-    loop.frame = 4;
-    for (const sensor::FrameRequest& request : {random, tilt, loop}) {
-        const sensor::FrameNumbers frame = sensor::FrameMaker().make(request);
-        EXPECT_EQ(app::describeFrame(frame), QString::fromStdString(sensor::describeFrame(frame)));
+    Window window;
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    auto* mode = part<QComboBox>(tool, "Mode");
+    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Coma)));
+    part<QCheckBox>(tool, "Loop")->setChecked(true);
+    window.button("Button1")->click();
+    window.button("Button1")->click();
+    const auto described = [&window](Language language) {
+        const sensor::FrameNumbers frame = sensor::FrameMaker().make(window.form().frameRequest());
+        EXPECT_TRUE(frame.loop && frame.exaggeration == 2);
+        return app::coreText(sensor::describeFrame(frame, language));
+    };
+    for (const Language language : {Language::English, Language::Spanish, Language::French}) {
+        switchTo(language);
+        EXPECT_EQ(window.picture()->accessibleDescription(), described(language))
+            << sensor::languageCode(language);
     }
-    const sensor::FrameNumbers frame = sensor::FrameMaker().make(loop);
-    const QString french = app::describeFrame(frame);
-    switchTo(Language::English);
-    const QString english = app::describeFrame(frame);
-    EXPECT_TRUE(english.startsWith("5 lenslets, coma wavefront, spot displacements: "))
-        << english.toStdString();
-    EXPECT_TRUE(english.contains(", closed loop, gain 0.75, delay 2 frames, residual RMS "))
-        << english.toStdString();
-    EXPECT_TRUE(english.endsWith(", curves exaggerated 3 times.")) << english.toStdString();
     switchTo(Language::Spanish);
-    const QString spanish = app::describeFrame(frame);
+    window.button("Button1")->click();
+    const QString spanish = window.picture()->accessibleDescription();
+    EXPECT_EQ(spanish, described(Language::Spanish));
     EXPECT_TRUE(
-        spanish.startsWith("5 microlentes, frente de onda coma, desplazamientos de las "
+        spanish.startsWith("3 microlentes, frente de onda coma, desplazamientos de las "
                            "manchas: "))
         << spanish.toStdString();
-    EXPECT_TRUE(spanish.contains(", lazo cerrado, ganancia 0,75, retardo 2 imágenes, residuo RMS"))
+    EXPECT_TRUE(spanish.contains(", lazo cerrado, ganancia 0,50, retardo 1 imagen, residuo RMS"))
         << spanish.toStdString();
-    // The same displacements in all three.
-    const auto spots = [](const QString& text, const QString& after) {
-        return text.section(after, 1).section(QStringLiteral(", "), 0, 4);
-    };
-    EXPECT_EQ(spots(english, "displacements: "), spots(french, "taches : "));
-    EXPECT_EQ(spots(spanish, "manchas: "), spots(french, "taches : "));
 }
 
 }  // namespace

@@ -160,9 +160,9 @@ TEST(LoopStepping, EachClickOrTickIsTheNextFrameOfTheSameLoop) {
         EXPECT_EQ(text(w.tool, "FrameLabel"), QStringLiteral("Image n° %1").arg(k));
     }
     EXPECT_EQ(w.window.frames(), 1) << "one seed for the whole loop";
-    EXPECT_EQ(
-        w.window.picture()->accessibleDescription(),
-        QString::fromStdString(sensor::describeFrame(sensor::FrameMaker().make(w.request()))));
+    EXPECT_EQ(w.window.picture()->accessibleDescription(),
+              QString::fromStdString(sensor::describeFrame(sensor::FrameMaker().make(w.request()),
+                                                           sensor::Language::French)));
 
     // Another lenslet count is another loop: it starts again from a flat mirror.
     w.window.slider("TrackBar1")->setValue(8);

@@ -6,7 +6,9 @@
 #include <set>
 #include <vector>
 
+#include "sensor/number_text.h"
 #include "sensor/rejection.h"
+#include "sensor/texts.h"
 
 namespace sensor {
 namespace {
@@ -25,13 +27,14 @@ FrameNumbers handMadeFrame(WavefrontMode mode, std::vector<std::int32_t> displac
     return frame;
 }
 
+// Every piece of the sentence but the sinusoid's, in each language: the catalogs'
+// words, the numbers as each language writes them (a narrow no-break space between
+// the thousands in French, none in Spanish below 10 000).
 TEST(FrameDescription, NamesCountModeEveryDisplacementAndTheError) {
     WavefrontFigures figures;
     figures.errorRms = 1.666;
     figures.strehl = 0.4249;
-    EXPECT_EQ(describeFrame(handMadeFrame(WavefrontMode::Defocus, {3, -2, 5}, figures)),
-              "3 microlentilles, front d'onde défocalisation, déplacements des taches : 3, -2, "
-              "5, bruit uniforme, erreur RMS 1,67 rad, rapport de Strehl 0,42.");
+    const FrameNumbers defocus = handMadeFrame(WavefrontMode::Defocus, {3, -2, 5}, figures);
     FrameNumbers loop = handMadeFrame(WavefrontMode::Turbulence, {0, 1}, figures);
     loop.loop = LoopOptions{true, 35, 2};
     loop.figures->residualRms = 0.5;
@@ -39,11 +42,45 @@ TEST(FrameDescription, NamesCountModeEveryDisplacementAndTheError) {
     loop.detector = DetectorOptions{.source = NoiseSource::Photons};
     loop.photonsPerLenslet = 5000.0;
     loop.outOfWindow = 1;
-    EXPECT_EQ(describeFrame(loop),
-              "2 microlentilles, front d'onde turbulence, déplacements des taches : 0, 1, "
-              "bruit de photons, 5000 photons par microlentille, 1 tache hors fenêtre, "
-              "erreur RMS 1,67 rad, boucle fermée, gain 0,35, retard 2 images, résidu RMS "
-              "0,50 rad, rapport de Strehl 0,42, courbes exagérées 4 fois.");
+    FrameNumbers few = handMadeFrame(WavefrontMode::Tilt, {7, 7, 7}, figures);
+    few.detector = DetectorOptions{.source = NoiseSource::Photons};
+    few.photonsPerLenslet = 10.0 / 64;
+    few.outOfWindow = 3;
+    struct Case {
+        const FrameNumbers* frame;
+        Language language;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{&defocus, Language::French,
+                  "3 microlentilles, front d'onde défocalisation, déplacements des taches : 3, "
+                  "-2, 5, bruit uniforme, erreur RMS 1,67 rad, rapport de Strehl 0,42."},
+             Case{&defocus, Language::English,
+                  "3 lenslets, defocus wavefront, spot displacements: 3, -2, 5, uniform noise, "
+                  "RMS error 1.67 rad, Strehl ratio 0.42."},
+             Case{&loop, Language::French,
+                  "2 microlentilles, front d'onde turbulence, déplacements des taches : 0, 1, "
+                  "bruit de photons, 5\u202f000 photons par microlentille, 1 tache hors fenêtre, "
+                  "erreur RMS 1,67 rad, boucle fermée, gain 0,35, retard 2 images, résidu RMS "
+                  "0,50 rad, rapport de Strehl 0,42, courbes exagérées 4 fois."},
+             Case{&loop, Language::English,
+                  "2 lenslets, turbulence wavefront, spot displacements: 0, 1, photon noise, "
+                  "5,000 photons per lenslet, 1 spot out of its window, RMS error 1.67 rad, "
+                  "closed loop, gain 0.35, delay 2 frames, residual RMS 0.50 rad, Strehl ratio "
+                  "0.42, curves exaggerated 4 times."},
+             Case{&loop, Language::Spanish,
+                  "2 microlentes, frente de onda turbulencia, desplazamientos de las manchas: 0, "
+                  "1, ruido de fotones, 5000 fotones por microlente, 1 mancha fuera de su "
+                  "ventana, error RMS 1,67 rad, lazo cerrado, ganancia 0,35, retardo 2 imágenes, "
+                  "residuo RMS 0,50 rad, razón de Strehl 0,42, curvas exageradas 4 veces."},
+             Case{&few, Language::Spanish,
+                  "3 microlentes, frente de onda inclinación, desplazamientos de las manchas: 7, "
+                  "7, 7, ruido de fotones, 0,16 fotones por microlente, 3 manchas fuera de su "
+                  "ventana, "
+                  "error RMS 1,67 rad, razón de Strehl 0,42."},
+         }) {
+        EXPECT_EQ(describeFrame(*c.frame, c.language), c.text);
+    }
 }
 
 // A real random-mode frame has no error to tell.
@@ -51,8 +88,9 @@ TEST(FrameDescription, RandomFrameFromTheMaker) {
     FrameRequest request;
     request.displacements = std::vector<std::int32_t>{19, -20, 0};
     FrameMaker maker;
-    EXPECT_EQ(describeFrame(maker.make(request)),
+    EXPECT_EQ(describeFrame(maker.make(request), Language::French),
               "3 microlentilles, front d'onde aléatoire, déplacements des taches : 19, -20, 0.");
+    EXPECT_EQ(describeFrame(FrameNumbers{}, Language::French), "") << "no frame drawn yet";
 }
 
 // Tilt, A = 10, N = 3, no noise: W rises by 20 x 160 / 480 = 6.67 px over each
@@ -65,37 +103,27 @@ TEST(FrameDescription, KnownFrameFromTheMaker) {
     FrameRequest request;
     request.settings.noise = 0;
     request.wavefront.mode = WavefrontMode::Tilt;
-    EXPECT_EQ(describeFrame(FrameMaker().make(request)),
+    EXPECT_EQ(describeFrame(FrameMaker().make(request), Language::French),
               "3 microlentilles, front d'onde basculement, déplacements des taches : 16, 16, 16, "
               "bruit uniforme, erreur RMS 0,12 rad, rapport de Strehl 0,00.");
 }
 
-TEST(FrameDescription, FrenchDecimalsUseACommaAndRound) {
-    struct Case {
-        double value;
-        int decimals;
-        const char* text;
-    };
-    for (const Case& c :
-         {Case{1.66, 1, "1,7"}, Case{1.64, 1, "1,6"}, Case{0.0, 1, "0,0"}, Case{-3.5, 2, "-3,50"},
-          Case{7.0, 0, "7"}, Case{12345.678, 1, "12345,7"}}) {
-        EXPECT_EQ(frenchDecimal(c.value, c.decimals), c.text) << c.value;
+TEST(FrameDescription, EveryModeHasItsOwnLabelAndSentenceInEveryLanguage) {
+    for (const LanguageRule& language : kLanguageRules) {
+        std::set<std::string_view> labels;
+        std::set<std::string_view> sentences;
+        for (const ModeRule& rule : kModeRules) {
+            const WavefrontMode mode = rule.mode;
+            labels.insert(modeLabel(mode, language.language));
+            const std::string_view sentence = modeExplanation(mode, language.language);
+            EXPECT_EQ(sentence.back(), '.') << modeName(mode) << ' ' << language.code;
+            EXPECT_EQ(sentence.find('.'), sentence.size() - 1)
+                << "one sentence: " << modeName(mode) << ' ' << language.code;
+            sentences.insert(sentence);
+        }
+        EXPECT_EQ(labels.size(), kModeRules.size()) << language.code;
+        EXPECT_EQ(sentences.size(), kModeRules.size()) << language.code;
     }
-}
-
-TEST(FrameDescription, EveryModeHasItsOwnLabelAndSentence) {
-    std::set<std::string_view> labels;
-    std::set<std::string_view> sentences;
-    for (const ModeRule& rule : kModeRules) {
-        const WavefrontMode mode = rule.mode;
-        labels.insert(modeLabel(mode));
-        const std::string_view sentence = modeExplanation(mode);
-        EXPECT_EQ(sentence.back(), '.') << modeName(mode);
-        EXPECT_EQ(sentence.find('.'), sentence.size() - 1) << "one sentence: " << modeName(mode);
-        sentences.insert(sentence);
-    }
-    EXPECT_EQ(labels.size(), kModeRules.size());
-    EXPECT_EQ(sentences.size(), kModeRules.size());
 }
 
 }  // namespace
@@ -116,18 +144,28 @@ TEST(FrameDescription, SinusoidTellsItsPeriodDriftAndRejection) {
     request.wavefront.wind = 3;
     request.loop.closed = true;
     const FrameNumbers frame = FrameMaker().make(request);
-    const std::string text = describeFrame(frame, 0.81234);
+    const std::string text = describeFrame(frame, Language::French, 0.81234);
     const double theory = rejection(3.0 / 32, 0.5, 1);
     EXPECT_NE(text.find(", période 32 px, phase 200°, dérive 3 px par image (0,094 cycle par "
                         "image), bruit uniforme"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(" rad, rejet 0,81 (théorie " + frenchDecimal(theory, 2) + "), rapport"),
+    const std::string frenchTheory = decimalText(theory, 2, Language::French);
+    EXPECT_NE(text.find(" rad, rejet 0,81 (théorie " + frenchTheory + "), rapport"),
               std::string::npos)
         << text;
-    EXPECT_NE(describeFrame(frame).find(", rejet théorique " + frenchDecimal(theory, 2)),
+    EXPECT_NE(describeFrame(frame, Language::French).find(", rejet théorique " + frenchTheory),
               std::string::npos);
     EXPECT_EQ(text.find("invisible"), std::string::npos);
+    const std::string english = describeFrame(frame, Language::English, 0.81234);
+    EXPECT_NE(english.find(", period 32 px, phase 200°, drift 3 px per frame (0.094 cycles per "
+                           "frame), uniform noise"),
+              std::string::npos)
+        << english;
+    EXPECT_NE(english.find(" rad, rejection 0.81 (theory " +
+                           decimalText(theory, 2, Language::English) + "), Strehl"),
+              std::string::npos)
+        << english;
 }
 
 // Whether the frame's sinusoid is seen, for the sentence: at the pitch never; at two
@@ -152,7 +190,8 @@ TEST(FrameDescription, SinusoidTheSensorCannotSee) {
         request.wavefront.wind = c.wind;
         request.frame = c.frame;
         const FrameNumbers frame = FrameMaker().make(request);
-        EXPECT_EQ(describeFrame(frame).find(", invisible au capteur") != std::string::npos,
+        EXPECT_EQ(describeFrame(frame, Language::French).find(", invisible au capteur") !=
+                      std::string::npos,
                   c.unseen)
             << "T=" << c.period << " phase " << c.phase << " frame " << c.frame;
         double largest = 0.0;
@@ -164,12 +203,26 @@ TEST(FrameDescription, SinusoidTheSensorCannotSee) {
 }
 
 TEST(FrameDescription, BlindPeriodsNamed) {
-    EXPECT_EQ(blindPeriodsText(30),
-              "Invisibles pour un pas de 30 px : les périodes 30, 15 et 10 px à toute phase, "
-              "60, 20 et 12 px à la phase 0° ou 180°.");
-    EXPECT_EQ(blindPeriodsText(7),
-              "Invisibles pour un pas de 7 px : les périodes 14 px à la "
-              "phase 0° ou 180°.");
+    struct Case {
+        std::int32_t pitch;
+        Language language;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{30, Language::French,
+                  "Invisibles pour un pas de 30 px : les périodes 30, 15 et 10 px à toute phase, "
+                  "60, 20 et 12 px à la phase 0° ou 180°."},
+             Case{7, Language::French,
+                  "Invisibles pour un pas de 7 px : les périodes 14 px à la phase 0° ou 180°."},
+             Case{30, Language::English,
+                  "Unseen at a pitch of 30 px: the periods 30, 15 and 10 px at any phase, 60, 20 "
+                  "and 12 px at a phase of 0° or 180°."},
+             Case{16, Language::Spanish,
+                  "Invisibles para un paso de 16 px: los periodos 16 y 8 px en cualquier fase, 32 "
+                  "px en la fase 0° o 180°."},
+         }) {
+        EXPECT_EQ(blindPeriodsText(c.pitch, c.language), c.text);
+    }
     const BlindPeriods blind = blindPeriods(160);
     EXPECT_EQ(blind.everyPhase, (std::vector<std::int32_t>{160, 80, 40, 32, 20, 16, 10, 8}));
     EXPECT_EQ(blind.zeroPhase, (std::vector<std::int32_t>{320, 64}));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "sensor/estimator.h"
@@ -21,6 +23,35 @@ FrameNumbers noiseFree(WavefrontMode mode, std::int32_t lenslets, std::int32_t a
     request.seed = 20260101u;
     return FrameMaker().make(request);
 }
+
+// The check every build makes of kModeRules (sensor/rules.h) turns down a table with
+// a mode missing, two rows swapped, a row without its label or a shape on a mode
+// that is not polynomial.
+constexpr std::array<ModeRule, kModeRules.size() - 1> kOneModeShort = [] {
+    std::array<ModeRule, kModeRules.size() - 1> rows{};
+    std::copy(kModeRules.begin(), kModeRules.end() - 1, rows.begin());
+    return rows;
+}();
+constexpr auto kSwapped = [] {
+    auto rows = kModeRules;
+    std::swap(rows[2], rows[3]);
+    return rows;
+}();
+constexpr auto kNoLabel = [] {
+    auto rows = kModeRules;
+    rows[4].label = {};
+    return rows;
+}();
+constexpr auto kShapedTurbulence = [] {
+    auto rows = kModeRules;
+    rows[static_cast<std::size_t>(WavefrontMode::Turbulence)].shape = {0, 1};
+    return rows;
+}();
+static_assert(modeRowsComplete(kModeRules));
+static_assert(!modeRowsComplete(kOneModeShort));
+static_assert(!modeRowsComplete(kSwapped));
+static_assert(!modeRowsComplete(kNoLabel));
+static_assert(!modeRowsComplete(kShapedTurbulence));
 
 TEST(Wavefront, ModeNamesRoundTrip) {
     for (const ModeRule& rule : kModeRules) {

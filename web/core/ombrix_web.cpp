@@ -9,10 +9,12 @@
 #include "raster/raster_canvas.h"
 #include "sensor/calibration.h"
 #include "sensor/calibration_plot.h"
+#include "sensor/description.h"
 #include "sensor/detector_plot.h"
 #include "sensor/frame.h"
 #include "sensor/rejection.h"
 #include "sensor/rules.h"
+#include "sensor/rules_json.h"
 #include "sensor/run.h"
 #include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
@@ -230,6 +232,20 @@ void calibrationJson(JsonText& json) {
     json.close(']').close('}');
 }
 
+// The text ombrix_texts or ombrix_description made last, for ombrix_text_length.
+std::string& lastText() {
+    static std::string text;
+    return text;
+}
+
+// Sets the last text to `make(language)`, or to nothing for an unknown language.
+template <typename Make>
+const char* madeText(std::int32_t language, Make make) {
+    const bool known = language >= 0 && language < static_cast<std::int32_t>(sensor::kLanguageRules.size());
+    lastText() = known ? make(static_cast<sensor::Language>(language)) : std::string();
+    return lastText().c_str();
+}
+
 // Every picture and the state after an action.
 void showRun() {
     WebState& w = web();
@@ -299,6 +315,23 @@ OMBRIX_EXPORT(ombrix_rules) const char* ombrix_rules() {
 
 OMBRIX_EXPORT(ombrix_rules_length) std::int32_t ombrix_rules_length() {
     return static_cast<std::int32_t>(rules().size());
+}
+
+OMBRIX_EXPORT(ombrix_texts) const char* ombrix_texts(std::int32_t language) {
+    return madeText(language, sensor::textsJson);
+}
+
+OMBRIX_EXPORT(ombrix_description) const char* ombrix_description(std::int32_t language) {
+    return madeText(language, [](sensor::Language known) {
+        const sensor::Run& run = web().run;
+        return run.shown() ? sensor::describeFrame(run.frame(), known,
+                                                   sensor::measuredRejection(run.history()))
+                           : std::string();
+    });
+}
+
+OMBRIX_EXPORT(ombrix_text_length) std::int32_t ombrix_text_length() {
+    return static_cast<std::int32_t>(lastText().size());
 }
 
 OMBRIX_EXPORT(ombrix_input) char* ombrix_input(std::int32_t size) {

@@ -27,10 +27,21 @@ extern "C" {
 #endif
 
 // Every setting's range and starting value and the wavefront modes, as the JSON
-// of sensor::rulesJson(): UTF-8, NUL-terminated, ombrix_rules_length() bytes
-// before the NUL. The page sets up its controls with it.
+// of sensor::rulesJson() (sensor/rules_json.h): UTF-8, NUL-terminated,
+// ombrix_rules_length() bytes before the NUL. The page sets up its controls with it.
 const char* ombrix_rules(void);
 int32_t ombrix_rules_length(void);
+
+// The core's texts in a language, `language` an index of the rules' "languages"
+// (sensor::kLanguageRules): ombrix_texts the JSON of sensor::textsJson (the modes'
+// labels and explanations, the palettes' labels, the colour key's), and
+// ombrix_description the sentence of the run's frame (sensor::describeFrame, with
+// the rejection its recent frames measured), empty before any frame. UTF-8,
+// NUL-terminated, ombrix_text_length() bytes before the NUL; each call's text lasts
+// until the next call of either. An unknown language gives an empty text.
+const char* ombrix_texts(int32_t language);
+const char* ombrix_description(int32_t language);
+int32_t ombrix_text_length(void);
 
 // Room for `size` bytes of text for the next call to read.
 char* ombrix_input(int32_t size);

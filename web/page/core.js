@@ -22,15 +22,37 @@ export async function coreOf(module) {
 }
 
 // The rules the module was built with (sensor::rulesJson): {ranges: {lenslets:
-// {low, high, initial}, ...}, modes: [{name, label, explanation, amplitude,
-// turbulence, wavefront, period, drifts, wind, exaggeration}, ...], gainStep,
+// {low, high, initial}, ...}, settings: the table of settings ([{key, option, kind,
+// low, high, initial, step, names}, ...]), modes: [{name, amplitude, turbulence,
+// wavefront, period, drifts, wind, exaggeration}, ...], gainStep,
 // misregistrationStep, photonLadder, noiseSources, reconstructors, palettes: [{name,
-// label, field, traces, marks, key}, ...], every colour as CSS}.
+// field, traces, marks, key: [{name, mark, colour}, ...]}, ...], every colour as CSS,
+// languages: the codes of the languages the core speaks}.
 export function rulesOf(exports) {
   // The pointer first: the first call makes the text and may grow the memory.
   const pointer = exports.ombrix_rules();
-  const bytes = new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_rules_length());
-  return JSON.parse(new TextDecoder().decode(bytes));
+  return JSON.parse(textAt(exports, pointer, exports.ombrix_rules_length()));
+}
+
+function textAt(exports, pointer, length) {
+  return new TextDecoder().decode(new Uint8Array(exports.memory.buffer, pointer, length));
+}
+
+// A text of the core in each of its languages: {fr: ..., en: ..., es: ...}, from
+// `call(language)` (ombrix_texts or ombrix_description).
+function inEveryLanguage(exports, languages, call) {
+  return Object.fromEntries(languages.map((code, index) => {
+    const pointer = call(index);
+    return [code, textAt(exports, pointer, exports.ombrix_text_length())];
+  }));
+}
+
+// The core's texts the page shows, in each language (sensor::textsJson): {fr:
+// {modes: {random: {label, explanation}, ...}, palettes: {classic: label, ...},
+// keys: {lenslets: label, ...}}, en: ..., es: ...}.
+export function textsOf(exports, rules) {
+  const texts = inEveryLanguage(exports, rules.languages, exports.ombrix_texts);
+  return Object.fromEntries(Object.entries(texts).map(([code, json]) => [code, JSON.parse(json)]));
 }
 
 // The pictures the core draws, by their index in the module (OMBRIX_IMAGE_*).
@@ -71,6 +93,7 @@ class Core {
   constructor(exports) {
     this.wasm = exports;
     this.rules = rulesOf(exports);
+    this.texts = textsOf(exports, this.rules);
     this.encoder = new TextEncoder();
   }
 
@@ -106,13 +129,14 @@ class Core {
     return this.wasm.ombrix_frames_to_open(this.input(hash));
   }
 
-  // The state after the last action (ombrix_web.h) and its pictures.
+  // The state after the last action (ombrix_web.h), with the frame's sentence in
+  // each language (descriptions: {fr, en, es}), and its pictures.
   shown() {
     const wasm = this.wasm;
-    const bytes = new Uint8Array(wasm.memory.buffer, wasm.ombrix_state(), wasm.ombrix_state_length());
-    const state = JSON.parse(new TextDecoder().decode(bytes));
+    const state = JSON.parse(textAt(wasm, wasm.ombrix_state(), wasm.ombrix_state_length()));
     const images = {};
     if (state.shown) {
+      state.descriptions = inEveryLanguage(wasm, this.rules.languages, wasm.ombrix_description);
       IMAGES.forEach((name, i) => {
         images[name] = this.image(i);
       });

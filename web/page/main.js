@@ -7,7 +7,7 @@ import { tickText, whole } from './format.js';
 import { languageIgnored, linkLanguage, shownKeys } from './link.js';
 import { fitPicture, keepFitted, offerFullScreen, savePicture, showPicture } from './picture.js';
 import { drawTicks, followPointer, stepLikeDesktop } from './slider.js';
-import { LANGUAGES, TEXTS, spotsText } from './texts.js';
+import { LANGUAGES, TEXTS } from './texts.js';
 
 const ANIMATION_MS = 250;
 // Long enough to be read, short enough that the notice never tells of a past copy.
@@ -83,18 +83,9 @@ const settingRule = (key) => core.rules.settings.find((row) => row.key === key);
 const modeRule = (name) => core.rules.modes.find((mode) => mode.name === name);
 const paletteRule = (name) => core.rules.palettes.find((palette) => palette.name === name);
 
-// The French label and explanation are the core's; other languages translate them.
-function modeLabel(name) {
-  return text().modes?.[name] ?? modeRule(name).label;
-}
-
-function paletteLabel({ name, label }) {
-  return text().palettes?.[name] ?? label;
-}
-
-function keyLabel({ name, label }) {
-  return text().keys?.[name] ?? label;
-}
+// The core's own texts in the page's language: the modes' labels and
+// explanations, the palettes' labels and the colour key's.
+const coreTexts = () => core.texts[lang];
 
 function freshSeed() {
   return crypto.getRandomValues(new Uint32Array(1))[0];
@@ -437,14 +428,8 @@ function describe() {
     ? t.calibrationStep(state.calibrationStep, state.calibrationSteps) : '';
   ui.valuesReading.textContent = state?.calibration ? t.valuesReading(state.calibration) : '';
   ui.matrixReading.textContent = state?.calibration ? t.matrixReading(state.calibration) : '';
-  if (!state) {
-    ui.description.textContent = core && !pending ? t.noFrame : '';
-    return;
-  }
-  const value = (key) => state.controls.find((c) => c.key === key).value;
-  ui.description.textContent = t.describe({ ...numbers, lenslets: state.lenslets,
-    noise: value('noise'), frame: state.frame, gain: value('gain'), delay: value('delay'),
-    label: modeLabel(state.mode), spots: spotsText(lang, numbers.displacements) });
+  ui.description.textContent = state ? state.descriptions[lang]
+    : (core && !pending ? t.noFrame : '');
 }
 
 // Each slider's caption with its value; without the core, which gives every
@@ -482,8 +467,7 @@ function showPanel() {
     }
     ui.trackBar2.disabled = true;
   }
-  const t = text();
-  ui.explanation.textContent = rule ? (t.explanations?.[rule.name] ?? rule.explanation) : '';
+  ui.explanation.textContent = rule ? coreTexts().modes[rule.name].explanation : '';
   ui.newScreen.disabled = !rule?.wavefront;
   ui.flatMirror.disabled = !(rule?.wavefront && ui.loop.checked);
   ui.calibrate.disabled = !rule?.wavefront;
@@ -500,7 +484,7 @@ function showMenus() {
     return;
   }
   for (const option of ui.mode.options) {
-    option.textContent = modeLabel(option.value);
+    option.textContent = coreTexts().modes[option.value].label;
   }
   for (const option of ui.source.options) {
     option.textContent = t.sources[option.value];
@@ -509,10 +493,10 @@ function showMenus() {
     option.textContent = t.reconstructors[option.value];
   }
   for (const option of ui.palette.options) {
-    option.textContent = paletteLabel(paletteRule(option.value));
+    option.textContent = coreTexts().palettes[option.value];
   }
   for (const [item, entry] of keyItems()) {
-    item.textContent = keyLabel(entry);
+    item.textContent = coreTexts().keys[entry.name];
   }
 }
 
@@ -716,10 +700,11 @@ function setUpControls(rules) {
   ui.exaggeration.value = rules.modes[0].exaggeration;
   const options = (select, names, label) => select.replaceChildren(
     ...names.map((name) => new Option(label(name), name)));
-  options(ui.mode, rules.modes.map((m) => m.name), (name) => modeRule(name).label);
+  // Their texts in the page's language come after (showMenus).
+  options(ui.mode, rules.modes.map((m) => m.name), (name) => name);
   options(ui.source, rules.noiseSources, (name) => name);
   options(ui.reconstructor, rules.reconstructors, (name) => name);
-  options(ui.palette, rules.palettes.map((p) => p.name), (name) => paletteRule(name).label);
+  options(ui.palette, rules.palettes.map((p) => p.name), (name) => name);
   ui.colourKey.replaceChildren(...rules.palettes[0].key.map(({ name, mark }) => {
     const item = document.createElement('li');
     Object.assign(item.dataset, { key: name, swatch: mark });

@@ -1,4 +1,4 @@
-// The page in English, with the core's mode labels and explanations translated.
+// The page's own texts in English (the core's come from the core).
 
 import { count, decimal, radians, setting, tickText, whole } from './format.js';
 
@@ -11,26 +11,6 @@ export const en = {
   label2: setting('Noise', (p) => `Noise: ${whole('en', p)}`),
   panel: 'Wavefront',
   mode: 'Mode',
-  modes: {
-    random: 'Random',
-    flat: 'Flat',
-    tilt: 'Tilt',
-    defocus: 'Defocus',
-    coma: 'Coma',
-    spherical: 'Spherical',
-    turbulence: 'Turbulence',
-    sinusoid: 'Sinusoid',
-  },
-  explanations: {
-    random: 'The spots are moved at random with no real wavefront behind them: the blue chain adds these displacements up as the sensor would facing measurement noise alone.',
-    flat: 'A flat wavefront arrives straight on the lenslets: each spot stays on its grey reference, and only the noise moves it off.',
-    tilt: 'A tilted wavefront moves every spot by the same amount: a single slope, like that of a beam arriving at an angle.',
-    defocus: 'The spots move away from the centre in proportion to their distance from it: a curved wavefront, like that of a lens out of focus.',
-    coma: 'The spots at both edges go the same way and those in the middle slightly the other: a lopsided wavefront, like that of a lens off centre or seen at an angle.',
-    spherical: 'The spots at the edge move much more than those in the centre: the edge of the pupil does not focus at the same place as its centre, as with a simple lens curved too strongly.',
-    turbulence: 'The spots move at random from one lenslet to the next and drift from frame to frame: turbulent air wrinkles the wavefront and the wind carries the wrinkles past the sensor.',
-    sinusoid: 'A regular ripple: when its period equals the lenslet pitch, each lenslet sees a mean slope of zero and the sensor does not see it; slightly longer, it comes back as a slow ripple (aliasing).',
-  },
   amplitude: setting('Amplitude', (a) => `Amplitude: ${whole('en', a)} px`),
   dOverR0: setting('D/r0', (x) => `D/r0: ${whole('en', x)}`),
   wind: setting('Wind', (w) => `Wind: ${whole('en', w)} px/frame`),
@@ -103,21 +83,7 @@ export const en = {
   copyFailed: (link) => `Could not copy; here is the link: ${link}`,
   languageLabel: 'Language',
   paletteLabel: 'Colours',
-  palettes: {
-    classic: 'Classic',
-    projector: 'Projector',
-    'colour-blind': 'Colour-blind',
-  },
   keyTitle: 'Picture colours:',
-  keys: {
-    lenslets: 'Lenslets',
-    reference: 'Reference spot',
-    spot: 'Measured spot',
-    ring: 'Spot out of its window',
-    rebuilt: 'Rebuilt wavefront',
-    true: 'True wavefront',
-    mirror: 'Deformable mirror',
-  },
   languageName: 'English',
   ignored: (keys) => `Link: ${keys.join(', ')} ignored (malformed, out of range or not used in this mode); default used.`,
   noFrame: 'No frame yet: press “Draw Frame”.',
@@ -127,8 +93,4 @@ export const en = {
   computing: (done, total) => `Computing frame ${whole('en', done)} of ${whole('en', total)}…`,
   noCore: 'The computing module (ombrix.wasm) is missing or damaged: no frame can be drawn.',
   noSimd: 'This browser cannot run the computing module: it needs WebAssembly SIMD, that is Chrome 91, Firefox 89, Safari 16.4 or later.',
-  spotList: (items) => `spot displacements ${items} px`,
-  spotRange: (low, high) => `spot displacements from ${whole('en', low)} to ${whole('en', high)} px`,
-  and: 'and',
-  describe: (f) => `Frame of ${f.lenslets} x ${f.lenslets} lenslets, ${f.photonsPerLenslet === null ? `noise ${whole('en', f.noise)}` : `photon noise, ${count('en', f.photonsPerLenslet)} photons per lenslet`}, ${f.label} mode: ${f.spots}${f.outOfWindow > 0 ? `, ${whole('en', f.outOfWindow)} ${f.outOfWindow > 1 ? 'spots out of their window' : 'spot out of its window'}` : ''}${f.rmsError === null ? '' : `, RMS error ${decimal('en', f.rmsError)} rad`}${f.residualRms === null ? '' : `, loop closed at frame ${whole('en', f.frame)} (gain ${decimal('en', f.gain / 100)}, delay ${whole('en', f.delay)} ${f.delay > 1 ? 'frames' : 'frame'}), residual RMS ${decimal('en', f.residualRms)} rad`}.`,
 };

@@ -1,4 +1,4 @@
-// The page in Spanish, with the core's mode labels and explanations translated.
+// The page's own texts in Spanish (the core's come from the core).
 
 import { count, decimal, radians, setting, tickText, whole } from './format.js';
 
@@ -11,26 +11,6 @@ export const es = {
   label2: setting('Ruido', (p) => `Ruido: ${whole('es', p)}`),
   panel: 'Frente de onda',
   mode: 'Modo',
-  modes: {
-    random: 'Aleatorio',
-    flat: 'Plano',
-    tilt: 'Inclinación',
-    defocus: 'Desenfoque',
-    coma: 'Coma',
-    spherical: 'Esférica',
-    turbulence: 'Turbulencia',
-    sinusoid: 'Sinusoide',
-  },
-  explanations: {
-    random: 'Las manchas se desplazan al azar, sin ningún frente de onda real detrás: la cadena azul suma estos desplazamientos como lo haría el sensor ante un ruido de medida solo.',
-    flat: 'Un frente de onda plano llega de frente a las microlentes: cada mancha se queda en su referencia gris y solo el ruido la aparta de ella.',
-    tilt: 'Un frente de onda inclinado desplaza todas las manchas la misma cantidad: una sola pendiente, como la de un haz que llega oblicuo.',
-    defocus: 'Las manchas se alejan del centro en proporción a su distancia a él: un frente de onda curvado, como el de una lente mal enfocada.',
-    coma: 'Las manchas de los dos bordes van hacia el mismo lado y las del medio un poco hacia el otro: un frente de onda asimétrico, como el de una lente descentrada o vista de lado.',
-    spherical: 'Las manchas del borde se desplazan mucho más que las del centro: el borde de la pupila no enfoca en el mismo sitio que su centro, como en una lente simple demasiado curvada.',
-    turbulence: 'Las manchas se mueven al azar de una microlente a otra y derivan de imagen en imagen: el aire turbulento arruga el frente de onda y el viento hace pasar esas arrugas ante el sensor.',
-    sinusoid: 'Una ondulación regular: cuando su periodo es igual al paso de las microlentes, cada una ve una pendiente media nula y el sensor no la ve; un poco más larga, vuelve como una ondulación lenta (aliasing).',
-  },
   amplitude: setting('Amplitud', (a) => `Amplitud: ${whole('es', a)} px`),
   dOverR0: setting('D/r0', (x) => `D/r0: ${whole('es', x)}`),
   wind: setting('Viento', (w) => `Viento: ${whole('es', w)} px/imagen`),
@@ -103,21 +83,7 @@ export const es = {
   copyFailed: (link) => `No se pudo copiar; este es el enlace: ${link}`,
   languageLabel: 'Idioma',
   paletteLabel: 'Colores',
-  palettes: {
-    classic: 'Clásica',
-    projector: 'Proyector',
-    'colour-blind': 'Daltónicos',
-  },
   keyTitle: 'Colores de la imagen:',
-  keys: {
-    lenslets: 'Microlentes',
-    reference: 'Mancha de referencia',
-    spot: 'Mancha medida',
-    ring: 'Mancha fuera de su ventana',
-    rebuilt: 'Frente de onda reconstruido',
-    true: 'Frente de onda verdadero',
-    mirror: 'Espejo deformable',
-  },
   languageName: 'Español',
   ignored: (keys) => `Enlace: ${keys.join(', ')} ${keys.length > 1 ? 'ignorados' : 'ignorado'} (valor mal formado, fuera de límites o sin efecto en este modo); se usa el valor por defecto.`,
   noFrame: 'Todavía no hay imagen: pulse «Dibujar imagen».',
@@ -127,8 +93,4 @@ export const es = {
   computing: (done, total) => `Calculando la imagen ${whole('es', done)} de ${whole('es', total)}…`,
   noCore: 'El módulo de cálculo (ombrix.wasm) falta o está dañado: no se puede dibujar ninguna imagen.',
   noSimd: 'Este navegador no puede ejecutar el módulo de cálculo: necesita WebAssembly SIMD, es decir Chrome 91, Firefox 89, Safari 16.4 o posterior.',
-  spotList: (items) => `desplazamientos de las manchas ${items} px`,
-  spotRange: (low, high) => `desplazamientos de las manchas de ${whole('es', low)} a ${whole('es', high)} px`,
-  and: 'y',
-  describe: (f) => `Imagen de ${f.lenslets} x ${f.lenslets} microlentes, ${f.photonsPerLenslet === null ? `ruido ${whole('es', f.noise)}` : `ruido de fotones, ${count('es', f.photonsPerLenslet)} fotones por microlente`}, modo ${f.label}: ${f.spots}${f.outOfWindow > 0 ? `, ${whole('es', f.outOfWindow)} ${f.outOfWindow > 1 ? 'manchas fuera de su ventana' : 'mancha fuera de su ventana'}` : ''}${f.rmsError === null ? '' : `, error RMS ${decimal('es', f.rmsError)} rad`}${f.residualRms === null ? '' : `, lazo cerrado en la imagen ${whole('es', f.frame)} (ganancia ${decimal('es', f.gain / 100)}, retardo ${whole('es', f.delay)} ${f.delay > 1 ? 'imágenes' : 'imagen'}), residuo RMS ${decimal('es', f.residualRms)} rad`}.`,
 };

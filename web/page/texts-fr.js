@@ -1,6 +1,6 @@
-// The page in French, the language of the window and of the core: the modes'
-// labels and explanations, the palettes' names and the colour key's texts are the
-// core's own, so this catalog has none.
+// The page's own texts in French, the language of the window and of the core. The
+// core's texts (the modes, the palettes, the colour key, the frame's sentence) come
+// from the core, in every language (core.js).
 
 import { count, decimal, radians, setting, tickText, whole } from './format.js';
 
@@ -95,8 +95,4 @@ export const fr = {
   computing: (done, total) => `Calcul de l'image ${whole('fr', done)} sur ${whole('fr', total)}…`,
   noCore: 'Le module de calcul (ombrix.wasm) manque ou est abîmé : aucune image ne peut être dessinée.',
   noSimd: 'Ce navigateur ne peut pas exécuter le module de calcul : il faut WebAssembly SIMD, soit Chrome 91, Firefox 89, Safari 16.4 ou plus récent.',
-  spotList: (items) => `déplacements des taches ${items} px`,
-  spotRange: (low, high) => `déplacements des taches de ${whole('fr', low)} à ${whole('fr', high)} px`,
-  and: 'et',
-  describe: (f) => `Image de ${f.lenslets} x ${f.lenslets} microlentilles, ${f.photonsPerLenslet === null ? `bruit ${whole('fr', f.noise)}` : `bruit de photons, ${count('fr', f.photonsPerLenslet)} photons par microlentille`}, mode ${f.label} : ${f.spots}${f.outOfWindow > 0 ? `, ${whole('fr', f.outOfWindow)} ${f.outOfWindow > 1 ? 'taches' : 'tache'} hors fenêtre` : ''}${f.rmsError === null ? '' : `, erreur RMS ${decimal('fr', f.rmsError)} rad`}${f.residualRms === null ? '' : `, boucle fermée à l'image ${whole('fr', f.frame)} (gain ${decimal('fr', f.gain / 100)}, retard ${whole('fr', f.delay)} ${f.delay > 1 ? 'images' : 'image'}), résidu RMS ${decimal('fr', f.residualRms)} rad`}.`,
 };

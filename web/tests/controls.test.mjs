@@ -6,7 +6,7 @@ import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { rgbOf, differingPixels } from './images.mjs';
-import { exporterTable, nativePixels } from './native.mjs';
+import { exporterTable, hashOf, nativeDescription, nativePixels } from './native.mjs';
 
 const web = sharedBrowserAndSite();
 
@@ -52,7 +52,7 @@ test('slider keys step like the desktop and only rewrite the label', async () =>
   }
   assert.ok((await canvasPixels(page)).equals(before), 'the picture waits for the next frame');
   await page.click('#Button1');
-  assert.match(await page.textContent('#description'), /^Image de 64 x 64 microlentilles, bruit 2,/);
+  assert.match(await page.textContent('#description'), /^64 microlentilles, front d'onde aléatoire, /);
   await context.close();
 });
 
@@ -138,22 +138,45 @@ test('a panel change redraws the frame on screen with its seed, at once', async 
   await context.close();
 });
 
-test('the description speaks each frame; the RMS error agrees with it', async () => {
+// Sets the hash of the page already open and waits for the page to read it.
+async function followHash(page, hash) {
+  await page.evaluate((next) => {
+    document.getElementById('description').textContent = 'waiting';
+    location.hash = next;
+  }, hash);
+  await page.waitForFunction(() => document.getElementById('description').textContent !== 'waiting');
+}
+
+// What the page says of a frame is the core's sentence, word for word as the
+// window says it (web_native_frame makes it natively), in each language and after
+// each switch of language: a closed loop drawn exaggerated, a sinusoid at the
+// lenslet pitch (which the sensor cannot see), a detector's photons.
+test('the description speaks each frame in the core\'s words; the RMS error agrees with it', async () => {
   const { page, context } = await openPage(web.browser, web.site.url,
     { hash: '#lenslets=3&displacements=19,-20,0' });
   const live = await page.$eval('#description', (e) => [e.getAttribute('aria-live'),
     e.getAttribute('aria-atomic')]);
   assert.deepEqual(live, ['polite', 'true']);
   assert.equal(await page.textContent('#description'),
-    'Image de 3 x 3 microlentilles, bruit 70, mode Aléatoire : déplacements des taches 19, -20 et 0 px.');
+    '3 microlentilles, front d\'onde aléatoire, déplacements des taches : 19, -20, 0.');
   await page.selectOption('#mode', 'tilt');
-  const description = await page.textContent('#description');
   const rms = (await page.textContent('#rms')).match(/(\d+,\d\d) rad/)[1];
-  assert.match(description, /mode Basculement : déplacements des taches -?\d+, -?\d+ et -?\d+ px, erreur RMS/);
-  assert.ok(description.endsWith(`erreur RMS ${rms} rad.`), description);
-  await page.selectOption('#language', 'en');
   assert.match(await page.textContent('#description'),
-    new RegExp(`^Frame of 3 x 3 lenslets, noise 70, Tilt mode: .*, RMS error ${rms.replace(',', '.')} rad\\.$`));
+    new RegExp(`^3 microlentilles, front d'onde basculement, .*, erreur RMS ${rms} rad, rapport de Strehl \\d,\\d\\d\\.$`));
+  const frames = [
+    { mode: 'tilt', lenslets: 5, noise: 0, seed: 3, amplitude: 20, loop: true, gain: 35,
+      delay: 2, frame: 3, exaggeration: 4 },
+    { mode: 'sinusoid', lenslets: 16, noise: 10, seed: 7, period: 30 },
+    { mode: 'defocus', lenslets: 8, seed: 11, source: 'photons', photons: 1000, readNoise: 2 },
+  ];
+  for (const frame of frames) {
+    await followHash(page, hashOf(frame));
+    for (const lang of ['en', 'es', 'fr']) {
+      await page.selectOption('#language', lang);
+      assert.equal(await page.textContent('#description'), nativeDescription(frame, lang),
+        `${frame.mode} ${lang}`);
+    }
+  }
   await context.close();
 });
 
@@ -264,7 +287,7 @@ test('touch: a tap draws a frame and a tap toggles the animation', async () => {
   await page.goto(`${web.site.url}index.html`);
   await page.waitForSelector('body[data-ready="true"]');
   await page.tap('#Button1');
-  assert.match(await page.textContent('#description'), /^Image de 3 x 3/);
+  assert.match(await page.textContent('#description'), /^3 microlentilles, /);
   await page.tap('#Button2');
   assert.equal(await page.getAttribute('#Button2', 'aria-pressed'), 'true');
   await page.tap('#Button2');

@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { canvasPixels, oneFileUrl, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
-import { exporterTable, hashOf, nativePixels } from './native.mjs';
+import { exporterTable, hashOf, nativeDescription, nativePixels } from './native.mjs';
 
 const web = sharedBrowserAndSite();
 
@@ -44,7 +44,8 @@ test('a far frame: a progress line over the picture, the controls answering, the
 
   await frameShown(page, FAR);
   assert.equal(await samePixels(page, FAR), 0);
-  assert.match(await page.textContent('#description'), /boucle fermée à l'image 99\u202f990/);
+  // The worker's frame is described as the window describes frame 99,990 of that loop.
+  assert.equal(await page.textContent('#description'), nativeDescription(FAR, 'fr'));
   assert.equal(page.workers().length, 1);
 
   // The next frame goes on from there, in the worker that holds the loop.

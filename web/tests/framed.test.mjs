@@ -52,13 +52,13 @@ test('framed on a course page: its link, the course\'s links and its own link', 
   page.on('pageerror', (error) => errors.push(String(error)));
   await page.goto(course.url);
 
-  let frame = await framed(page, 'Image de 12 x 12');
+  let frame = await framed(page, '12 microlentilles, ');
   assert.deepEqual(await controls(frame), ['12', '120', 'defocus', '25', 'Matrice 12 x 12']);
   const defocus = { wavefront: 'defocus', lenslets: 12, noise: 120, seed: 2024, amplitude: 25 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(frame)), nativePixels(defocus)), 0);
 
   await page.click('#tilt');
-  frame = await framed(page, 'Imagen de 5 x 5');
+  frame = await framed(page, '5 microlentes, ');
   assert.deepEqual(await controls(frame), ['5', '70', 'tilt', '10', 'Matriz 5 x 5']);
   const tilt = { wavefront: 'tilt', lenslets: 5, noise: 70, seed: 3 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(frame)), nativePixels(tilt)), 0);
@@ -82,7 +82,7 @@ test('a frame the course page allows the clipboard copies its link', async () =>
     { origin: new URL(web.site.url).origin });
   const page = await context.newPage();
   await page.goto(course.url);
-  const frame = await framed(page, 'Image de 12 x 12');
+  const frame = await framed(page, '12 microlentilles, ');
   await frame.click('#copy');
   await frame.waitForFunction(() => document.getElementById('notice').textContent !== '');
   assert.equal(await frame.textContent('#notice'), 'Lien copié dans le presse-papiers.');
@@ -97,7 +97,7 @@ test('framed, the page leaves the keyboard\'s focus in the course page\'s text f
   const page = await context.newPage();
   await page.goto(course.url);
   assert.equal(await page.evaluate(() => document.activeElement.id), 'notes');
-  const frame = await framed(page, 'Image de 12 x 12');
+  const frame = await framed(page, '12 microlentilles, ');
   await page.keyboard.type('r0');
   assert.deepEqual(await page.evaluate(() => [document.activeElement.id,
     document.getElementById('notes').value]), ['notes', 'r0']);

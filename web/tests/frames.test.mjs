@@ -79,7 +79,7 @@ async function checkFrames(t, pageUrl, frames) {
           location.hash = hash;
         }, hashOf(frame));
         await page.waitForFunction((n) => document.getElementById('description').textContent
-          .includes(`${n} x ${n}`), frame.lenslets);
+          .startsWith(`${n} microlentilles, `), frame.lenslets);
         assert.equal(await page.textContent('#notice'), '');
         const shown = rgbOf(await canvasPixels(page));
         assert.equal(differingPixels(shown, nativePixels(frame)), 0);
@@ -120,7 +120,7 @@ test('every frame of the golden table, opened by link, has the table\'s digest',
       location.hash = next;
     }, hash);
     await page.waitForFunction(() => document.getElementById('description').textContent
-      .startsWith('Image de'));
+      .includes(' microlentilles, '));
     assert.equal(await page.textContent('#notice'), '', hash);
     const shown = await canvasDigest(page);
     if (shown !== digest) {

@@ -31,6 +31,9 @@ const shown = () => {
   };
 };
 
+// The frame's twelve displacements, as the core's sentence lists them.
+const SPOTS = Array(12).fill('-?\\d+').join(', ');
+
 // The exporter's RMS error ("1.23") as each language writes it.
 const EXPECTED = {
   fr: (rms) => ({
@@ -43,8 +46,9 @@ const EXPECTED = {
     explanation: 'Un front d\'onde incliné dép',
     lastFrame: '1\u202f000',  // a narrow no-break space between thousands
     rms: `Erreur RMS : ${rms.replace('.', ',')} rad`,
-    description: new RegExp('^Image de 12 x 12 microlentilles, bruit 20, mode Basculement : '
-      + `déplacements des taches de -?\\d+ à -?\\d+ px, erreur RMS ${rms.replace('.', ',')} rad\\.$`),
+    description: new RegExp('^12 microlentilles, front d\'onde basculement, déplacements des '
+      + `taches : ${SPOTS}, bruit uniforme, erreur RMS ${rms.replace('.', ',')} rad, rapport de `
+      + 'Strehl \\d,\\d\\d\\.$'),
   }),
   en: (rms) => ({
     lang: 'en',
@@ -55,8 +59,8 @@ const EXPECTED = {
     explanation: 'A tilted wavefront moves ev',
     lastFrame: '1,000',
     rms: `RMS error: ${rms} rad`,
-    description: new RegExp('^Frame of 12 x 12 lenslets, noise 20, Tilt mode: '
-      + `spot displacements from -?\\d+ to -?\\d+ px, RMS error ${rms} rad\\.$`),
+    description: new RegExp(`^12 lenslets, tilt wavefront, spot displacements: ${SPOTS}, `
+      + `uniform noise, RMS error ${rms} rad, Strehl ratio \\d\\.\\d\\d\\.$`),
   }),
   es: (rms) => ({
     lang: 'es',
@@ -68,8 +72,9 @@ const EXPECTED = {
     explanation: 'Un frente de onda inclinado',
     lastFrame: '1000',  // Spanish groups thousands only from five digits on
     rms: `Error RMS: ${rms.replace('.', ',')} rad`,
-    description: new RegExp('^Imagen de 12 x 12 microlentes, ruido 20, modo Inclinación: '
-      + `desplazamientos de las manchas de -?\\d+ a -?\\d+ px, error RMS ${rms.replace('.', ',')} rad\\.$`),
+    description: new RegExp('^12 microlentes, frente de onda inclinación, desplazamientos de las '
+      + `manchas: ${SPOTS}, ruido uniforme, error RMS ${rms.replace('.', ',')} rad, razón de Strehl `
+      + '\\d,\\d\\d\\.$'),
   }),
 };
 

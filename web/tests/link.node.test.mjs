@@ -217,7 +217,7 @@ test('a key the link\'s mode or loop does not take is ignored and named', () => 
 const EXPORTER_KEYS = [['amplitude', '5'], ['d-over-r0', '3'], ['wind', '2'], ['period', '50'],
   ['exaggeration', '2'], ['loop', '1', ['--loop']], ['gain', '0.75'], ['delay', '2'],
   ['source', 'photons', ['--noise-source', 'photons']], ['photons', '1000'], ['read-noise', '2'],
-  ['spot', '4', ['--spot-width', '4']], ['noise', '10'], ['displacements', '1,2,3']];
+  ['spot', '4', ['--spot-factor', '4']], ['noise', '10'], ['displacements', '1,2,3']];
 const optionOf = (key) => {
   const [, value, option = [`--${key}`, value]] = EXPORTER_KEYS.find(([k]) => k === key);
   return option;

@@ -176,11 +176,11 @@ test('after any hash change the controls, the picture and the description agree'
     // [hash, frame drawn or null for none, controls, description]
     ['#lang=en', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
     ['#lenslets=5&seed=3&wavefront=tilt&lang=en', { wavefront: 'tilt', lenslets: 5, noise: 70, seed: 3 },
-      ['5', '70', 'tilt', '10'], /^Frame of 5 x 5 lenslets, noise 70, Tilt mode: /],
+      ['5', '70', 'tilt', '10'], /^5 lenslets, tilt wavefront, /],
     ['#colour=red', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
     ['#lenslets=7&noise=999&seed=3&wavefront=coma&amplitude=-20',
       { wavefront: 'coma', lenslets: 7, noise: 70, seed: 3, amplitude: -20 },
-      ['7', '70', 'coma', '-20'], /^Frame of 7 x 7 lenslets, noise 70, Coma mode: /],
+      ['7', '70', 'coma', '-20'], /^7 lenslets, coma wavefront, /],
     ['', null, ['3', '70', 'random', '10'], 'No frame yet: press “Draw Frame”.'],
   ];
   for (const [hash, frame, controls, description] of steps) {

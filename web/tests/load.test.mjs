@@ -58,7 +58,7 @@ for (const [where, pageUrl] of [['served folder', () => web.site.url], ['one fil
     await page.click('#Button1');
     const drawn = await canvasPixels(page);
     assert.ok(whitePixels(drawn) < 480 * 480 / 2, 'the black field covers the picture');
-    assert.match(await page.textContent('#description'), /^Image de 3 x 3 microlentilles/);
+    assert.match(await page.textContent('#description'), /^3 microlentilles, /);
     assert.equal(await page.textContent('#Label1'), 'Matrice 3 x 3');
 
     // The policy itself stops a foreign fetch before it reaches the network.

@@ -51,6 +51,12 @@ export function nativePixels(frame) {
   }
 }
 
+// The frame's sentence in language `lang` as the window says it (the core's,
+// natively).
+export function nativeDescription(frame, lang) {
+  return execFileSync(tool, [hashOf(frame), '--describe', lang], { encoding: 'utf8' });
+}
+
 // The strip chart the run shows at the frame, as the page draws it: RGB samples,
 // top row first.
 export function nativeChart(frame) {

@@ -3,6 +3,8 @@
 //
 //   web_native_frame HASH OUTPUT.ppm           the frame, drawn as every edition draws it
 //   web_native_frame HASH OUTPUT.ppm --chart   the strip chart the run shows at that frame
+//   web_native_frame HASH --describe LANG      the frame's sentence in LANG (fr, en, es),
+//                                              as the window says it
 //   web_native_frame --command HASH            the exporter's arguments for that frame,
 //                                              one per line, --output last
 //
@@ -13,7 +15,9 @@
 
 #include "raster/raster.h"
 #include "raster/raster_canvas.h"
+#include "sensor/description.h"
 #include "sensor/frame.h"
+#include "sensor/rejection.h"
 #include "sensor/run.h"
 #include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
@@ -69,9 +73,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     const bool chart = argc == 4 && std::string(argv[3]) == "--chart";
-    if (argc != 3 && !chart) {
+    const bool describe = argc == 4 && std::string(argv[2]) == "--describe";
+    const auto language = describe ? sensor::languageFromCode(argv[3]) : std::nullopt;
+    if ((argc != 3 && !chart && !describe) || (describe && !language)) {
         std::fprintf(stderr,
-                     "usage: web_native_frame HASH OUTPUT.ppm [--chart] | --command HASH\n");
+                     "usage: web_native_frame HASH OUTPUT.ppm [--chart]\n"
+                     "       web_native_frame HASH --describe fr|en|es\n"
+                     "       web_native_frame --command HASH\n");
         return 2;
     }
     const auto request = requestOf(argv[1]);
@@ -80,6 +88,13 @@ int main(int argc, char** argv) {
     }
     sensor::Run run;
     run.open(*request);
+    if (describe) {
+        std::fputs(sensor::describeFrame(run.frame(), *language,
+                                         sensor::measuredRejection(run.history()))
+                       .c_str(),
+                   stdout);
+        return 0;
+    }
     if (!chart) {
         raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
         raster::RasterCanvas canvas(raster);

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { decodePng, differingPixels, rgbOf } from './images.mjs';
 import { nativePixels } from './native.mjs';
-import { moduleRules } from './rules.mjs';
+import { moduleRules, moduleTexts } from './rules.mjs';
 
 const web = sharedBrowserAndSite();
 const CLIPBOARD = ['clipboard-read', 'clipboard-write'];
@@ -78,12 +78,13 @@ function holds(png, colours) {
 test('the key beside the picture shows each colour on the field, named in the page\'s language',
   async () => {
     const rules = await moduleRules();
+    const { fr } = await moduleTexts();
     const { page, context } = await openPage(web.browser, web.site.url,
       { hash: '#lenslets=9&seed=3&palette=colour-blind' });
     const names = () => page.$$eval('#colour-key li', (all) => all.map((li) => li.textContent));
     assert.equal(await page.$eval('#palette', (menu) => menu.value), 'colour-blind');
     assert.equal(await page.textContent('#colour-key-title'), 'Couleurs de l\'image :');
-    assert.deepEqual(await names(), rules.palettes[0].key.map((entry) => entry.label));
+    assert.deepEqual(await names(), rules.palettes[0].key.map((entry) => fr.keys[entry.name]));
     for (const palette of rules.palettes) {
       await page.selectOption('#palette', palette.name);
       const items = await page.$$('#colour-key li');

@@ -4,7 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { coreOf, rulesOf } from '../page/core.js';
+import { coreOf, rulesOf, textsOf } from '../page/core.js';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
 export const webBuild = process.env.OMBRIX_WEB_BUILD ?? join(root, 'build-web');
@@ -24,4 +24,11 @@ export async function moduleRules() {
 // A core of the built module, as the page makes its own (core.js), for node's tests.
 export async function moduleCore() {
   return coreOf((await loadModule()).module);
+}
+
+// The core's texts in each language, as the page reads them: {fr: {modes, palettes,
+// keys}, en: ..., es: ...}.
+export async function moduleTexts() {
+  const { exports } = await loadModule();
+  return textsOf(exports, rulesOf(exports));
 }

@@ -8,12 +8,14 @@ import assert from 'node:assert/strict';
 import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { exporterStatus, nativePixels } from './native.mjs';
-import { moduleRules } from './rules.mjs';
+import { moduleRules, moduleTexts } from './rules.mjs';
 
 const web = sharedBrowserAndSite();
 let rules;
+let french;  // the core's texts in French
 before(async () => {
   rules = await moduleRules();
+  french = (await moduleTexts()).fr;
 });
 
 const row = (key) => rules.settings.find((r) => r.key === key);
@@ -40,9 +42,10 @@ test('the controls are made from the module\'s table of settings', async () => {
     }
   }
   const options = await page.$$eval('#mode option', (all) => all.map((o) => [o.value, o.textContent]));
-  assert.deepEqual(options, rules.modes.map((mode) => [mode.name, mode.label]));
+  assert.deepEqual(options, rules.modes.map(({ name }) => [name, french.modes[name].label]));
   assert.equal(await page.textContent('#photons-label'), 'Photons par image : 10\u202f000');
-  assert.equal(await page.textContent('#explanation'), rules.modes[0].explanation);
+  assert.equal(await page.textContent('#explanation'),
+    french.modes[rules.modes[0].name].explanation);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -71,7 +74,8 @@ test('each mode: the panel shows what applies, the exporter takes the same', asy
       const control = document.querySelector(`[data-setting="${key}"]`);
       return !control.disabled && control.checkVisibility();
     }), panel);
-    assert.equal(await page.textContent('#explanation'), rule.explanation, label);
+    assert.equal(await page.textContent('#explanation'), french.modes[rule.name].explanation,
+      label);
     const detector = rule.wavefront && source === 'photons';
     assert.equal(await page.isEnabled('#TrackBar2'), !detector, label);
     if (!process.env.OMBRIX_FRAME) {

@@ -1,25 +1,24 @@
 // The page's catalogs under node: every language has every key the page's code
 // uses and no other, each text can be made in every language, French puts a
-// space before its colons and the others do not, and the core's modes are each
-// translated. Run with node --test.
+// space before its colons and the others do not; and the page speaks the core's
+// languages, in which the core gives every mode, palette and colour of the key a
+// text. Run with node --test.
 
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { LANGUAGES, TEXTS } from '../page/texts.js';
-import { moduleRules } from './rules.mjs';
+import { moduleRules, moduleTexts } from './rules.mjs';
 
 const page = new URL('../page/', import.meta.url).pathname;
 const read = (name) => readFileSync(join(page, name), 'utf8');
 
-// The French labels and explanations of the modes, the palettes' names and the
-// colour key's texts are the core's own.
-const TRANSLATED_MODES = ['modes', 'explanations', 'palettes', 'keys'];
-
 let rules;
+let coreTexts;
 before(async () => {
   rules = await moduleRules();
+  coreTexts = await moduleTexts();
 });
 
 // Every key the code reads: `t.key` in the page's scripts (the catalogs aside) and
@@ -59,13 +58,6 @@ const SAMPLES = {
   clamped: [[1], [2]],
   copyFailed: [['ombrix.html#seed=1']],
   ignored: [[['noise']], [['noise', 'seed']]],
-  spotList: [['1, 2 + 3']],
-  spotRange: [[-3, 4]],
-  describe: [[{ lenslets: 12, noise: 70, label: 'Tilt', spots: 'S', rmsError: null,
-    residualRms: null, photonsPerLenslet: null, outOfWindow: 0 }], [{ lenslets: 12, noise: 70,
-    label: 'Tilt', spots: 'S', rmsError: 0.5, residualRms: 0.25, frame: 3, gain: '0.50', delay: 2,
-    photonsPerLenslet: null, outOfWindow: 1 }], [{ lenslets: 64, noise: 70, label: 'Flat',
-    spots: 'S', rmsError: 2.5, residualRms: null, photonsPerLenslet: 0.15625, outOfWindow: 64 }]],
   period: [[96], [null]],
   photons: [[1000000], [null]],
   'read-noise': [[20], [null]],
@@ -95,33 +87,37 @@ test('every language has the keys the code uses, and only those', () => {
   const used = keysTheCodeUses();
   assert.deepEqual(LANGUAGES, ['fr', 'en', 'es']);
   for (const lang of LANGUAGES) {
-    const own = Object.keys(TEXTS[lang]).filter((key) => !TRANSLATED_MODES.includes(key));
-    assert.deepEqual(own.toSorted(), [...used].filter((key) => !TRANSLATED_MODES.includes(key))
-      .toSorted(), lang);
-    for (const key of own) {
+    assert.deepEqual(Object.keys(TEXTS[lang]).toSorted(), [...used].toSorted(), lang);
+    for (const key of Object.keys(TEXTS[lang])) {
       assert.equal(typeof TEXTS[lang][key], typeof TEXTS.fr[key], `${lang}.${key}`);
     }
   }
-  // The code reads the translations of the core's texts.
-  for (const key of TRANSLATED_MODES) {
-    assert.ok(used.has(key), key);
-  }
 });
 
-test('the core\'s modes, palettes and colour key are translated in every language but French', () => {
-  const modes = rules.modes.map((mode) => mode.name).toSorted();
+// The page's languages are the core's, and the core names every mode, palette and
+// colour of the key of its rules in each, each text its own.
+test('the page speaks the core\'s languages, the core\'s texts in each', () => {
+  assert.deepEqual(rules.languages, LANGUAGES);
+  assert.deepEqual(Object.keys(coreTexts), LANGUAGES);
   const names = {
-    modes, explanations: modes,
-    palettes: rules.palettes.map((palette) => palette.name).toSorted(),
-    keys: rules.palettes[0].key.map((entry) => entry.name).toSorted(),
+    modes: rules.modes.map((mode) => mode.name),
+    palettes: rules.palettes.map((palette) => palette.name),
+    keys: rules.palettes[0].key.map((entry) => entry.name),
   };
   for (const lang of LANGUAGES) {
-    for (const key of TRANSLATED_MODES) {
-      const translated = TEXTS[lang][key];
-      assert.deepEqual(translated && Object.keys(translated).toSorted(),
-        lang === 'fr' ? undefined : names[key], `${lang}.${key}`);
+    const texts = coreTexts[lang];
+    assert.deepEqual(Object.keys(texts), ['modes', 'palettes', 'keys'], lang);
+    for (const [kind, expected] of Object.entries(names)) {
+      assert.deepEqual(Object.keys(texts[kind]), expected, `${lang} ${kind}`);
     }
+    const shown = [...Object.values(texts.modes).flatMap(({ label, explanation }) =>
+      [label, explanation]), ...Object.values(texts.palettes), ...Object.values(texts.keys)];
+    assert.ok(shown.every((text) => typeof text === 'string' && text.trim() !== ''), lang);
+    assert.equal(new Set(shown).size, shown.length, `${lang}: each text its own`);
   }
+  // Translated, not the French left in place.
+  assert.equal(coreTexts.en.modes.tilt.label, 'Tilt');
+  assert.equal(coreTexts.es.keys.mirror, 'Espejo deformable');
 });
 
 test('every text can be made, with French typography only in French', () => {
@@ -176,9 +172,8 @@ test('numbers as each language writes them', () => {
       'Strehl ratio: 0.50 (Maréchal: 0.25)', 'Razón de Strehl: 0,50 (Maréchal: 0,25)'],
     ['computing', [37000, 100000], 'Calcul de l\'image 37\u202f000 sur 100\u202f000…',
       'Computing frame 37,000 of 100,000…', 'Calculando la imagen 37.000 de 100.000…'],
-    ['spotRange', [-12000, 240], 'déplacements des taches de -12\u202f000 à 240 px',
-      'spot displacements from -12,000 to 240 px',
-      'desplazamientos de las manchas de -12.000 a 240 px'],
+    ['photons', [1000000], 'Photons par image : 1\u202f000\u202f000',
+      'Photons per frame: 1,000,000', 'Fotones por imagen: 1.000.000'],
   ];
   for (const [key, args, ...expected] of cases) {
     assert.deepEqual(LANGUAGES.map((lang) => TEXTS[lang][key](...args)), expected, key);

@@ -1,24 +1,31 @@
-#include "sensor/rules.h"
+#include "sensor/rules_json.h"
 
-#include "sensor/description.h"
 #include "sensor/detector_plot.h"
 #include "sensor/palette.h"
 #include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
+#include "sensor/texts.h"
 
 namespace sensor {
 
 namespace {
 
-// The texts are the project's own, but a quote or a backslash must still not end
-// a JSON string early.
+// The texts are the project's own and their translators', but a quote, a backslash
+// or a line break must still not end a JSON string early.
 std::string jsonString(std::string_view text) {
+    static constexpr char kDigits[] = "0123456789abcdef";
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
             out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += "\\u00";
+            out += kDigits[c >> 4];
+            out += kDigits[c & 0xF];
+        } else {
+            out += c;
         }
-        out += c;
     }
     return out + '"';
 }
@@ -31,8 +38,6 @@ std::string jsonRange(const Range& range) {
 
 std::string jsonMode(const ModeRule& rule) {
     return "{\"name\": " + jsonString(rule.name) +
-           ", \"label\": " + jsonString(modeLabel(rule.mode)) +
-           ", \"explanation\": " + jsonString(modeExplanation(rule.mode)) +
            ", \"amplitude\": " + (rule.amplitude ? "true" : "false") +
            ", \"turbulence\": " + (rule.turbulence ? "true" : "false") +
            ", \"wavefront\": " + (rule.wavefront ? "true" : "false") +
@@ -64,12 +69,11 @@ std::string jsonColours(Palette palette,
     return json + "}";
 }
 
-// A palette: its name and label, the colours the legends of the chart and the
+// A palette: its name, the colours the legends of the chart and the
 // plot show, and the picture's colour key.
 std::string jsonPalette(Palette palette) {
     std::string json =
         "{\"name\": " + jsonString(paletteName(palette)) +
-        ", \"label\": " + jsonString(paletteLabel(palette)) +
         ", \"field\": " + jsonString(cssColour(paletteColour(palette, raster::clBlack))) +
         ", \"traces\": " +
         jsonColours(palette, {{"incoming", kIncomingTrace}, {"residual", kResidualTrace}}) +
@@ -82,7 +86,7 @@ std::string jsonPalette(Palette palette) {
     const std::vector<KeySwatch> key = colourKey(palette);
     for (std::size_t i = 0; i < key.size(); ++i) {
         json += (i == 0 ? "" : ", ") + std::string("{\"name\": ") + jsonString(key[i].entry->name) +
-                ", \"label\": " + jsonString(key[i].entry->label) + ", \"mark\": " +
+                ", \"mark\": " +
                 jsonString(kKeyMarkNames[static_cast<std::size_t>(key[i].entry->mark)]) +
                 ", \"colour\": " + jsonString(cssColour(key[i].colour)) + "}";
     }
@@ -119,7 +123,32 @@ std::string rulesJson() {
     for (std::size_t i = 0; i < kPaletteNames.size(); ++i) {
         json += (i == 0 ? "" : ", ") + jsonPalette(static_cast<Palette>(i));
     }
+    json += "], \"languages\": [";
+    for (std::size_t i = 0; i < kLanguageRules.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + jsonString(kLanguageRules[i].code);
+    }
     return json + "]}";
+}
+
+std::string textsJson(Language language) {
+    std::string json = "{\"modes\": {";
+    for (std::size_t i = 0; i < kModeRules.size(); ++i) {
+        const ModeRule& rule = kModeRules[i];
+        json += (i == 0 ? "" : ", ") + jsonString(rule.name) +
+                ": {\"label\": " + jsonString(modeLabel(rule.mode, language)) +
+                ", \"explanation\": " + jsonString(modeExplanation(rule.mode, language)) + "}";
+    }
+    json += "}, \"palettes\": {";
+    for (std::size_t i = 0; i < kPaletteNames.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + jsonString(kPaletteNames[i]) + ": " +
+                jsonString(paletteLabel(static_cast<Palette>(i), language));
+    }
+    json += "}, \"keys\": {";
+    for (std::size_t i = 0; i < kColourKey.size(); ++i) {
+        json += (i == 0 ? "" : ", ") + jsonString(kColourKey[i].name) + ": " +
+                jsonString(keyLabel(kColourKey[i], language));
+    }
+    return json + "}}";
 }
 
 }  // namespace sensor
