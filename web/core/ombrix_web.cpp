@@ -241,7 +241,8 @@ std::string& lastText() {
 // Sets the last text to `make(language)`, or to nothing for an unknown language.
 template <typename Make>
 const char* madeText(std::int32_t language, Make make) {
-    const bool known = language >= 0 && language < static_cast<std::int32_t>(sensor::kLanguageRules.size());
+    const bool known =
+        language >= 0 && language < static_cast<std::int32_t>(sensor::kLanguageRules.size());
     lastText() = known ? make(static_cast<sensor::Language>(language)) : std::string();
     return lastText().c_str();
 }

@@ -329,6 +329,7 @@ function showCalibration(state, images) {
 
 // Each chart's axis numbers beside it, in the page's language.
 function writeAxes() {
+  const t = text();
   const state = shown?.state;
   const tickLabels = (element, ticks, place = (tick) => tick.row, label = tickText) => {
     element.replaceChildren(...ticks.map((tick) => {
@@ -351,7 +352,7 @@ function writeAxes() {
   }
   if (state.calibration) {
     tickLabels(ui.valuesTicks, state.calibration.ticks, (tick) => tick.row,
-      (language, value) => text().decade(value));
+      (language, value) => t.decade(value));
   }
 }
 

@@ -9,13 +9,13 @@ import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { ACTIVITIES, ACTIVITY_LANGUAGES, ACTIVITY_WORDS } from '../page/activities.js';
-import { parseLink } from '../page/link.js';
+import { linkLanguage } from '../page/link.js';
 import { DOC_PATH, activitiesMarkdown } from '../tools/activities-doc.mjs';
-import { moduleRules } from './rules.mjs';
+import { moduleCore } from './rules.mjs';
 
-let rules;
+let core;
 before(async () => {
-  rules = await moduleRules();
+  core = await moduleCore();
 });
 
 const TEXT_FIELDS = ['title', 'goal', 'steps', 'look', 'question', 'answer'];
@@ -50,11 +50,11 @@ test('eight activities or more, each with every text in every language', () => {
 test('every link sets a whole frame: no key ignored, its picks fixed', async (t) => {
   for (const item of ACTIVITIES) {
     await t.test(item.id, () => {
-      const link = parseLink(item.link, rules);
-      assert.deepEqual(link.ignored, [], item.link);
-      assert.ok(link.hasFrame);
-      assert.equal(link.lang, null, 'a link keeps the reader\'s language');
-      assert.ok(link.seed !== null || link.displacements !== null, 'the same frame every time');
+      assert.deepEqual(core.read(item.link).ignored, [], item.link);
+      assert.ok(core.open(item.link, 1), 'a frame');
+      assert.equal(linkLanguage(item.link), null, 'a link keeps the reader\'s language');
+      const words = new URLSearchParams(item.link.slice(1));
+      assert.ok(words.has('seed') || words.has('displacements'), 'the same frame every time');
     });
   }
 });

@@ -164,17 +164,18 @@ test('the description speaks each frame in the core\'s words; the RMS error agre
   assert.match(await page.textContent('#description'),
     new RegExp(`^3 microlentilles, front d'onde basculement, .*, erreur RMS ${rms} rad, rapport de Strehl \\d,\\d\\d\\.$`));
   const frames = [
-    { mode: 'tilt', lenslets: 5, noise: 0, seed: 3, amplitude: 20, loop: true, gain: 35,
-      delay: 2, frame: 3, exaggeration: 4 },
-    { mode: 'sinusoid', lenslets: 16, noise: 10, seed: 7, period: 30 },
-    { mode: 'defocus', lenslets: 8, seed: 11, source: 'photons', photons: 1000, readNoise: 2 },
+    { lenslets: 5, noise: 0, seed: 3, wavefront: 'tilt', amplitude: 20, exaggeration: 4, loop: 1,
+      gain: '0.35', delay: 2, frame: 3 },
+    { lenslets: 16, noise: 10, seed: 7, wavefront: 'sinusoid', period: 30 },
+    { lenslets: 8, seed: 11, wavefront: 'defocus', source: 'photons', photons: 1000,
+      'read-noise': 2 },
   ];
   for (const frame of frames) {
     await followHash(page, hashOf(frame));
     for (const lang of ['en', 'es', 'fr']) {
       await page.selectOption('#language', lang);
       assert.equal(await page.textContent('#description'), nativeDescription(frame, lang),
-        `${frame.mode} ${lang}`);
+        `${frame.wavefront} ${lang}`);
     }
   }
   await context.close();

@@ -47,7 +47,7 @@ for (const [where, pageUrl] of [['served folder', () => web.site.url], ['one fil
       trackBar2: [0, 150, 1, 70],
       ticks: [13, 16],  // 3, 8, .., 63 and 0, 10, .., 150
       canvas: [480, 480],
-      wavefront: 'random',
+      mode: 'random',
       disabled: [true, true, true, true, true],
       rms: 'Erreur RMS : –',
       notice: '',

@@ -89,10 +89,10 @@ int main(int argc, char** argv) {
     sensor::Run run;
     run.open(*request);
     if (describe) {
-        std::fputs(sensor::describeFrame(run.frame(), *language,
-                                         sensor::measuredRejection(run.history()))
-                       .c_str(),
-                   stdout);
+        std::fputs(
+            sensor::describeFrame(run.frame(), *language, sensor::measuredRejection(run.history()))
+                .c_str(),
+            stdout);
         return 0;
     }
     if (!chart) {

@@ -31,7 +31,7 @@ function keysTheCodeUses() {
       used.add(key);
     }
   }
-  for (const [, key] of read('index.html').matchAll(/data-text="(\w+)"/g)) {
+  for (const [, key] of read('index.html').matchAll(/data-(?:text|caption)="(\w+)"/g)) {
     used.add(key);
   }
   return used;
@@ -46,7 +46,7 @@ const SAMPLES = {
   label1: [[12], [null]],
   label2: [[70], [null]],
   amplitude: [[-10], [null]],
-  'd-over-r0': [[8], [null]],
+  dOverR0: [[8], [null]],
   wind: [[4], [null]],
   exaggeration: [[3], [null]],
   rms: [[1.234], [null]],
@@ -60,13 +60,25 @@ const SAMPLES = {
   ignored: [[['noise']], [['noise', 'seed']]],
   period: [[96], [null]],
   photons: [[1000000], [null]],
-  'read-noise': [[20], [null]],
-  spot: [[3], [null]],
+  readNoise: [[20], [null]],
+  spotFactor: [[3], [null]],
+  windowPixels: [[16], [null]],
+  phase: [[90], [null]],
+  misregistration: [[-35], [null]],
+  push: [[25], [null]],
+  modesKept: [[16], [null]],
+  calibrationStep: [[0, 34], [33, 34]],
+  matrixReading: [[{ scale: 20 }]],
+  valuesReading: [[{ condition: 10.79, noiseTrace: 0.33, modes: 16 }]],
+  decade: [[0.1], [100]],
+  rejectionReading: [[{ frequency: 0.067, measured: 0.72, theory: 0.717, unity: 0.115 }],
+    [{ frequency: null, measured: null, theory: null, unity: 0.2 }],
+    [{ frequency: 0.1, measured: null, theory: 0.9, unity: null }]],
   outOfWindow: [[0], [3]],
   plotLenslet: [[32], [null]],
   computing: [[37000, 100000]],
   plotReading: [[{ photons: 613, expectedPhotons: 625, centroid: -1.21, trueDisplacement: -2.24,
-    error: 1.03 }]],
+    error: 1.03, phaseError: 0.16 }]],
 };
 
 // Every text of a catalog, those with arguments made from their samples.
