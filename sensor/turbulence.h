@@ -56,8 +56,10 @@ private:
     mutable double strength_ = 0.0;
 };
 
-// Picture pixels of wavefront per radian of phase: a display scale, chosen so
-// that the default D / r0 = 8 stays readable left of the lenses.
+// Picture pixels of wavefront (optical path) per radian of phase: it sets the
+// implied wavelength, 2 pi x 0.5 = pi px, that the detector's phase differences and
+// the picture's paths share, so it is part of the model, not a display scale. The
+// value keeps the default D / r0 = 8 readable left of the lenses.
 inline constexpr double kPixelsPerRadian = 0.5;
 
 // x^(1/3) for x >= 0 with basic operations only, identical on every processor.

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "sensor/frame_numbers.h"
@@ -80,6 +81,10 @@ TEST(Calibration, RegisteredSingularValuesConditionAndNoiseTraceHaveClosedForms)
                 << "N=" << n << " k=" << k;
             EXPECT_NEAR(calibration.idealValues[at], formula, 1e-14 * formula);
         }
+        RecordProperty("condition_N" + std::to_string(n),
+                       std::to_string(calibration.conditionNumber()));
+        RecordProperty("trace_N" + std::to_string(n),
+                       std::to_string(calibration.noiseTrace(n) * scale * scale));
         EXPECT_NEAR(calibration.conditionNumber(), c.condition, 5e-5) << "N=" << n;
         EXPECT_NEAR(calibration.conditionNumber(),
                     1.0 / std::tan(std::numbers::pi / (2.0 * (n + 1))), 1e-11);

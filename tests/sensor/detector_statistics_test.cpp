@@ -113,7 +113,8 @@ TEST(DetectorStatistics, FewPhotonsBreakTheReadNoiseLaw) {
 // as N grows and the walk has more steps, so the error grows about as N^2.
 TEST(DetectorStatistics, ChainErrorGrowsAsTheSquareOfTheLensletCount) {
     const std::int32_t photons = 100000;
-    std::vector<double> means;
+    std::vector<Estimate> measured;
+    std::vector<double> laws;
     for (const std::int32_t lenslets : {4, 16, 48}) {
         std::vector<double> meanSquares;
         FrameRequest request = flatPhotons(lenslets, photons, 0, 1, 16);
@@ -132,17 +133,22 @@ TEST(DetectorStatistics, ChainErrorGrowsAsTheSquareOfTheLensletCount) {
             }
             meanSquares.push_back(squares / static_cast<double>(vertices.size()));
         }
-        const Estimate measured = estimate(meanSquares);
-        means.push_back(measured.mean);
-        RecordProperty("mean_square_N" + std::to_string(lenslets), std::to_string(measured.mean));
+        measured.push_back(estimate(meanSquares));
         const double n = lenslets;
-        const double law = photonLaw(1, photons / n) * n * (n + 2) / (6 * (n + 1));
-        RecordProperty("ratio_N" + std::to_string(lenslets), std::to_string(measured.mean / law));
-        EXPECT_NEAR(measured.mean, law, 4 * measured.standardError)
-            << "N=" << lenslets << " ratio " << measured.mean / law;
+        laws.push_back(photonLaw(1, photons / n) * n * (n + 2) / (6 * (n + 1)));
+        const Estimate& m = measured.back();
+        RecordProperty("mean_square_N" + std::to_string(lenslets), std::to_string(m.mean));
+        RecordProperty("ratio_N" + std::to_string(lenslets), std::to_string(m.mean / laws.back()));
+        EXPECT_NEAR(m.mean, laws.back(), 4 * m.standardError)
+            << "N=" << lenslets << " ratio " << m.mean / laws.back();
     }
-    // N^2 (N + 2) / (N + 1) from 4 to 48 lenslets: 117 times.
-    EXPECT_GT(means[2] / means[0], 90.0);
+    // From 4 to 48 lenslets the law grows as N^2 (N + 2) / (N + 1), 122 times; the
+    // measured growth against it, within 4 standard errors of the quotient.
+    const double growth = measured[2].mean / measured[0].mean;
+    const double growthError = growth * std::hypot(measured[2].standardError / measured[2].mean,
+                                                   measured[0].standardError / measured[0].mean);
+    RecordProperty("growth_4_to_48", std::to_string(growth));
+    EXPECT_NEAR(growth, laws[2] / laws[0], 4 * growthError) << "law " << laws[2] / laws[0];
 }
 
 // The rebuilt wavefront's squared error, rad^2, over `screens` turbulence screens
@@ -191,8 +197,12 @@ TEST(DetectorStatistics, FewerLensletsAreBestInFaintLight) {
         return (worse.mean - better.mean) / std::sqrt(worse.standardError * worse.standardError +
                                                       better.standardError * better.standardError);
     };
-    EXPECT_GT(apart(faint[brightBest], faint[faintBest]), 4.0);
-    EXPECT_GT(apart(bright[faintBest], bright[brightBest]), 4.0);
+    const double faintApart = apart(faint[brightBest], faint[faintBest]);
+    const double brightApart = apart(bright[faintBest], bright[brightBest]);
+    RecordProperty("faint_apart", std::to_string(faintApart));
+    RecordProperty("bright_apart", std::to_string(brightApart));
+    EXPECT_GT(faintApart, 4.0);
+    EXPECT_GT(brightApart, 4.0);
 }
 
 TEST(DetectorDraws, PoissonMeanAndVarianceOnBothSidesOfTheSwitch) {

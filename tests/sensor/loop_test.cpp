@@ -138,6 +138,31 @@ TEST(Loop, StableBelowTheCriticalGainUnstableAbove) {
     }
 }
 
+// On the edge itself a root sits on the unit circle: the loop neither settles nor
+// runs away but rings at constant amplitude. A tilt of 60 moves every spot by whole
+// pixels, so nothing rounds and the residual e = W - M follows its recurrence
+// exactly: e' = -e at g = 2 with one frame of delay (every frame's residual is the
+// incoming wavefront again), e'' = e' - e at g = 1 with two (W, W, 0, -W, -W, 0,
+// ...), for 300 frames.
+TEST(Loop, AtTheCriticalGainTheLoopRingsAtConstantAmplitude) {
+    struct Case {
+        std::int32_t delay, gain;
+        std::vector<double> cycle;  // the residual's RMS over the incoming, frame by frame
+    };
+    for (const Case& c : {Case{1, 200, {1.0}}, Case{2, 100, {1.0, 1.0, 0.0}}}) {
+        FrameRequest request = loopRequest(WavefrontMode::Tilt, 16, c.gain, c.delay);
+        FrameMaker maker;
+        for (std::int64_t k = 0; k <= 300; ++k) {
+            request.frame = k;
+            const FrameNumbers frame = maker.make(request);
+            const double expected = c.cycle[static_cast<std::size_t>(k) % c.cycle.size()];
+            ASSERT_NEAR(*frame.figures->residualRms / frame.figures->incomingRms, expected, 1e-12)
+                << "L=" << c.delay << " g=" << c.gain << " frame " << k;
+            ASSERT_EQ(frame.mirror->clamped, 0);
+        }
+    }
+}
+
 // With L = 1 a tilt (which the mirror fits exactly) shrinks by (1 - g) per frame
 // until the whole-pixel rounding of d stops it, a fraction of a radian here.
 TEST(Loop, ResidualShrinksByOneMinusTheGainEachFrame) {

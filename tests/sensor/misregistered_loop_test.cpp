@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "sensor/calibration.h"
@@ -119,8 +120,10 @@ TEST(MisregisteredLoop, IdealReconstructorsSlowestModeAgainstTheSlip) {
           Case{16, 75, 1.177, 5e-4}, Case{32, 55, 1.0167, 5e-5}}) {
         const std::vector<double> moduli =
             loopModuli(c.lenslets, c.m, idealReconstruction(settingsFor(c.lenslets)));
-        EXPECT_NEAR(*std::max_element(moduli.begin(), moduli.end()), c.slowest, c.tolerance)
-            << "N=" << c.lenslets << " m=" << c.m;
+        const double slowest = *std::max_element(moduli.begin(), moduli.end());
+        RecordProperty("slowest_N" + std::to_string(c.lenslets) + "_m" + std::to_string(c.m),
+                       std::to_string(slowest));
+        EXPECT_NEAR(slowest, c.slowest, c.tolerance) << "N=" << c.lenslets << " m=" << c.m;
     }
 }
 
@@ -168,7 +171,9 @@ TEST(MisregisteredLoop, StaticTiltOnTheLinearMapAfterSixtyFrames) {
             mirror.actuators =
                 loopStep(settings, tilt, mirror.actuators, m, idealReconstruction(settings));
         }
-        EXPECT_NEAR(edgeResidual(tilt, mirror, 30) / start, ratio, tolerance) << "m=" << m;
+        const double measured = edgeResidual(tilt, mirror, 30) / start;
+        RecordProperty("ratio_m" + std::to_string(m), std::to_string(measured));
+        EXPECT_NEAR(measured, ratio, tolerance) << "m=" << m;
     }
 }
 
@@ -197,8 +202,12 @@ TEST(MisregisteredLoop, IdealReconstructorOnAStaticTiltThroughTheFrames) {
     const double start = edgeResidual(tilt, *first.mirror, 30);
     half.frame = 60;
     const FrameNumbers later = maker.make(half);
-    EXPECT_NEAR(edgeResidual(tilt, *later.mirror, 30) / start, 0.06, 0.02);
-    EXPECT_GT(*later.figures->residualRms, 0.8 * *first.figures->residualRms);
+    const double seen = edgeResidual(tilt, *later.mirror, 30) / start;
+    const double overRows = *later.figures->residualRms / *first.figures->residualRms;
+    RecordProperty("seen_ratio_m50", std::to_string(seen));
+    RecordProperty("row_ratio_m50", std::to_string(overRows));
+    EXPECT_NEAR(seen, 0.06, 0.02);
+    EXPECT_GT(overRows, 0.8);
 
     FrameRequest beyond = tiltLoop(60, Reconstructor::Ideal, 10);
     double largest = 0.0;
@@ -209,6 +218,7 @@ TEST(MisregisteredLoop, IdealReconstructorOnAStaticTiltThroughTheFrames) {
         largest = std::max(largest, edgeResidual(tilt, *frame.mirror, 30));
         clamped += frame.mirror->clamped;
     }
+    RecordProperty("largest_ratio_m60", std::to_string(largest / start));
     EXPECT_GT(largest, 3.0 * start);
     EXPECT_GT(clamped, 0);
 }

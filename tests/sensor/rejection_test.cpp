@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "raster/raster.h"
@@ -120,10 +121,10 @@ FrameRequest drifting(std::int32_t lenslets, std::int32_t period, std::int32_t w
 // A sinusoid of period 240 drifting V rows per frame is the disturbance nu = V / 240
 // at every lenslet edge: over frames 100 to 300 of the loop (g = 0.5, 32 lenslets,
 // no noise) the residual's RMS over the incoming one is |E(nu)|. The run is
-// deterministic; the per-frame ratio moves with the pattern's place under the
-// lenslets (its spread over the frames is part of the tolerance), and the
-// whole-pixel rounding of each displacement and the mirror's straight segments
-// between edges take up to 1 % off the theory.
+// deterministic, so there is no sample to size a tolerance from: what separates it
+// from the theory is the whole-pixel rounding of each displacement and the mirror's
+// straight segments between edges (8 of a period's 240 rows), which take up to 1 %
+// off it.
 TEST(Rejection, DriftingSinusoidIsRejectedAsTheTheorySays) {
     struct Case {
         std::int32_t wind, delay;
@@ -136,33 +137,21 @@ TEST(Rejection, DriftingSinusoidIsRejectedAsTheTheorySays) {
         FrameMaker maker;
         std::vector<double> incoming;
         std::vector<double> residual;
-        std::vector<double> ratios;
         for (std::int64_t k = 0; k <= 300; ++k) {
             request.frame = k;
             const FrameNumbers frame = maker.make(request);
             if (k >= 100) {
                 incoming.push_back(frame.figures->incomingRms);
                 residual.push_back(*frame.figures->residualRms);
-                ratios.push_back(residual.back() / incoming.back());
             }
         }
-        double mean = 0.0;
-        for (const double r : ratios) {
-            mean += r;
-        }
-        mean /= static_cast<double>(ratios.size());
-        double spread = 0.0;
-        for (const double r : ratios) {
-            spread += (r - mean) * (r - mean);
-        }
-        spread = std::sqrt(spread / static_cast<double>(ratios.size()));
         const double measured = *measuredRejection(incoming, residual);
         const double theory = rejection(c.wind / 240.0, LoopOptions{true, 50, c.delay});
         EXPECT_NEAR(theory, c.expected, 5e-4);
-        RecordProperty("ratio_V" + std::to_string(c.wind) + "_L" + std::to_string(c.delay),
-                       std::to_string(measured / theory));
-        EXPECT_NEAR(measured, theory, 0.01 * theory + 2 * spread)
-            << "V=" << c.wind << " L=" << c.delay << " spread " << spread;
+        const std::string name = "V" + std::to_string(c.wind) + "_L" + std::to_string(c.delay);
+        RecordProperty("measured_" + name, std::to_string(measured));
+        RecordProperty("ratio_" + name, std::to_string(measured / theory));
+        EXPECT_NEAR(measured, theory, 0.01 * theory) << "V=" << c.wind << " L=" << c.delay;
     }
 }
 
@@ -201,11 +190,13 @@ TEST(Rejection, ClosedLoopInjectsTheAlias) {
     const FrameNumbers frame = FrameMaker().make(request);
     const double incoming = frame.figures->incomingRms;
     const double residual = *frame.figures->residualRms;
+    RecordProperty("incoming", std::to_string(incoming));
     RecordProperty("residual", std::to_string(residual));
     EXPECT_NEAR(incoming, 20 * 2 / std::sqrt(2.0), 0.05);
     EXPECT_NEAR(residual, std::sqrt(2.0) * incoming, 0.02 * std::sqrt(2.0) * incoming);
-    EXPECT_NEAR(residual, interpolationResidual(sinusoidProfile(20, 32, 480), 30, 16),
-                0.005 * residual);
+    const double interpolated = interpolationResidual(sinusoidProfile(20, 32, 480), 30, 16);
+    RecordProperty("interpolation_residual", std::to_string(interpolated));
+    EXPECT_NEAR(residual, interpolated, 0.005 * residual);
 
     request = drifting(16, 30, 0, 1);
     request.frame = 60;
