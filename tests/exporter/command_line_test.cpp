@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "run_exporter.h"
+#include "sensor/calibration.h"
 
 namespace {
 
@@ -171,6 +172,52 @@ TEST_F(ExporterCommandLine, TheSuccessLineNamesTheSettingsThatApply) {
         EXPECT_TRUE(run.out.startsWith("ombrix-frame: wrote " + path("f.png") + " " + c.made))
             << run.out.toStdString();
     }
+}
+
+// The calibration's matrix as the core measures it, one row per lenslet and one
+// column per actuator, each entry the very double (the shortest text that reads back
+// to it); a registered mirror's, noise-free, is f / s for the actuator at a lenslet's
+// top edge and -f / s for the one at its bottom edge.
+TEST_F(ExporterCommandLine, WritesTheMeasuredInteractionMatrix) {
+    for (const char* slip : {"0", "-0.35"}) {
+        const RunResult run = runExporter(
+            {"--lenslets", "8", "--noise", "0", "--seed", "4", "--wavefront", "flat",
+             "--misregistration", slip, "--calibration", path("m.csv"), "--output", path("f.png")});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(path("f.png") + " and " + path("m.csv")))
+            << run.out.toStdString();
+        sensor::FrameRequest request;
+        request.settings.lenslets = 8;
+        request.settings.noise = 0;
+        request.seed = 4;
+        request.wavefront.mode = sensor::WavefrontMode::Flat;
+        request.calibration.misregistration = std::string(slip) == "0" ? 0 : -35;
+        const sensor::Calibration expected = sensor::calibrate(request);
+        const QStringList lines =
+            QString::fromUtf8(contents(path("m.csv"))).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 9);
+        EXPECT_EQ(lines[0],
+                  "lenslet,actuator_0,actuator_1,actuator_2,actuator_3,actuator_4,"
+                  "actuator_5,actuator_6,actuator_7,actuator_8");
+        for (int i = 0; i < 8; ++i) {
+            const QStringList cells = lines[i + 1].split(',');
+            ASSERT_EQ(cells.size(), 10);
+            EXPECT_EQ(cells[0].toInt(), i + 1);
+            for (int k = 0; k <= 8; ++k) {
+                EXPECT_EQ(cells[k + 1].toDouble(), expected.interaction(i, k)) << i << "," << k;
+                if (request.calibration.misregistration == 0) {
+                    const double fOverS = 380.0 / 60;  // f = 380 px, s = 480 / 8 px
+                    const double first = k == i ? fOverS : (k == i + 1 ? -fOverS : 0.0);
+                    EXPECT_NEAR(cells[k + 1].toDouble(), first, 1e-9) << i << "," << k;
+                }
+            }
+        }
+    }
+    const RunResult random =
+        runExporter({"--calibration", path("m.csv"), "--output", path("f.png")});
+    EXPECT_EQ(random.exitCode, 2);
+    EXPECT_TRUE(random.err.contains("option --calibration applies only to --wavefront"))
+        << random.err.toStdString();
 }
 
 TEST(ExporterHelp, HelpAndVersion) {

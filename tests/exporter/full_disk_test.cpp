@@ -155,6 +155,11 @@ std::vector<Case> cases() {
     all.push_back({"FullGifSeries", Fault::FullDisk,
                    animation + QStringList{"--output", "R/good.gif", "--series", "F/good.csv"},
                    "good.csv"});
+    all.push_back(
+        {"FullCalibration", Fault::FullDisk,
+         QStringList{"--lenslets", "9", "--seed", "2", "--wavefront", "tilt", "--misregistration",
+                     "0.35", "--output", "R/good.png", "--calibration", "F/good.csv"},
+         "good.csv"});
     return all;
 }
 

@@ -225,3 +225,40 @@ test('on a phone the page flows in one column and nothing scrolls sideways', asy
   assert.ok(found.chart.top >= found.picture.bottom, 'the chart under the picture');
   assert.ok(found.chart.right <= found.width);
 });
+
+// A teacher lets a loop converge at g = 0.50, raises the gain past its edge and
+// watches the same run ring and diverge: the chart keeps its frames, the signed tilt
+// flips each frame, and the link copied at any moment opens the very picture and
+// charts, the change of gain in it.
+test('a new gain goes on from the frame shown, and the copied link keeps the change', async () => {
+  const start = '#lenslets=16&noise=10&seed=2024&wavefront=tilt&amplitude=30&loop=1&gain=0.50'
+    + '&delay=1&frame=30';
+  const { page, context, errors } = await openPage(web.browser, web.site.url,
+    { hash: start, permissions: CLIPBOARD });
+  await page.$eval('#gain', (gain) => {
+    gain.value = 210;
+    gain.dispatchEvent(new Event('input', { bubbles: true }));
+  });
+  assert.equal(await page.textContent('#gain-label'), 'Gain : 2,10');
+  for (let i = 0; i < 30; ++i) {
+    await page.click('#Button1');
+  }
+  assert.equal(await page.textContent('#chart-first'), '0', 'the chart kept frame 0');
+  assert.equal(await page.textContent('#chart-last'), '60');
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+  const hash = new URL(await page.evaluate(() => navigator.clipboard.readText())).hash;
+  assert.equal(hash, start.replace('gain=0.50', 'gain=0.50,31:2.10').replace('frame=30', 'frame=60'));
+  const pictures = async (shown) => Promise.all(['Image1', 'chart', 'tilt']
+    .map((id) => canvasPixels(shown, id)));
+  const again = await openPage(web.browser, web.site.url, { hash });
+  const [copied, linked] = [await pictures(page), await pictures(again.page)];
+  for (let i = 0; i < copied.length; ++i) {
+    assert.ok(copied[i].equals(linked[i]), ['picture', 'chart', 'tilt chart'][i]);
+  }
+  assert.equal(differingPixels(rgbOf(copied[0]), nativePixels(hash)), 0);
+  assert.equal(differingPixels(rgbOf(copied[1]), nativeChart(hash)), 0);
+  assert.deepEqual(errors, []);
+  await again.context.close();
+  await context.close();
+});
