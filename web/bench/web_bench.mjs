@@ -1,6 +1,7 @@
 // The web edition's benchmark (not a test): measured side by side in one run,
-//  - frame time of the wasm core (run by node) against the native one
-//    (web_frame_timing), N = 3 and 64, P = 150, medians of interleaved rounds;
+//  - frame time of the wasm core (run by node) against the same code compiled
+//    natively (web_frame_timing): a fresh random frame, as "Lancer Image" asks for
+//    it (ombrix_next), N = 3 and 64, P = 150, medians of interleaved rounds;
 //  - the one-file page's weight, gzipped;
 //  - navigation to the first frame drawn from a link in headless Chromium, median
 //    of 20 loads, each in a fresh browser context, from the site and the one file,
@@ -51,7 +52,7 @@ function wasmRound(core, lenslets) {
   let frames = 0;
   let now;
   do {
-    core.ombrix_draw(lenslets, NOISE, 0, 10, 8, 4, SEED, 0, 0, 0, 0, 50, 1, 1, 0, 10000, 0, 3, 96, 0);
+    core.ombrix_next(lenslets, NOISE, SEED);
     ++frames;
     now = process.hrtime.bigint();
   } while (now - start < budget);

@@ -20,7 +20,12 @@
 #include "sensor/strip_chart.h"
 #include "web/core/json_text.h"
 
+// Exported from the WebAssembly module; natively (the benchmark's side) plain functions.
+#ifdef __wasm__
 #define OMBRIX_EXPORT(name) __attribute__((export_name(#name)))
+#else
+#define OMBRIX_EXPORT(name)
+#endif
 
 namespace {
 

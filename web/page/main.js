@@ -257,6 +257,10 @@ function showLinked(state, action) {
 // What the core shows after `action`, on screen: the picture, its charts and plots,
 // the controls and the description; or, when a link held no frame, no picture.
 function showShown({ state, images }, engine, action) {
+  // The picture first: what the reader waits for, before the panel's many controls.
+  if (state.shown) {
+    showPicture(ui.image, images.frame);
+  }
   if (action.type === 'open') {
     showLinked(state, action);
   } else {
@@ -267,7 +271,6 @@ function showShown({ state, images }, engine, action) {
     showTexts();
     return;
   }
-  showPicture(ui.image, images.frame);
   shown = { engine, state };
   ui.save.disabled = false;
   ui.copy.disabled = false;
