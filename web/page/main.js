@@ -21,7 +21,7 @@ const ui = {
   exaggeration: byId('exaggeration'), wind: byId('wind'), loop: byId('loop'),
   flatMirror: byId('flat-mirror'), newScreen: byId('new-screen'),
   residual: byId('residual'), incoming: byId('incoming'), strehl: byId('strehl'),
-  clamped: byId('clamped'), chart: byId('chart'), chartTicks: byId('chart-ticks'),
+  clamped: byId('clamped'), worse: byId('worse'), chart: byId('chart'), chartTicks: byId('chart-ticks'),
   chartFirst: byId('chart-first'), chartLast: byId('chart-last'),
   tilt: byId('tilt'), tiltTicks: byId('tilt-ticks'),
   rejectionFigure: byId('rejection-figure'), rejection: byId('rejection'),
@@ -398,6 +398,19 @@ function clearPicture() {
   ui.rejectionFigure.hidden = true;
 }
 
+// What does worse than no correction at all, if anything: in a closed loop the
+// residual, in an open one the rebuilt chain, when it is further from the truth than
+// the incoming wavefront is from flat.
+function worseThanNone(numbers) {
+  if (!numbers || numbers.incomingRms === null) {
+    return null;
+  }
+  if (numbers.residualRms !== null) {
+    return numbers.residualRms > numbers.incomingRms ? 'residual' : null;
+  }
+  return numbers.rmsError > numbers.incomingRms ? 'chain' : null;
+}
+
 // The control's value as its caption shows it, or null while the core has given
 // none.
 function captionValue(control) {
@@ -422,6 +435,10 @@ function describe() {
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
   ui.strehl.textContent = t.strehl(numbers?.strehl ?? null, numbers?.strehlMarechal ?? null);
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
+  ui.worse.textContent = worseThanNone(numbers) ? t.worse(worseThanNone(numbers)) : '';
+  ui.rms.title = t.rmsHelp;
+  ui.residual.title = t.residualHelp;
+  ui.strehl.title = t.strehlHelp;
   // Counted in every mode with a wavefront, whatever the noise source.
   ui.outOfWindow.textContent = numbers?.rmsError != null ? t.outOfWindow(numbers.outOfWindow) : '';
   ui.plotReading.textContent = state?.plot ? t.plotReading(state.plot) : '';

@@ -297,3 +297,20 @@ test('touch: a tap draws a frame and a tap toggles the animation', async () => {
   assert.ok(Math.abs(width * 2.625 - 960) < 0.1, `${width} CSS pixels`);
   await context.close();
 });
+
+// A sensor worse than no correction says so beside its figures: 3 lenslets, 100
+// photons and 3 e- of read noise rebuild a turbulent wavefront (1.63 rad RMS) with
+// more error than it has (3.79 rad); a converged loop's residual, less than what
+// comes in, says nothing.
+test('a sensor that does worse than no correction says so', async () => {
+  const { page, context } = await openPage(web.browser, web.site.url,
+    { hash: '#lenslets=3&seed=2024&wavefront=turbulence&source=photons&photons=100&read-noise=3' });
+  const [rms, incoming] = await Promise.all(['#rms', '#incoming'].map(async (id) =>
+    Number((await page.textContent(id)).match(/(\d+,\d\d) rad/)[1].replace(',', '.'))));
+  assert.ok(rms > incoming, `${rms} against ${incoming}`);
+  assert.equal(await page.textContent('#worse'), 'L\'erreur de la chaîne reconstruite dépasse le '
+    + 'front d\'onde incident : ce capteur fait pire que pas de correction du tout.');
+  await followHash(page, '#lenslets=16&noise=0&seed=1&wavefront=tilt&amplitude=30&loop=1&frame=20');
+  assert.equal(await page.textContent('#worse'), '');
+  await context.close();
+});

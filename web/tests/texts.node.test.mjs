@@ -56,6 +56,7 @@ const SAMPLES = {
   incoming: [[2.5], [null]],
   strehl: [[0.9, 0.88], [null, null]],
   clamped: [[1], [2]],
+  worse: [['residual'], ['chain']],
   copyFailed: [['ombrix.html#seed=1']],
   ignored: [[['noise']], [['noise', 'seed']]],
   period: [[96], [null]],
@@ -180,8 +181,8 @@ test('numbers as each language writes them', () => {
     // [key, arguments, French, English, Spanish]
     ['gain', [125], 'Gain : 1,25', 'Gain: 1.25', 'Ganancia: 1,25'],
     ['rms', [0.005], 'Erreur RMS : 0,01 rad', 'RMS error: 0.01 rad', 'Error RMS: 0,01 rad'],
-    ['strehl', [0.5, 0.25], 'Rapport de Strehl : 0,50 (Maréchal : 0,25)',
-      'Strehl ratio: 0.50 (Maréchal: 0.25)', 'Razón de Strehl: 0,50 (Maréchal: 0,25)'],
+    ['strehl', [0.5, 0.25], 'Rapport de Strehl : 0,50 (Maréchal étendu : 0,25)',
+      'Strehl ratio: 0.50 (extended Maréchal: 0.25)', 'Razón de Strehl: 0,50 (Maréchal extendida: 0,25)'],
     ['computing', [37000, 100000], 'Calcul de l\'image 37\u202f000 sur 100\u202f000…',
       'Computing frame 37,000 of 100,000…', 'Calculando la imagen 37.000 de 100.000…'],
     ['photons', [1000000], 'Photons par image : 1\u202f000\u202f000',
