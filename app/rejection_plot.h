@@ -30,8 +30,8 @@ public:
     void showLoop(const sensor::LoopOptions& loop, const sensor::WavefrontOptions& wavefront,
                   const sensor::StripChart& history);
 
-    static constexpr int kWidth = 201;  // a column per 0,0025 cycle per frame
-    static constexpr int kHeight = 100;
+    static constexpr int kWidth = 251;  // a column per 0,002 cycle per frame
+    static constexpr int kHeight = 120;
 
 protected:
     void changeEvent(QEvent* event) override;
