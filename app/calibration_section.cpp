@@ -150,6 +150,10 @@ void CalibrationSection::showRun(const sensor::Run& run, const sensor::Calibrati
     }
 }
 
+bool CalibrationSection::picturesShown() const {
+    return !Pictures->isHidden();
+}
+
 void CalibrationSection::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslate();

@@ -41,6 +41,7 @@ public:
     // The step the run shows, if any, and the pictures of `calibration` (null: none
     // measured, no pictures).
     void showRun(const sensor::Run& run, const sensor::Calibration* calibration);
+    bool picturesShown() const;
 
 signals:
     void changed();

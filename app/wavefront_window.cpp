@@ -610,7 +610,11 @@ void WavefrontWindow::showRun(const sensor::Run& run, const sensor::Calibration*
     // The gain and the delay that made the frame shown; a new one goes on from the next.
     Rejection->showLoop(sensor::loopAt(request.loop, request.frame), request.wavefront,
                         run.history());
+    const bool refit = CalibrationArea->picturesShown() != (calibration != nullptr);
     CalibrationArea->showRun(run, calibration);
+    if (refit) {
+        showValues();  // the pictures came or went, and the body's height with them
+    }
 }
 
 void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,

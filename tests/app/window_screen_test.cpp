@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -212,6 +213,9 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
         },
         5000));
     EXPECT_FALSE(body->horizontalScrollBar()->isVisible());
+    // Every part at its full height: the body as tall as its layout asks.
+    QWidget* inside = body->widget();
+    EXPECT_EQ(inside->height(), inside->layout()->totalHeightForWidth(inside->width()));
 
     const QRect area = screen->availableGeometry();
     const QRect main = window.form().frameGeometry();
