@@ -222,6 +222,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(Tilt);
     addDetectorPlot(detectorColumn);
     sides_->addWidget(makeLessons(), 0, Qt::AlignTop);
+    sides_->addStretch();  // one under the other, the two keep together at the top
     Key = new ColourKey(this);
     layout->addWidget(Key);
 

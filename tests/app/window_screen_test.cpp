@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
@@ -247,6 +248,27 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
         QTest::keyClick(focus, Qt::Key_Tab);
     } while (QApplication::focusWidget() != first && ++reached < 40);
     EXPECT_GE(reached, 8) << "the tool window's controls";
+}
+
+// One under the other at the right of the settings, the detector's column and the
+// lessons' keep together at its top, a column's gap apart, however much taller the
+// settings' column is.
+TEST(ToolWindowColumns, TheDetectorAndTheCalibrationKeepTogetherAtTheTop) {
+    Window window(testScreen({1920, 1080}));
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    auto* mode = part<QComboBox>(tool, "Mode");
+    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Turbulence)));
+    auto* source = part<QComboBox>(tool, "Source");
+    source->setCurrentIndex(source->findData(static_cast<int>(sensor::NoiseSource::Photons)));
+    QWidget* detector = part<QWidget>(tool, "DetectorArea");
+    QWidget* lessons = part<QWidget>(tool, "LessonArea");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tool->size() == tool->maximumSize() && lessons->isVisible(); }, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // laid out now
+    EXPECT_EQ(lessons->x(), detector->x());
+    EXPECT_EQ(lessons->y() - detector->geometry().bottom() - 1, 12);
+    EXPECT_LT(lessons->geometry().bottom(), part<QWidget>(tool, "Units")->geometry().bottom())
+        << "the settings' column the taller";
 }
 
 INSTANTIATE_TEST_SUITE_P(
