@@ -217,18 +217,10 @@ QString TForm1::frameDescription() const {
 }
 
 void TForm1::showInToolWindow() {
-    if (wavefront_ == nullptr) {
-        return;
+    if (wavefront_ != nullptr) {
+        // Its pictures once the calibration is measured: asking for it would measure it.
+        wavefront_->showRun(run_, run_.calibrated() ? &run_.calibration() : nullptr);
     }
-    if (!run_.shown()) {
-        wavefront_->showFrame(nullptr, std::nullopt, run_.history(), run_.request().palette);
-        return;
-    }
-    // Every frame of a wavefront follows the one before: its number counts.
-    const sensor::FrameRequest& request = run_.request();
-    const bool follows = sensor::modeRule(request.wavefront.mode).wavefront;
-    wavefront_->showFrame(&run_.frame(), follows ? std::optional(request.frame) : std::nullopt,
-                          run_.history(), request.palette);
 }
 
 void TForm1::InitGraph() {
@@ -295,6 +287,7 @@ void TForm1::WavefrontClick() {
             connect(wavefront_, &WavefrontWindow::changed, this, &TForm1::WavefrontChange);
             connect(wavefront_, &WavefrontWindow::flatMirror, this, &TForm1::FlatMirrorClick);
             connect(wavefront_, &WavefrontWindow::newScreen, this, &TForm1::NewScreenClick);
+            connect(wavefront_, &WavefrontWindow::calibrate, this, &TForm1::CalibrateClick);
         }
         wavefront_->open(*this);
     });
@@ -307,6 +300,7 @@ void TForm1::WavefrontChange() {
         wanted.exaggeration = wavefront_->exaggeration();
         wanted.loop = wavefront_->loop();
         wanted.detector = wavefront_->detector();
+        wanted.calibration = wavefront_->calibration();
         run_.change(wanted);
         // The detector's photons replace the uniform pick: "Bruit" has nothing to set.
         TrackBar2->setEnabled(!sensor::detectorReads(run_.request()));
@@ -343,6 +337,19 @@ void TForm1::FlatMirrorClick() {
 void TForm1::NewScreenClick() {
     reportingErrors([this] {
         run_.newScreen(settings(), seeds_());
+        DrawFrame();
+    });
+}
+
+void TForm1::CalibrateClick() {
+    reportingErrors([this] {
+        if (!run_.shown()) {
+            run_.next(settings(), seeds_);  // a run to calibrate the mirror of
+        }
+        run_.calibrate();
+        if (run_.request().calibrationStep) {
+            run_.calibration();  // measured now, for its pictures
+        }
         DrawFrame();
     });
 }

@@ -36,7 +36,8 @@ class WavefrontWindow;
 // The sliders' positions are the settings of the next frame; there is no other copy.
 // The lesson running is the core's run (sensor/run.h): the handlers pass it what the
 // user did and draw the frame it holds; the tool window changes only its wavefront,
-// exaggeration, loop, detector and mirror, the menu's "Palette" only its colours.
+// exaggeration, loop, detector and mirror, and shows the mirror's calibration; the
+// menu's "Palette" changes only its colours.
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
@@ -135,6 +136,7 @@ private slots:
     void WavefrontChange();
     void FlatMirrorClick();
     void NewScreenClick();
+    void CalibrateClick();
     void PaletteClick(sensor::Palette palette);
 
 private:

@@ -21,16 +21,24 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <string_view>
+#include <vector>
 
+#include "app/calibration_section.h"
 #include "app/colour_key.h"
 #include "app/label_group.h"
 #include "app/language.h"
 #include "app/picture.h"
+#include "app/plot_labels.h"
+#include "app/rejection_plot.h"
 #include "app/screen_fit.h"
 #include "app/shown_slider.h"
+#include "app/tilt_chart.h"
 #include "sensor/detector_plot.h"
 #include "sensor/palette.h"
 #include "sensor/rules.h"
+#include "sensor/run.h"
+#include "sensor/setting_words.h"
 #include "sensor/texts.h"
 
 namespace app {
@@ -38,9 +46,10 @@ namespace app {
 namespace {
 
 constexpr int kWidth = 320;
-// With photons the detector's column opens at the right, so that the window keeps
-// its height on a small screen.
-constexpr int kDetectorWidth = 340;
+// The detector's column, with photons, and the lessons' (the rejection and the
+// calibration) open at the right, so that the window keeps its height where the
+// screen is wide enough.
+constexpr int kSideWidth = 340;
 constexpr int kColumnGap = 12;
 constexpr int kGap = 8;  // between the main window's frame and this one
 
@@ -48,32 +57,19 @@ constexpr int kGap = 8;  // between the main window's frame and this one
 // left, the vertical axis's title above and the horizontal one's below.
 constexpr int kChartWidth = static_cast<int>(sensor::StripChart::kLength);
 constexpr int kChartHeight = 120;
-constexpr int kTickWidth = 40;  // tick labels, right-aligned, then a small gap
-constexpr int kTitleHeight = 16;
 constexpr int kChartTop = kTitleHeight + 6;  // room for the top tick's label under the title
 
 // The detector plot: one lenslet's window, its reading and the legend beside it.
 constexpr int kPlotWidth = 200;
 constexpr int kPlotHeight = 160;
 
-QString cssColour(raster::Color c) {
-    return QStringLiteral("#%1%2%3")
-        .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-        .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
 // The fewest decimals that write every tick exactly (0,05 needs two, 5 none).
 int tickDecimals(const sensor::ChartAxis& axis) {
-    int decimals = 0;
+    std::vector<double> values;
     for (const sensor::ChartAxis::Tick& tick : axis.ticks) {
-        double scaled = tick.value * std::pow(10.0, decimals);
-        while (decimals < 6 && std::abs(scaled - std::round(scaled)) > 1e-6 * (1 + scaled)) {
-            ++decimals;
-            scaled *= 10;
-        }
+        values.push_back(tick.value);
     }
-    return decimals;
+    return fewestDecimals(values);
 }
 
 // A layout keeps its inner layouts' sizes until it is next laid out, after the
@@ -115,13 +111,16 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->setSpacing(3);
     panel_ = layout;
     outer->addLayout(layout);
+    sides_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    sides_->setSpacing(kColumnGap);
+    outer->addLayout(sides_);
     DetectorArea = new QWidget(this);
     DetectorArea->setObjectName(QStringLiteral("DetectorArea"));
-    DetectorArea->setFixedWidth(kDetectorWidth);
+    DetectorArea->setFixedWidth(kSideWidth);
     auto* detectorColumn = new QVBoxLayout(DetectorArea);
     detectorColumn->setContentsMargins(0, 0, 0, 0);
     detectorColumn->setSpacing(3);
-    outer->addWidget(DetectorArea, 0, Qt::AlignTop);
+    sides_->addWidget(DetectorArea, 0, Qt::AlignTop);
 
     auto* modeRow = new QHBoxLayout;
     ModeLabel = new QLabel(this);
@@ -145,6 +144,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     DOverR0 = slider("DOverR0", sensor::kDOverR0Range, DOverR0Label);
     Wind = slider("Wind", sensor::kWindRange, WindLabel);
     Period = slider("Period", sensor::kPeriodRange, PeriodLabel);
+    Phase = slider("Phase", sensor::kPhaseRange, PhaseLabel);
 
     auto* sourceRow = new QHBoxLayout;
     SourceLabel = new QLabel(this);
@@ -169,6 +169,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Photons->setPageStep(3);  // one decade
     ReadNoise = slider("ReadNoise", sensor::kReadNoiseRange, ReadNoiseLabel);
     SpotWidth = slider("SpotWidth", sensor::kSpotFactorRange, SpotWidthLabel);
+    PixelWindow = slider("PixelWindow", sensor::kWindowRange, PixelWindowLabel);
     into = layout;
     Exaggeration = slider("Exaggeration", sensor::kExaggerationRange, ExaggerationLabel);
     Exaggeration->setValue(sensor::modeRule(options().mode).exaggeration);
@@ -217,7 +218,11 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     ClampedLabel = addFigure("ClampedLabel");
     OutOfWindowLabel = addFigure("OutOfWindowLabel");
     layout->addWidget(makeChart());
+    Tilt = new TiltChart(this);
+    layout->addWidget(Tilt);
     addDetectorPlot(detectorColumn);
+    sides_->addWidget(makeLessons(), 0, Qt::AlignTop);
+    sides_->addStretch();  // one under the other, the two keep together at the top
     Key = new ColourKey(this);
     layout->addWidget(Key);
 
@@ -231,8 +236,9 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     layout->addWidget(Units);
 
     connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
-    for (QSlider* s : std::initializer_list<QSlider*>{Amplitude, DOverR0, Wind, Period, Photons,
-                                                      ReadNoise, SpotWidth, Exaggeration, Gain}) {
+    for (QSlider* s :
+         std::initializer_list<QSlider*>{Amplitude, DOverR0, Wind, Period, Phase, Photons,
+                                         ReadNoise, SpotWidth, PixelWindow, Exaggeration, Gain}) {
         connect(s, &QSlider::valueChanged, this, &WavefrontWindow::SettingChange);
     }
     connect(Source, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
@@ -241,10 +247,27 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     connect(Delay, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     connect(FlatMirror, &QPushButton::clicked, this, &WavefrontWindow::flatMirror);
     connect(NewScreen, &QPushButton::clicked, this, &WavefrontWindow::newScreen);
+    connect(CalibrationArea, &CalibrationSection::changed, this, &WavefrontWindow::SettingChange);
+    connect(CalibrationArea, &CalibrationSection::calibrate, this, &WavefrontWindow::calibrate);
     ToolArea->setWidget(Body);
     retranslate();
-    showFrame(nullptr, std::nullopt, sensor::StripChart(), palette_);
+    showRun(sensor::Run(), nullptr);
     colourLegends();
+}
+
+QWidget* WavefrontWindow::makeLessons() {
+    LessonArea = new QWidget(this);
+    LessonArea->setObjectName(QStringLiteral("LessonArea"));
+    LessonArea->setFixedWidth(kSideWidth);
+    auto* column = new QVBoxLayout(LessonArea);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    Rejection = new RejectionPlot(LessonArea);
+    column->addWidget(Rejection);
+    CalibrationArea = new CalibrationSection(LessonArea);
+    column->addWidget(CalibrationArea);
+    column->addStretch();
+    return LessonArea;
 }
 
 void WavefrontWindow::open(const QWidget& beside) {
@@ -317,6 +340,13 @@ void WavefrontWindow::retranslate() {
     ReadNoise->setToolTip(tr("L'écart type du bruit ajouté à chaque pixel à la lecture."));
     SpotWidth->setToolTip(
         tr("La largeur de la tache en largeurs de diffraction (x1 : une microlentille parfaite)."));
+    PixelWindow->setToolTip(
+        tr("Les pixels du détecteur que lit chaque microlentille, centrés sur sa référence : "
+           "deux par largeur de diffraction. Une tache qui en sort est perdue pour le capteur."));
+    Phase->setToolTip(
+        tr("La phase de la sinusoïde à la ligne du haut, en degrés. Elle compte aux périodes "
+           "2 s / (2m + 1), s le pas : à 0° ou 180° les deux bords de chaque microlentille "
+           "tombent sur des zéros de la sinusoïde, et le capteur ne voit rien."));
     Exaggeration->setToolTip(
         tr("Les courbes jaune, bleue et magenta sont dessinées autant de fois plus grandes, "
            "pour qu'un petit front d'onde se voie. Les chiffres n'en dépendent pas."));
@@ -533,17 +563,34 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
 
 sensor::WavefrontOptions WavefrontWindow::options() const {
     const auto mode = static_cast<sensor::WavefrontMode>(Mode->currentData().toInt());
-    // The wind slider moves the turbulence; a sinusoid keeps its own wind (still).
-    const std::optional<std::int32_t> wind =
-        sensor::isTurbulence(mode) ? std::optional<std::int32_t>(Wind->value()) : std::nullopt;
-    return {mode, Amplitude->value(), DOverR0->value(), wind, Period->value()};
+    // The wind slider moves the modes that drift; at the mode's own wind it is left
+    // out, as a link leaves it.
+    const sensor::ModeRule& rule = sensor::modeRule(mode);
+    const std::optional<std::int32_t> wind = rule.drifts && Wind->value() != rule.wind
+                                                 ? std::optional<std::int32_t>(Wind->value())
+                                                 : std::nullopt;
+    return {mode, Amplitude->value(), DOverR0->value(), wind, Period->value(), Phase->value()};
 }
 
 sensor::DetectorOptions WavefrontWindow::detector() const {
     return {static_cast<sensor::NoiseSource>(Source->currentData().toInt()),
             static_cast<std::int32_t>(
                 sensor::kPhotonLadder[static_cast<std::size_t>(Photons->value())]),
-            ReadNoise->value(), SpotWidth->value()};
+            ReadNoise->value(), SpotWidth->value(), PixelWindow->value()};
+}
+
+sensor::CalibrationOptions WavefrontWindow::calibration() const {
+    return CalibrationArea->options();
+}
+
+sensor::FrameRequest WavefrontWindow::chosen() const {
+    sensor::FrameRequest request;
+    request.wavefront = options();
+    request.exaggeration = exaggeration();
+    request.loop = loop();
+    request.detector = detector();
+    request.calibration = calibration();
+    return request;
 }
 
 std::int32_t WavefrontWindow::exaggeration() const {
@@ -552,6 +599,24 @@ std::int32_t WavefrontWindow::exaggeration() const {
 
 sensor::LoopOptions WavefrontWindow::loop() const {
     return {Loop->isChecked(), Gain->value() * sensor::kGainStep, Delay->currentData().toInt()};
+}
+
+void WavefrontWindow::showRun(const sensor::Run& run, const sensor::Calibration* calibration) {
+    const sensor::FrameRequest& request = run.request();
+    const sensor::FrameNumbers* frame = run.shown() ? &run.frame() : nullptr;
+    // Every frame of a wavefront follows the one before: its number counts.
+    const bool follows = frame != nullptr && sensor::modeRule(request.wavefront.mode).wavefront;
+    showFrame(frame, follows ? std::optional(request.frame) : std::nullopt, run.history(),
+              request.palette);
+    Tilt->showChart(run.history(), request.palette);
+    // The gain and the delay that made the frame shown; a new one goes on from the next.
+    Rejection->showLoop(sensor::loopAt(request.loop, request.frame), request.wavefront,
+                        run.history());
+    const bool refit = CalibrationArea->picturesShown() != (calibration != nullptr);
+    CalibrationArea->showRun(run, calibration);
+    if (refit) {
+        showValues();  // the pictures came or went, and the body's height with them
+    }
 }
 
 void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
@@ -681,12 +746,10 @@ void WavefrontWindow::describeChart(const sensor::StripChart& chart,
 }
 
 void WavefrontWindow::colourLegends() {
-    const QString field = cssColour(sensor::paletteColour(palette_, raster::clBlack));
+    const raster::Color field = sensor::paletteColour(palette_, raster::clBlack);
     for (const Legend& legend : legends_) {
-        legend.label->setStyleSheet(
-            QStringLiteral("QLabel { background: %1; color: %2; padding: 1px %3px; }")
-                .arg(field, cssColour(sensor::paletteColour(palette_, legend.colour)))
-                .arg(legend.padding));
+        colourLegend(legend.label, field, sensor::paletteColour(palette_, legend.colour),
+                     legend.padding);
     }
 }
 
@@ -697,12 +760,16 @@ void WavefrontWindow::placeBeside(const QWidget& window) {
 
 void WavefrontWindow::ModeChange() {
     {
-        // One change for the whole new mode: its own exaggeration, and no loop where
-        // there is no wavefront to correct.
+        // One change for the whole new mode: its own exaggeration and wind, and no loop
+        // where there is no wavefront to correct.
         const QSignalBlocker exaggeration(Exaggeration);
+        const QSignalBlocker wind(Wind);
         const QSignalBlocker loop(Loop);
         const sensor::ModeRule& rule = sensor::modeRule(options().mode);
         Exaggeration->setValue(rule.exaggeration);
+        if (rule.drifts) {
+            Wind->setValue(rule.wind);
+        }
         if (!rule.wavefront) {
             Loop->setChecked(false);
         }
@@ -716,41 +783,66 @@ void WavefrontWindow::SettingChange() {
 }
 
 void WavefrontWindow::showValues() {
-    const sensor::WavefrontMode mode = options().mode;
-    const bool amplitude = sensor::usesAmplitude(mode);
-    const bool turbulence = sensor::isTurbulence(mode);
-    const bool wavefront = sensor::modeRule(mode).wavefront;
-    const bool closed = wavefront && Loop->isChecked();
-    const bool photons = wavefront && detector().source == sensor::NoiseSource::Photons;
-    const auto enable = [](std::initializer_list<QWidget*> widgets, bool on) {
-        for (QWidget* widget : widgets) {
-            widget->setEnabled(on);
-        }
+    const sensor::FrameRequest request = chosen();
+    const auto applies = [&request](std::string_view key) {
+        return sensor::applies(*sensor::settingRow(key), request);
     };
-    enable({Amplitude, AmplitudeLabel}, amplitude);
-    enable({DOverR0, DOverR0Label, Wind, WindLabel}, turbulence);
-    enable({Period, PeriodLabel}, sensor::modeRule(mode).period);
-    enable({Exaggeration, ExaggerationLabel, Loop, NewScreen, Source, SourceLabel}, wavefront);
+    // Each control where its setting applies, as the core's table says; a button with
+    // the setting whose place it shares.
+    const struct {
+        std::vector<QWidget*> widgets;
+        std::string_view key;
+    } rows[] = {
+        {{Amplitude, AmplitudeLabel}, sensor::kAmplitudeRange.key},
+        {{DOverR0, DOverR0Label}, sensor::kDOverR0Range.key},
+        {{Wind, WindLabel}, sensor::kWindRange.key},
+        {{Period, PeriodLabel}, sensor::kPeriodRange.key},
+        {{Phase, PhaseLabel}, sensor::kPhaseRange.key},
+        {{Source, SourceLabel}, sensor::kNoiseSourceKey},
+        {{Photons, PhotonsLabel}, sensor::kPhotonRange.key},
+        {{ReadNoise, ReadNoiseLabel}, sensor::kReadNoiseRange.key},
+        {{SpotWidth, SpotWidthLabel}, sensor::kSpotFactorRange.key},
+        {{PixelWindow, PixelWindowLabel}, sensor::kWindowRange.key},
+        {{Exaggeration, ExaggerationLabel}, sensor::kExaggerationRange.key},
+        {{Loop, NewScreen}, "loop"},                              // frames that follow on
+        {{Gain, GainLabel, FlatMirror}, sensor::kGainRange.key},  // a loop that runs
+        {{Delay, DelayLabel}, sensor::kDelayRange.key},
+    };
+    for (const auto& row : rows) {
+        for (QWidget* widget : row.widgets) {
+            widget->setEnabled(applies(row.key));
+        }
+    }
+    // The tilt's chart where frames have a wavefront: a random frame has no tilt.
+    Tilt->setVisible(sensor::modeRule(request.wavefront.mode).wavefront);
+    const bool photons = applies(sensor::kPhotonRange.key);
     DetectorArea->setVisible(photons);  // the detector's sliders and its plot
-    enable({Gain, GainLabel, Delay, DelayLabel, FlatMirror}, closed);
+    const bool closed = applies(sensor::kGainRange.key);
+    Rejection->setVisible(closed);
+    const bool mirror = applies(sensor::kMisregistrationRange.key);  // its calibration
+    CalibrationArea->setVisible(mirror);
+    CalibrationArea->showChoice(request);
+    LessonArea->setVisible(closed || mirror);
     AmplitudeLabel->setText(tr("Amplitude : %1 px").arg(Amplitude->value()));
     DOverR0Label->setText(tr("D/r0 : %1").arg(DOverR0->value()));
     WindLabel->setText(tr("Vent : %1 px par image").arg(Wind->value()));
     PeriodLabel->setText(tr("Période : %1 px").arg(Period->value()));
-    const sensor::DetectorOptions chosen = detector();
-    PhotonsLabel->setText(tr("Photons par image : %1").arg(countText(chosen.photons)));
-    ReadNoiseLabel->setText(tr("Bruit de lecture : %1 e-").arg(chosen.readNoise));
-    SpotWidthLabel->setText(tr("Taille de la tache : x%1").arg(chosen.spotFactor));
+    PhaseLabel->setText(tr("Phase : %1°").arg(Phase->value()));
+    const sensor::DetectorOptions& detector = request.detector;
+    PhotonsLabel->setText(tr("Photons par image : %1").arg(countText(detector.photons)));
+    ReadNoiseLabel->setText(tr("Bruit de lecture : %1 e-").arg(detector.readNoise));
+    SpotWidthLabel->setText(tr("Taille de la tache : x%1").arg(detector.spotFactor));
+    PixelWindowLabel->setText(tr("Fenêtre : %1 pixels").arg(detector.window));
     ExaggerationLabel->setText(tr("Exagération : x%1").arg(Exaggeration->value()));
     GainLabel->setText(tr("Gain : %1").arg(decimalText(loop().gain / 100.0, 2)));
     // In the loop the blue chain stands for something else: say so where it applies.
     Explanation->setText(
-        coreText(sensor::modeExplanation(mode, currentLanguage())) +
+        coreText(sensor::modeExplanation(request.wavefront.mode, currentLanguage())) +
         (closed ? QLatin1Char(' ') + tr("Boucle fermée : le miroir (magenta, un carré par "
                                         "actionneur) suit le front d'onde jaune et la chaîne "
                                         "bleue montre ce qu'il en reste, le résidu mesuré.")
                 : QString()));
-    fitToScreen(photons);
+    fitToScreen(photons, closed || mirror);
 }
 
 QSize WavefrontWindow::decoration() const {
@@ -760,18 +852,33 @@ QSize WavefrontWindow::decoration() const {
     return framed->frameGeometry().size() - framed->size();
 }
 
-void WavefrontWindow::fitToScreen(bool photons) {
+void WavefrontWindow::fitToScreen(bool photons, bool lessons) {
     // The main window's screen: this window goes beside it.
     const QRect area = parentWidget()->screen()->availableGeometry();
     const QSize frame = decoration();
     const QRect owner = parentWidget()->frameGeometry();
-    const int wideWidth = kWidth + kColumnGap + kDetectorWidth;
-    const bool wide = photons && fitsBeside(owner, wideWidth + frame.width(), area, kGap);
-    columns_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int sides = (photons ? 1 : 0) + (lessons ? 1 : 0);
     const QMargins margins = columns_->contentsMargins();
-    const int narrowWidth =
-        photons ? std::max(kWidth, kDetectorWidth + margins.left() + margins.right()) : kWidth;
-    const int width = wide ? wideWidth : narrowWidth;
+    // The side columns at the right of the settings, else one under the other there,
+    // else all under the settings: the first that fits beside the main window.
+    const int besideAll = kWidth + sides * (kColumnGap + kSideWidth);
+    const int besideOne = kWidth + kColumnGap + kSideWidth;
+    const auto fits = [&](int width) {
+        return fitsBeside(owner, width + frame.width(), area, kGap);
+    };
+    int width =
+        sides > 0 ? std::max(kWidth, kSideWidth + margins.left() + margins.right()) : kWidth;
+    QBoxLayout::Direction across = QBoxLayout::TopToBottom;
+    QBoxLayout::Direction side = QBoxLayout::TopToBottom;
+    if (sides > 0 && fits(besideAll)) {
+        width = besideAll;
+        across = side = QBoxLayout::LeftToRight;
+    } else if (sides > 1 && fits(besideOne)) {
+        width = besideOne;
+        across = QBoxLayout::LeftToRight;
+    }
+    columns_->setDirection(across);
+    sides_->setDirection(side);
     // The explanation's length varies: the height follows it at the fixed width.
     forgetSizes(columns_);
     Body->setFixedSize(width, columns_->totalHeightForWidth(width));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "sensor/calibration_options.h"
 #include "sensor/detector.h"
 #include "sensor/frame_numbers.h"
 #include "sensor/loop.h"
@@ -19,21 +20,32 @@ class QPushButton;
 class QScrollArea;
 class QSlider;
 
+namespace sensor {
+struct Calibration;
+class Run;
+}  // namespace sensor
+
 namespace app {
 
+class CalibrationSection;
 class LabelGroup;
 class ColourKey;
 class Picture;
+class RejectionPlot;
 class ShownSlider;
+class TiltChart;
 
 // The "Front d'onde" tool window: the wavefront's mode and its settings, the noise
 // source and the detector's settings, how much the curves are exaggerated, the
-// closed loop's settings, the figures of the frame shown, a strip chart of the last
-// frames and the plot of one lenslet's detector window. It only holds the choice; whoever
-// listens to changed() redraws, and to flatMirror() and newScreen() restarts.
-// Invariant: a control is enabled exactly when its setting applies to the chosen
-// mode (and, for the gain, the delay and "Miroir à plat", to a closed loop); the
-// detector's controls are shown exactly when photons are the source of a wavefront mode.
+// closed loop's settings, the figures of the frame shown, strip charts of the last
+// frames' RMS and tilt, the plot of one lenslet's detector window, the loop's
+// rejection and the mirror's calibration. It only holds the choice; whoever listens
+// to changed() redraws, to flatMirror() and newScreen() restarts, and to calibrate()
+// shows the calibration.
+// Invariant: a control is enabled exactly when its setting applies (sensor::applies)
+// to the request the controls make; the detector's controls are shown exactly when
+// the photons' setting applies, the rejection when the gain's does (a closed loop)
+// and the calibration when the mirror's misregistration does (a wavefront mode).
 // Its body scrolls, up and down only, when the screen is too short for it.
 class WavefrontWindow : public QWidget {
     Q_OBJECT
@@ -45,12 +57,14 @@ public:
     std::int32_t exaggeration() const;
     sensor::DetectorOptions detector() const;
     sensor::LoopOptions loop() const;
+    sensor::CalibrationOptions calibration() const;
 
-    // The figures of `frame` (none for a random-mode frame or no frame at all), its
-    // number when frames follow one another (none otherwise), and `chart`, redrawn;
-    // the chart, the plot, their legends and the colour key in `palette`.
-    void showFrame(const sensor::FrameNumbers* frame, std::optional<std::int64_t> number,
-                   const sensor::StripChart& chart, sensor::Palette palette);
+    // What `run` holds: the figures of its frame (none for a random-mode frame or no
+    // frame at all), its number when frames follow one another, its history's charts,
+    // the rejection of the loop in force at that frame, the calibration step shown,
+    // and the pictures of `calibration`, the run's mirror's (null until measured);
+    // the charts, the plot, their legends and the colour key in the run's palette.
+    void showRun(const sensor::Run& run, const sensor::Calibration* calibration);
 
     // Beside `window`, top edges level: at its right where the screen has room,
     // else at its left, else covering as little of it as the screen allows; whole on
@@ -71,6 +85,7 @@ signals:
     void changed();
     void flatMirror();  // "Miroir à plat": the same loop from frame 0
     void newScreen();   // "Nouvel écran": a new seed from frame 0
+    void calibrate();   // "Calibrer": the calibration step by step
 
 private slots:
     void ModeChange();
@@ -84,33 +99,42 @@ private:
     QLabel* addFigure(const char* name);
     QWidget* makeChart();
     void addDetectorPlot(QBoxLayout* column);  // under the detector's sliders
+    QWidget* makeLessons();  // the rejection and the calibration, in a column of their own
     void retranslate();
     static QString unitsText();
+    // The request the controls make, as the core's table reads it.
+    sensor::FrameRequest chosen() const;
+    void showFrame(const sensor::FrameNumbers* frame, std::optional<std::int64_t> number,
+                   const sensor::StripChart& chart, sensor::Palette palette);
     void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
     void describeChart(const sensor::StripChart& chart, const sensor::ChartAxis& axis);
-    // Sized to its body at the screen's height, the detector's column at the right of
-    // the settings where the two fit beside the main window, else under them; kept
-    // whole on the screen.
-    void fitToScreen(bool photons);
+    // Sized to its body at the screen's height: the detector's and the lessons'
+    // columns at the right of the settings where they fit beside the main window,
+    // else one under the other at their right, else all under the settings; kept whole
+    // on the screen.
+    void fitToScreen(bool photons, bool lessons);
     QSize decoration() const;  // the window manager's frame around the window
-    void colourLegends();  // on the palette's field, in its colours
+    void colourLegends();      // on the palette's field, in its colours
 
     QScrollArea* ToolArea;  // scrolls the body when the screen is too short for it
     QWidget* Body;
-    QBoxLayout* columns_;  // the settings' column, then the detector's
+    QBoxLayout* columns_;  // the settings' column, then the others'
     QBoxLayout* panel_;    // the column of the settings and figures, at the left
+    QBoxLayout* sides_;    // the detector's column, then the lessons'
     QLabel* ModeLabel;
     QComboBox* Mode;
     QSlider* Amplitude;
     QSlider* DOverR0;
     QSlider* Wind;
     QSlider* Period;
+    QSlider* Phase;
     QComboBox* Source;     // item data: sensor::NoiseSource
     ShownSlider* Photons;  // an index into kPhotonLadder
     QSlider* ReadNoise;
     QSlider* SpotWidth;
+    QSlider* PixelWindow;  // each lenslet's detector window, pixels
     QSlider* Exaggeration;
     QCheckBox* Loop;
     ShownSlider* Gain;  // in steps of kGainStep hundredths
@@ -121,10 +145,12 @@ private:
     QLabel* DOverR0Label;
     QLabel* WindLabel;
     QLabel* PeriodLabel;
+    QLabel* PhaseLabel;
     QLabel* SourceLabel;
     QLabel* PhotonsLabel;
     QLabel* ReadNoiseLabel;
     QLabel* SpotWidthLabel;
+    QLabel* PixelWindowLabel;
     QLabel* ExaggerationLabel;
     QLabel* GainLabel;
     QLabel* DelayLabel;
@@ -144,6 +170,10 @@ private:
     QLabel* ChartFrameTitle;
     QLabel* IncomingLegend;
     QLabel* ResidualLegend;
+    TiltChart* Tilt;
+    QWidget* LessonArea;
+    RejectionPlot* Rejection;
+    CalibrationSection* CalibrationArea;
     QWidget* DetectorArea;
     QSlider* DetectorLenslet;  // 1 .. N of the frame shown
     QLabel* DetectorLensletLabel;

@@ -195,6 +195,10 @@ const Calibration& FrameMaker::calibration(const FrameRequest& request) {
     return *calibration_;
 }
 
+bool FrameMaker::calibrated(const FrameRequest& request) const {
+    return calibration_ && calibrated_ == calibrationKey(request);
+}
+
 std::optional<FrameNumbers> FrameMaker::calibrationFrame(const FrameRequest& request,
                                                          std::int32_t step) {
     if (step < 0 || step >= calibrationStepCount(request.settings.lenslets)) {

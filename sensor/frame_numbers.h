@@ -129,6 +129,8 @@ public:
     // seed, given displacements, detector, misregistration and push stay the same:
     // never once per frame.
     const Calibration& calibration(const FrameRequest& request);
+    // Whether that calibration is measured already: calibration() would keep it.
+    bool calibrated(const FrameRequest& request) const;
     // Step `step` (0 .. 2N + 1) of that calibration as a frame to draw: the flat
     // wavefront, the mirror with one actuator pushed (drawn so that the push shows,
     // about 24 px), and the very displacements the calibration measured. Nothing

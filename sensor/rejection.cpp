@@ -110,7 +110,8 @@ std::optional<double> measuredRejection(const StripChart& chart, std::size_t fra
     std::vector<double> incoming;
     std::vector<double> residual;
     for (std::size_t k = points.size() - frames; k < points.size(); ++k) {
-        if (!points[k].residual) {
+        const bool otherLoop = points[k].changed && k > points.size() - frames;
+        if (!points[k].residual || otherLoop) {
             return std::nullopt;
         }
         incoming.push_back(points[k].incoming);

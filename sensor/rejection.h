@@ -32,7 +32,8 @@ inline constexpr std::size_t kRejectionFrames = 100;
 std::optional<double> measuredRejection(const std::vector<double>& incoming,
                                         const std::vector<double>& residual);
 // The same over the chart's last `frames` points, when it has that many, all from a
-// closed loop.
+// closed loop at one gain and delay: a change marked on any of them but the first
+// mixes two loops, and gives nothing until `frames` have passed since.
 std::optional<double> measuredRejection(const StripChart& chart,
                                         std::size_t frames = kRejectionFrames);
 

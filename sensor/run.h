@@ -62,6 +62,9 @@ public:
     void calibrate();
     // The calibration of the run's mirror as it is (measured once, kept by the maker).
     const Calibration& calibration();
+    // Whether it is measured already (by calibration(), or by a loop on the measured
+    // reconstructor): the window shows its pictures only then.
+    bool calibrated() const { return maker_.calibrated(request_); }
 
     // What a change of `wanted` from the request on screen would do: the strongest
     // OnChange among the settings that differ, nothing when none does.

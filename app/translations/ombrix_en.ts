@@ -107,10 +107,239 @@
     </message>
 </context>
 <context>
+    <name>app::CalibrationPictures</name>
+    <message>
+        <source>Matrice d&apos;interaction</source>
+        <translation>Interaction matrix</translation>
+    </message>
+    <message>
+        <source>Chaque case : de combien la tache d&apos;une microlentille bouge (px) pour un px de poussée d&apos;un actionneur, mesuré en le poussant puis en le tirant. Un miroir aligné ne touche que les deux microlentilles autour de chaque actionneur ; décalé, il en touche d&apos;autres.</source>
+        <translation>Each cell: how far a lenslet&apos;s spot moves (px) for one px of push of an actuator, measured by pushing it and then pulling it. A registered mirror touches only the two lenslets around each actuator; shifted, it touches others.</translation>
+    </message>
+    <message>
+        <source>positif</source>
+        <translation>positive</translation>
+    </message>
+    <message>
+        <source>négatif</source>
+        <translation>negative</translation>
+    </message>
+    <message>
+        <source>Graphique des valeurs singulières</source>
+        <translation>Chart of the singular values</translation>
+    </message>
+    <message>
+        <source>Les valeurs singulières de la matrice, de la plus grande à la plus petite, sur une échelle logarithmique. Un mode de petite valeur se mesure mal : le reconstructeur mesuré peut n&apos;en garder que les K premiers.</source>
+        <translation>The matrix&apos;s singular values, from the largest to the smallest, on a logarithmic scale. A mode with a small value is poorly measured: the measured reconstructor can keep only the first K.</translation>
+    </message>
+    <message>
+        <source>valeurs singulières (px/px)</source>
+        <translation>singular values (px/px)</translation>
+    </message>
+    <message>
+        <source>modes</source>
+        <translation>modes</translation>
+    </message>
+    <message>
+        <source>mesurées</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>miroir aligné</source>
+        <translation>registered mirror</translation>
+    </message>
+    <message>
+        <source>Lignes : microlentilles 1 à %1 ; colonnes : actionneurs 0 à %1.</source>
+        <translation>Rows: lenslets 1 to %1; columns: actuators 0 to %1.</translation>
+    </message>
+    <message>
+        <source>Pleine couleur : ±%1 px par px de poussée.</source>
+        <translation>Full colour: ±%1 px per px of push.</translation>
+    </message>
+    <message>
+        <source>%1 lignes (microlentilles) sur %2 colonnes (actionneurs), en couleur pleine à ±%3.</source>
+        <translation>%1 rows (lenslets) by %2 columns (actuators), in full colour at ±%3.</translation>
+    </message>
+    <message>
+        <source>coupure après %1 modes</source>
+        <translation>cut after %1 modes</translation>
+    </message>
+    <message>
+        <source>Conditionnement : %1</source>
+        <translation>Condition number: %1</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Vertical axis, %1: %2</translation>
+    </message>
+    <message>
+        <source>Axe horizontal, %1 : de %2 à %3</source>
+        <translation>Horizontal axis, %1: from %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 valeurs mesurées, de %2 à %3 ; conditionnement %4.</source>
+        <translation>%1 measured values, from %2 to %3; condition number %4.</translation>
+    </message>
+    <message>
+        <source>Coupure après %1 modes.</source>
+        <translation>Cut after %1 modes.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CalibrationSection</name>
+    <message>
+        <source>Décalage : %1 pas</source>
+        <translation>Shift: %1 pitch</translation>
+    </message>
+    <message>
+        <source>Poussée : %1 %</source>
+        <translation>Push: %1%</translation>
+    </message>
+    <message>
+        <source>Modes : %1</source>
+        <translation>Modes: %1</translation>
+    </message>
+    <message>
+        <source>Calibration du miroir</source>
+        <translation>Mirror calibration</translation>
+    </message>
+    <message>
+        <source>De combien la grille des actionneurs est décalée le long de la coupe, en pas des microlentilles : à 0 chaque actionneur est sur un bord de microlentille.</source>
+        <translation>How far the actuator grid is shifted along the cut, in lenslet pitches: at 0 each actuator sits on a lenslet edge.</translation>
+    </message>
+    <message>
+        <source>De combien la calibration pousse chaque actionneur : la part de sa fenêtre dont elle déplace une tache sur un miroir aligné.</source>
+        <translation>How far the calibration pushes each actuator: the share of its window by which it moves a spot on a registered mirror.</translation>
+    </message>
+    <message>
+        <source>Reconstructeur :</source>
+        <translation>Reconstructor:</translation>
+    </message>
+    <message>
+        <source>Reconstructeur</source>
+        <translation>Reconstructor</translation>
+    </message>
+    <message>
+        <source>mesuré</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>idéal</source>
+        <translation>ideal</translation>
+    </message>
+    <message>
+        <source>idéal : la formule des moindres carrés pour un miroir aligné. mesuré : le pseudo-inverse de la matrice d&apos;interaction que la calibration mesure sur le miroir tel qu&apos;il est, en gardant les K premiers modes.</source>
+        <translation>ideal: the least-squares formula for a registered mirror. measured: the pseudo-inverse of the interaction matrix that the calibration measures on the mirror as it is, keeping the first K modes.</translation>
+    </message>
+    <message>
+        <source>Les modes singuliers que le reconstructeur mesuré garde, les plus grands d&apos;abord (au-delà de N, tous les N).</source>
+        <translation>The singular modes the measured reconstructor keeps, the largest first (above N, all N).</translation>
+    </message>
+    <message>
+        <source>Calibrer</source>
+        <translation>Calibrate</translation>
+    </message>
+    <message>
+        <source>Montre la calibration pas à pas : « Lancer Image » pousse puis tire chaque actionneur tour à tour sur un front d&apos;onde plat, puis revient à l&apos;image de la boucle.</source>
+        <translation>Shows the calibration step by step: “Draw Frame” pushes then pulls each actuator in turn on a flat wavefront, then goes back to the loop&apos;s frame.</translation>
+    </message>
+    <message>
+        <source>Étape %1 sur %2 : actionneur %3 poussé</source>
+        <translation>Step %1 of %2: actuator %3 pushed</translation>
+    </message>
+    <message>
+        <source>Étape %1 sur %2 : actionneur %3 tiré</source>
+        <translation>Step %1 of %2: actuator %3 pulled</translation>
+    </message>
+</context>
+<context>
     <name>app::ColourKey</name>
     <message>
         <source>Couleurs de l&apos;image :</source>
         <translation>Picture colours:</translation>
+    </message>
+</context>
+<context>
+    <name>app::RejectionPlot</name>
+    <message>
+        <source>Réjection de la boucle</source>
+        <translation>The loop&apos;s rejection</translation>
+    </message>
+    <message>
+        <source>|E|</source>
+        <translation>|E|</translation>
+    </message>
+    <message>
+        <source>ν (cycle par image)</source>
+        <translation>ν (cycles per frame)</translation>
+    </message>
+    <message>
+        <source>Graphique de la réjection</source>
+        <translation>Chart of the rejection</translation>
+    </message>
+    <message>
+        <source>|E| = 1 : au-dessus, la boucle amplifie</source>
+        <translation>|E| = 1: above it, the loop amplifies</translation>
+    </message>
+    <message>
+        <source>rejet mesuré</source>
+        <translation>measured rejection</translation>
+    </message>
+    <message>
+        <source>Ce que la boucle laisse d&apos;une perturbation de fréquence ν (en cycles par image) : |E(ν)|, pour le gain g et le retard L de l&apos;image affichée (un nouveau gain s&apos;applique à partir de l&apos;image suivante). Sous la ligne blanche la boucle atténue, au-dessus elle amplifie. Une sinusoïde qui dérive de V px par image, de période T, est la perturbation ν = V / T : le point magenta est le résidu RMS sur le front d&apos;onde incident RMS des %1 dernières images, toutes au même gain et au même retard.</source>
+        <translation>What the loop leaves of a disturbance of frequency ν (in cycles per frame): |E(ν)|, for the gain g and the delay L of the frame shown (a new gain applies from the next frame on). Below the white line the loop attenuates, above it it amplifies. A sinusoid of period T drifting V px per frame is the disturbance ν = V / T: the magenta point is the residual RMS over the incoming wavefront RMS of the last %1 frames, all at the same gain and delay.</translation>
+    </message>
+    <message>
+        <source>|E(ν)|, g = %1, L = %2</source>
+        <translation>|E(ν)|, g = %1, L = %2</translation>
+    </message>
+    <message>
+        <source>%1 (amplifié)</source>
+        <translation>%1 (amplified)</translation>
+    </message>
+    <message>
+        <source>Sinusoïde qui dérive : ν = %1 cycle par image</source>
+        <translation>Drifting sinusoid: ν = %1 cycles per frame</translation>
+    </message>
+    <message>
+        <source>Rejet mesuré sur %1 images : %2</source>
+        <translation>Rejection measured over %1 frames: %2</translation>
+    </message>
+    <message>
+        <source>Théorie |E(ν)| : %1</source>
+        <translation>Theory |E(ν)|: %1</translation>
+    </message>
+    <message>
+        <source>Le point mesuré vient d&apos;une sinusoïde qui dérive : mode Sinusoïde, vent non nul.</source>
+        <translation>The measured point comes from a drifting sinusoid: Sinusoid mode, wind not zero.</translation>
+    </message>
+    <message>
+        <source>|E| = 1 à ν = %1 cycle par image : au-delà, la boucle amplifie.</source>
+        <translation>|E| = 1 at ν = %1 cycles per frame: beyond it, the loop amplifies.</translation>
+    </message>
+    <message>
+        <source>Gain nul : |E| = 1 à toute fréquence, rien n&apos;est corrigé.</source>
+        <translation>Zero gain: |E| = 1 at every frequency, nothing is corrected.</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Vertical axis, %1: %2</translation>
+    </message>
+    <message>
+        <source>Axe horizontal, %1 : %2</source>
+        <translation>Horizontal axis, %1: %2</translation>
+    </message>
+    <message>
+        <source>|E(ν)| pour g = %1 et L = %2, de 0 à 0,5 cycle par image : %3 à 0,5.</source>
+        <translation>|E(ν)| for g = %1 and L = %2, from 0 to 0.5 cycles per frame: %3 at 0.5.</translation>
+    </message>
+    <message>
+        <source>|E| = 1 à ν = %1.</source>
+        <translation>|E| = 1 at ν = %1.</translation>
+    </message>
+    <message>
+        <source>Point mesuré : %1 à ν = %2.</source>
+        <translation>Measured point: %1 at ν = %2.</translation>
     </message>
 </context>
 <context>
@@ -174,6 +403,49 @@
     <message>
         <source>Palette</source>
         <translation>Palette</translation>
+    </message>
+</context>
+<context>
+    <name>app::TiltChart</name>
+    <message>
+        <source>bascule (rad)</source>
+        <translation>tilt (rad)</translation>
+    </message>
+    <message>
+        <source>Graphique de la bascule</source>
+        <translation>Chart of the tilt</translation>
+    </message>
+    <message>
+        <source>bascule du résidu, signée</source>
+        <translation>the residual&apos;s tilt, signed</translation>
+    </message>
+    <message>
+        <source>changement de gain ou de retard</source>
+        <translation>change of gain or delay</translation>
+    </message>
+    <message>
+        <source>La bascule signée de ce qui atteint la caméra, dans les mêmes colonnes que le graphique des erreurs RMS : le résidu en boucle fermée, le front d&apos;onde incident en boucle ouverte. Une boucle qui oscille la fait changer de signe d&apos;une image à l&apos;autre. Un trait gris marque l&apos;image où le gain ou le retard a changé, sur les deux graphiques.</source>
+        <translation>The signed tilt of what reaches the camera, in the same columns as the chart of the RMS errors: the residual in closed loop, the incoming wavefront in open loop. A ringing loop flips its sign from one frame to the next. A grey line marks the frame where the gain or the delay changed, on both charts.</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Vertical axis, %1: %2</translation>
+    </message>
+    <message>
+        <source>Aucune image pour l&apos;instant.</source>
+        <translation>No frame yet.</translation>
+    </message>
+    <message>
+        <source>Images : %1, la plus récente à droite. Bascule : %2 rad à la première, %3 rad à la dernière.</source>
+        <translation>Frames: %1, the newest at the right. Tilt: %2 rad at the first, %3 rad at the last.</translation>
+    </message>
+    <message>
+        <source>Changements de gain ou de retard : %1.</source>
+        <translation>Changes of gain or delay: %1.</translation>
+    </message>
+    <message>
+        <source>Axe vertical de -%1 à %1 rad.</source>
+        <translation>Vertical axis from -%1 to %1 rad.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +729,22 @@ Centroid error: —</translation>
     <message>
         <source>Axe vertical de 0 à %1 rad.</source>
         <translation>Vertical axis from 0 to %1 rad.</translation>
+    </message>
+    <message>
+        <source>Les pixels du détecteur que lit chaque microlentille, centrés sur sa référence : deux par largeur de diffraction. Une tache qui en sort est perdue pour le capteur.</source>
+        <translation>The detector pixels each lenslet reads, centred on its reference: two per diffraction width. A spot that leaves them is lost to the sensor.</translation>
+    </message>
+    <message>
+        <source>La phase de la sinusoïde à la ligne du haut, en degrés. Elle compte aux périodes 2 s / (2m + 1), s le pas : à 0° ou 180° les deux bords de chaque microlentille tombent sur des zéros de la sinusoïde, et le capteur ne voit rien.</source>
+        <translation>The sinusoid&apos;s phase at the top row, in degrees. It matters at the periods 2 s / (2m + 1), s the pitch: at 0° or 180° both edges of every lenslet fall on zeros of the sinusoid, and the sensor sees nothing.</translation>
+    </message>
+    <message>
+        <source>Phase : %1°</source>
+        <translation>Phase: %1°</translation>
+    </message>
+    <message>
+        <source>Fenêtre : %1 pixels</source>
+        <translation>Window: %1 pixels</translation>
     </message>
 </context>
 </TS>

@@ -107,10 +107,239 @@
     </message>
 </context>
 <context>
+    <name>app::CalibrationPictures</name>
+    <message>
+        <source>Matrice d&apos;interaction</source>
+        <translation>Matriz de interacción</translation>
+    </message>
+    <message>
+        <source>Chaque case : de combien la tache d&apos;une microlentille bouge (px) pour un px de poussée d&apos;un actionneur, mesuré en le poussant puis en le tirant. Un miroir aligné ne touche que les deux microlentilles autour de chaque actionneur ; décalé, il en touche d&apos;autres.</source>
+        <translation>Cada celda: cuánto se mueve la mancha de una microlente (px) por un px de empuje de un actuador, medido empujándolo y luego tirando de él. Un espejo alineado solo toca las dos microlentes alrededor de cada actuador; desplazado, toca otras.</translation>
+    </message>
+    <message>
+        <source>positif</source>
+        <translation>positivo</translation>
+    </message>
+    <message>
+        <source>négatif</source>
+        <translation>negativo</translation>
+    </message>
+    <message>
+        <source>Graphique des valeurs singulières</source>
+        <translation>Gráfico de los valores singulares</translation>
+    </message>
+    <message>
+        <source>Les valeurs singulières de la matrice, de la plus grande à la plus petite, sur une échelle logarithmique. Un mode de petite valeur se mesure mal : le reconstructeur mesuré peut n&apos;en garder que les K premiers.</source>
+        <translation>Los valores singulares de la matriz, del mayor al menor, en escala logarítmica. Un modo de valor pequeño se mide mal: el reconstructor medido puede quedarse solo con los K primeros.</translation>
+    </message>
+    <message>
+        <source>valeurs singulières (px/px)</source>
+        <translation>valores singulares (px/px)</translation>
+    </message>
+    <message>
+        <source>modes</source>
+        <translation>modos</translation>
+    </message>
+    <message>
+        <source>mesurées</source>
+        <translation>medidos</translation>
+    </message>
+    <message>
+        <source>miroir aligné</source>
+        <translation>espejo alineado</translation>
+    </message>
+    <message>
+        <source>Lignes : microlentilles 1 à %1 ; colonnes : actionneurs 0 à %1.</source>
+        <translation>Filas: microlentes 1 a %1; columnas: actuadores 0 a %1.</translation>
+    </message>
+    <message>
+        <source>Pleine couleur : ±%1 px par px de poussée.</source>
+        <translation>Color pleno: ±%1 px por px de empuje.</translation>
+    </message>
+    <message>
+        <source>%1 lignes (microlentilles) sur %2 colonnes (actionneurs), en couleur pleine à ±%3.</source>
+        <translation>%1 filas (microlentes) por %2 columnas (actuadores), en color pleno a ±%3.</translation>
+    </message>
+    <message>
+        <source>coupure après %1 modes</source>
+        <translation>corte tras %1 modos</translation>
+    </message>
+    <message>
+        <source>Conditionnement : %1</source>
+        <translation>Número de condición: %1</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Eje vertical, %1: %2</translation>
+    </message>
+    <message>
+        <source>Axe horizontal, %1 : de %2 à %3</source>
+        <translation>Eje horizontal, %1: de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 valeurs mesurées, de %2 à %3 ; conditionnement %4.</source>
+        <translation>%1 valores medidos, de %2 a %3; número de condición %4.</translation>
+    </message>
+    <message>
+        <source>Coupure après %1 modes.</source>
+        <translation>Corte tras %1 modos.</translation>
+    </message>
+</context>
+<context>
+    <name>app::CalibrationSection</name>
+    <message>
+        <source>Décalage : %1 pas</source>
+        <translation>Desplazamiento: %1 paso</translation>
+    </message>
+    <message>
+        <source>Poussée : %1 %</source>
+        <translation>Empuje: %1 %</translation>
+    </message>
+    <message>
+        <source>Modes : %1</source>
+        <translation>Modos: %1</translation>
+    </message>
+    <message>
+        <source>Calibration du miroir</source>
+        <translation>Calibración del espejo</translation>
+    </message>
+    <message>
+        <source>De combien la grille des actionneurs est décalée le long de la coupe, en pas des microlentilles : à 0 chaque actionneur est sur un bord de microlentille.</source>
+        <translation>Cuánto está desplazada la rejilla de actuadores a lo largo del corte, en pasos de las microlentes: en 0 cada actuador está en un borde de microlente.</translation>
+    </message>
+    <message>
+        <source>De combien la calibration pousse chaque actionneur : la part de sa fenêtre dont elle déplace une tache sur un miroir aligné.</source>
+        <translation>Cuánto empuja la calibración cada actuador: la parte de su ventana en que desplaza una mancha en un espejo alineado.</translation>
+    </message>
+    <message>
+        <source>Reconstructeur :</source>
+        <translation>Reconstructor:</translation>
+    </message>
+    <message>
+        <source>Reconstructeur</source>
+        <translation>Reconstructor</translation>
+    </message>
+    <message>
+        <source>mesuré</source>
+        <translation>medido</translation>
+    </message>
+    <message>
+        <source>idéal</source>
+        <translation>ideal</translation>
+    </message>
+    <message>
+        <source>idéal : la formule des moindres carrés pour un miroir aligné. mesuré : le pseudo-inverse de la matrice d&apos;interaction que la calibration mesure sur le miroir tel qu&apos;il est, en gardant les K premiers modes.</source>
+        <translation>ideal: la fórmula de mínimos cuadrados para un espejo alineado. medido: la pseudoinversa de la matriz de interacción que la calibración mide en el espejo tal como está, quedándose con los K primeros modos.</translation>
+    </message>
+    <message>
+        <source>Les modes singuliers que le reconstructeur mesuré garde, les plus grands d&apos;abord (au-delà de N, tous les N).</source>
+        <translation>Los modos singulares que conserva el reconstructor medido, los mayores primero (por encima de N, los N).</translation>
+    </message>
+    <message>
+        <source>Calibrer</source>
+        <translation>Calibrar</translation>
+    </message>
+    <message>
+        <source>Montre la calibration pas à pas : « Lancer Image » pousse puis tire chaque actionneur tour à tour sur un front d&apos;onde plat, puis revient à l&apos;image de la boucle.</source>
+        <translation>Muestra la calibración paso a paso: «Generar imagen» empuja y luego tira de cada actuador por turno sobre un frente de onda plano, y después vuelve a la imagen del lazo.</translation>
+    </message>
+    <message>
+        <source>Étape %1 sur %2 : actionneur %3 poussé</source>
+        <translation>Paso %1 de %2: actuador %3 empujado</translation>
+    </message>
+    <message>
+        <source>Étape %1 sur %2 : actionneur %3 tiré</source>
+        <translation>Paso %1 de %2: actuador %3 tirado</translation>
+    </message>
+</context>
+<context>
     <name>app::ColourKey</name>
     <message>
         <source>Couleurs de l&apos;image :</source>
         <translation>Colores de la imagen:</translation>
+    </message>
+</context>
+<context>
+    <name>app::RejectionPlot</name>
+    <message>
+        <source>Réjection de la boucle</source>
+        <translation>Rechazo del lazo</translation>
+    </message>
+    <message>
+        <source>|E|</source>
+        <translation>|E|</translation>
+    </message>
+    <message>
+        <source>ν (cycle par image)</source>
+        <translation>ν (ciclos por imagen)</translation>
+    </message>
+    <message>
+        <source>Graphique de la réjection</source>
+        <translation>Gráfico del rechazo</translation>
+    </message>
+    <message>
+        <source>|E| = 1 : au-dessus, la boucle amplifie</source>
+        <translation>|E| = 1: por encima, el lazo amplifica</translation>
+    </message>
+    <message>
+        <source>rejet mesuré</source>
+        <translation>rechazo medido</translation>
+    </message>
+    <message>
+        <source>Ce que la boucle laisse d&apos;une perturbation de fréquence ν (en cycles par image) : |E(ν)|, pour le gain g et le retard L de l&apos;image affichée (un nouveau gain s&apos;applique à partir de l&apos;image suivante). Sous la ligne blanche la boucle atténue, au-dessus elle amplifie. Une sinusoïde qui dérive de V px par image, de période T, est la perturbation ν = V / T : le point magenta est le résidu RMS sur le front d&apos;onde incident RMS des %1 dernières images, toutes au même gain et au même retard.</source>
+        <translation>Lo que el lazo deja de una perturbación de frecuencia ν (en ciclos por imagen): |E(ν)|, para la ganancia g y el retardo L de la imagen mostrada (una nueva ganancia se aplica a partir de la imagen siguiente). Bajo la línea blanca el lazo atenúa, por encima amplifica. Una sinusoide de periodo T que deriva V px por imagen es la perturbación ν = V / T: el punto magenta es el residuo RMS sobre el frente de onda incidente RMS de las %1 últimas imágenes, todas con la misma ganancia y el mismo retardo.</translation>
+    </message>
+    <message>
+        <source>|E(ν)|, g = %1, L = %2</source>
+        <translation>|E(ν)|, g = %1, L = %2</translation>
+    </message>
+    <message>
+        <source>%1 (amplifié)</source>
+        <translation>%1 (amplificado)</translation>
+    </message>
+    <message>
+        <source>Sinusoïde qui dérive : ν = %1 cycle par image</source>
+        <translation>Sinusoide que deriva: ν = %1 ciclos por imagen</translation>
+    </message>
+    <message>
+        <source>Rejet mesuré sur %1 images : %2</source>
+        <translation>Rechazo medido en %1 imágenes: %2</translation>
+    </message>
+    <message>
+        <source>Théorie |E(ν)| : %1</source>
+        <translation>Teoría |E(ν)|: %1</translation>
+    </message>
+    <message>
+        <source>Le point mesuré vient d&apos;une sinusoïde qui dérive : mode Sinusoïde, vent non nul.</source>
+        <translation>El punto medido viene de una sinusoide que deriva: modo Sinusoide, viento no nulo.</translation>
+    </message>
+    <message>
+        <source>|E| = 1 à ν = %1 cycle par image : au-delà, la boucle amplifie.</source>
+        <translation>|E| = 1 en ν = %1 ciclos por imagen: más allá, el lazo amplifica.</translation>
+    </message>
+    <message>
+        <source>Gain nul : |E| = 1 à toute fréquence, rien n&apos;est corrigé.</source>
+        <translation>Ganancia nula: |E| = 1 en toda frecuencia, no se corrige nada.</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Eje vertical, %1: %2</translation>
+    </message>
+    <message>
+        <source>Axe horizontal, %1 : %2</source>
+        <translation>Eje horizontal, %1: %2</translation>
+    </message>
+    <message>
+        <source>|E(ν)| pour g = %1 et L = %2, de 0 à 0,5 cycle par image : %3 à 0,5.</source>
+        <translation>|E(ν)| para g = %1 y L = %2, de 0 a 0,5 ciclos por imagen: %3 en 0,5.</translation>
+    </message>
+    <message>
+        <source>|E| = 1 à ν = %1.</source>
+        <translation>|E| = 1 en ν = %1.</translation>
+    </message>
+    <message>
+        <source>Point mesuré : %1 à ν = %2.</source>
+        <translation>Punto medido: %1 en ν = %2.</translation>
     </message>
 </context>
 <context>
@@ -174,6 +403,49 @@
     <message>
         <source>Palette</source>
         <translation>Paleta</translation>
+    </message>
+</context>
+<context>
+    <name>app::TiltChart</name>
+    <message>
+        <source>bascule (rad)</source>
+        <translation>inclinación (rad)</translation>
+    </message>
+    <message>
+        <source>Graphique de la bascule</source>
+        <translation>Gráfico de la inclinación</translation>
+    </message>
+    <message>
+        <source>bascule du résidu, signée</source>
+        <translation>inclinación del residuo, con signo</translation>
+    </message>
+    <message>
+        <source>changement de gain ou de retard</source>
+        <translation>cambio de ganancia o de retardo</translation>
+    </message>
+    <message>
+        <source>La bascule signée de ce qui atteint la caméra, dans les mêmes colonnes que le graphique des erreurs RMS : le résidu en boucle fermée, le front d&apos;onde incident en boucle ouverte. Une boucle qui oscille la fait changer de signe d&apos;une image à l&apos;autre. Un trait gris marque l&apos;image où le gain ou le retard a changé, sur les deux graphiques.</source>
+        <translation>La inclinación con signo de lo que llega a la cámara, en las mismas columnas que el gráfico de los errores RMS: el residuo en lazo cerrado, el frente de onda incidente en lazo abierto. Un lazo que oscila le cambia el signo de una imagen a otra. Una línea gris marca la imagen en que cambió la ganancia o el retardo, en los dos gráficos.</translation>
+    </message>
+    <message>
+        <source>Axe vertical, %1 : %2</source>
+        <translation>Eje vertical, %1: %2</translation>
+    </message>
+    <message>
+        <source>Aucune image pour l&apos;instant.</source>
+        <translation>Todavía no hay imagen.</translation>
+    </message>
+    <message>
+        <source>Images : %1, la plus récente à droite. Bascule : %2 rad à la première, %3 rad à la dernière.</source>
+        <translation>Imágenes: %1, la más reciente a la derecha. Inclinación: %2 rad en la primera, %3 rad en la última.</translation>
+    </message>
+    <message>
+        <source>Changements de gain ou de retard : %1.</source>
+        <translation>Cambios de ganancia o de retardo: %1.</translation>
+    </message>
+    <message>
+        <source>Axe vertical de -%1 à %1 rad.</source>
+        <translation>Eje vertical de -%1 a %1 rad.</translation>
     </message>
 </context>
 <context>
@@ -457,6 +729,22 @@ Error del centroide: —</translation>
     <message>
         <source>Axe vertical de 0 à %1 rad.</source>
         <translation>Eje vertical de 0 a %1 rad.</translation>
+    </message>
+    <message>
+        <source>Les pixels du détecteur que lit chaque microlentille, centrés sur sa référence : deux par largeur de diffraction. Une tache qui en sort est perdue pour le capteur.</source>
+        <translation>Los píxeles del detector que lee cada microlente, centrados en su referencia: dos por anchura de difracción. Una mancha que sale de ellos se pierde para el sensor.</translation>
+    </message>
+    <message>
+        <source>La phase de la sinusoïde à la ligne du haut, en degrés. Elle compte aux périodes 2 s / (2m + 1), s le pas : à 0° ou 180° les deux bords de chaque microlentille tombent sur des zéros de la sinusoïde, et le capteur ne voit rien.</source>
+        <translation>La fase de la sinusoide en la fila superior, en grados. Cuenta en los periodos 2 s / (2m + 1), s el paso: a 0° o 180° los dos bordes de cada microlente caen en ceros de la sinusoide, y el sensor no ve nada.</translation>
+    </message>
+    <message>
+        <source>Phase : %1°</source>
+        <translation>Fase: %1°</translation>
+    </message>
+    <message>
+        <source>Fenêtre : %1 pixels</source>
+        <translation>Ventana: %1 píxeles</translation>
     </message>
 </context>
 </TS>

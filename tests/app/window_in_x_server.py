@@ -12,8 +12,9 @@
     window_in_x_server.py --screens OMBRIX
         Starts OMBRIX in X servers of 1366 x 768 and 1920 x 1080 and, from the keyboard
         as a user would, asks for each zoom and opens the "Front d'onde" tool window,
-        then photons in it: both windows must stay whole on the screen, the tool
-        window beside the main one; x2 must be refused on the small screen and shown
+        then photons, the loop closed and "Calibrer" in it: both windows must stay
+        whole on the screen, the tool window beside the main one at each step; x2
+        must be refused on the small screen and shown
         on the large one. Then opens a list in the tool window and presses Escape,
         which must close the list alone, and Escape again, which must close the tool
         window and give the X input focus back to the main window.
@@ -388,15 +389,23 @@ def check_on_screen(ombrix, size, log):
                                   % (name, shown, expected[0], expected[1]))
 
         # "Front d'onde…", the menu's first item; then Basculement (two down) and, past
-        # the amplitude, photons as the noise source.
+        # the amplitude, photons as the noise source; past the detector's four sliders
+        # and the exaggeration, "Boucle fermée"; past the loop's four controls, the
+        # detector's lenslet and the mirror's shift, push and reconstructor,
+        # "Calibrer", which starts a run and shows its calibration; back on the
+        # reconstructor's list.
         keys("shift+F10")
         poll("the picture's menu", lambda: mapped_windows() >= 2)
         keys("Down", "Return")
         title = "^Front d'onde$"
         wavefront = poll("the tool window", lambda: visible(title))[0]
-        for step in ["opened", "with photons"]:
-            if step == "with photons":
-                keys("Down", "Down", "Tab", "Tab", "Down")
+        steps = [("opened", []),
+                 ("with photons", ["Down", "Down", "Tab", "Tab", "Down"]),
+                 ("with the loop closed", ["Tab"] * 6 + ["space"]),
+                 ("calibrated", ["Tab"] * 9 + ["space", "shift+Tab"])]
+        for step, presses in steps:
+            if presses:
+                keys(*presses)
             placed = settled(wavefront)
             beside = geometry(main)
             if not placed.within(screen) or placed.intersects(beside):

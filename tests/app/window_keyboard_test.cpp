@@ -13,6 +13,10 @@
 #include <functional>
 
 #include "app/language.h"
+#include "app/tilt_chart.h"
+#include "raster/raster_canvas.h"
+#include "sensor/run.h"
+#include "sensor/strip_chart.h"
 #include "window_support.h"
 
 namespace app_test {
@@ -213,20 +217,44 @@ TEST(WindowAccessibility, TheStripChartDescribesItselfAndItsAxes) {
               "la première, 11,57 rad à la dernière. Résidu RMS : 11,57 rad à la première, "
               "2,80 rad à la dernière. Axe vertical de 0 à 20 rad.");
 
+    // The tilt of that ramp from its middle to either end, 20 rad at frame 0; at frame 2
+    // a ramp of RMS 2,80 rad, whose tilt is sqrt(3 x 480 / 482) = 1,7285 times that.
+    auto* tilt = part<app::Picture>(tool, "TiltPlot");
+    const QString tiltText = accessible(tilt)->text(QAccessible::Description);
+    EXPECT_TRUE(
+        tiltText.startsWith("Images : 3, la plus récente à droite. Bascule : 20,00 rad à "
+                            "la première, 4,84 rad à la dernière. Axe vertical de -"))
+        << tiltText.toStdString();
+    sensor::Run run;
+    run.open(window.form().frameRequest());
+    raster::Raster field(200, app::TiltChart::kHeight);
+    raster::RasterCanvas canvas(field);
+    QStringList tiltTicks;
+    for (const sensor::ChartAxis::Tick& tick :
+         sensor::drawTiltChart(canvas, run.history(), 200, app::TiltChart::kHeight).ticks) {
+        tiltTicks << QString::number(tick.value);
+    }
+
     QStringList axes;
     QStringList loose;
     const QRegularExpression number(QStringLiteral("^[-−]?[0-9][0-9  ,.]*$"));
     walk(accessible(tool), [&](QAccessibleInterface* object) {
         const QString name = object->text(QAccessible::Name);
-        if (name.startsWith("Axe")) {
+        if (name.startsWith("Axe") && !object->state().invisible) {
             axes << name;
         }
         if (number.match(name.trimmed()).hasMatch()) {
             loose << name;
         }
     });
+    // The RMS and tilt charts' axes and the rejection plot's at g = 0,50, L = 1, whose
+    // curve rises to 4/3 at 0,5 cycle per frame (its axis to 2); no calibration is shown.
     EXPECT_EQ(axes, QStringList({"Axe vertical, RMS (rad) : 0 ; 5 ; 10 ; 15 ; 20",
-                                 "Axe horizontal, images : de -199 à 0"}));
+                                 "Axe horizontal, images : de -199 à 0",
+                                 "Axe vertical, bascule (rad) : " + tiltTicks.join(" ; "),
+                                 "Axe vertical, |E| : 0,0 ; 0,5 ; 1,0 ; 1,5 ; 2,0",
+                                 "Axe horizontal, ν (cycle par image) : 0,0 ; 0,1 ; 0,2 ; 0,3 ; "
+                                 "0,4 ; 0,5"}));
     EXPECT_TRUE(loose.isEmpty()) << loose.join(" | ").toStdString();
 }
 

@@ -159,6 +159,52 @@ TEST(WindowLanguage, SwitchesAtRunTimeAndBack) {
     expectTexts(textsOf(window, tool), kFrench, "fr");
 }
 
+// The tool window's lessons take the new language at once, the texts that tell the
+// run's numbers included, their decimal separator with them.
+TEST(WindowLanguage, TheRejectionAndTheCalibrationSwitchToo) {
+    FrenchAfter restore;
+    Window window;
+    window.slider("TrackBar1")->setValue(4);
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    auto* mode = part<QComboBox>(tool, "Mode");
+    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Tilt)));
+    part<QCheckBox>(tool, "Loop")->setChecked(true);
+    QTest::mouseClick(part<QPushButton>(tool, "Calibrate"), Qt::LeftButton);
+    QTest::mouseClick(window.button("Button1"), Qt::LeftButton);  // step 1: actuator 0 pulled
+    const auto text = [tool](const char* name) { return part<QLabel>(tool, name)->text(); };
+    const struct {
+        const char* label;
+        QString french, english, spanish;
+    } cases[] = {
+        {"CalibrationStepLabel", "Étape 1 sur 10 : actionneur 0 tiré",
+         "Step 1 of 10: actuator 0 pulled", "Paso 1 de 10: actuador 0 tirado"},
+        {"UnityLabel", "|E| = 1 à ν = 0,115 cycle par image : au-delà, la boucle amplifie.",
+         "|E| = 1 at ν = 0.115 cycles per frame: beyond it, the loop amplifies.",
+         "|E| = 1 en ν = 0,115 ciclos por imagen: más allá, el lazo amplifica."},
+        {"MisregistrationLabel", "Décalage : 0,00 pas", "Shift: 0.00 pitch",
+         "Desplazamiento: 0,00 paso"},
+        {"PhaseLabel", "Phase : 0°", "Phase: 0°", "Fase: 0°"},
+        {"TiltTitle", "bascule (rad)", "tilt (rad)", "inclinación (rad)"},
+        {"ConditionLabel", text("ConditionLabel"),
+         QString(text("ConditionLabel"))
+             .replace("Conditionnement : ", "Condition number: ")
+             .replace(',', '.'),
+         QString(text("ConditionLabel")).replace("Conditionnement : ", "Número de condición: ")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(text(c.label), c.french) << c.label;
+    }
+    switchTo(Language::English);
+    for (const auto& c : cases) {
+        EXPECT_EQ(text(c.label), c.english) << c.label;
+    }
+    EXPECT_EQ(part<QPushButton>(tool, "Calibrate")->text(), "Calibrate");
+    switchTo(Language::Spanish);
+    for (const auto& c : cases) {
+        EXPECT_EQ(text(c.label), c.spanish) << c.label;
+    }
+}
+
 TEST(WindowLanguage, TheMenuSwitchesItAndShowsTheChoice) {
     FrenchAfter restore;
     Window window;

@@ -8,8 +8,10 @@
 #include <QTest>
 #include <functional>
 
+#include "app/tilt_chart.h"
 #include "raster/raster_canvas.h"
 #include "sensor/description.h"
+#include "sensor/run.h"
 #include "sensor/strip_chart.h"
 #include "window_support.h"
 
@@ -323,6 +325,63 @@ TEST(LoopChart, TheChartIsTheCoresDrawingOfTheFramesShownWithItsTicksBeside) {
           std::pair{"ResidualLegend", "— résidu"}}) {
         EXPECT_EQ(text(w.tool, name), caption);
     }
+}
+
+// The tilt chart is the core's drawing of the run's history, in the strip chart's
+// columns: a gain raised while the loop runs marks its frame in grey on both charts.
+// Its numbers are the axis's, each level with its line, and its legend names the
+// trace and the marks.
+TEST(LoopChart, TheTiltChartIsTheCoresDrawingOfTheRunsHistoryWithItsChanges) {
+    LoopWindow w;
+    w.mode(6);
+    w.closeLoop();
+    for (int k = 0; k < 8; ++k) {
+        w.step();
+    }
+    part<QSlider>(w.tool, "Gain")->setValue(30);  // 1,50 from frame 8 on
+    for (int k = 0; k < 4; ++k) {
+        w.step();
+    }
+    sensor::Run run;
+    run.open(w.request());
+    ASSERT_EQ(run.history().points().size(), 12u);
+    EXPECT_TRUE(run.history().points()[8].changed);
+    raster::Raster tilt(200, app::TiltChart::kHeight);
+    raster::RasterCanvas tiltCanvas(tilt);
+    const sensor::ChartAxis axis =
+        sensor::drawTiltChart(tiltCanvas, run.history(), 200, app::TiltChart::kHeight);
+    auto* shown = part<app::Picture>(w.tool, "TiltPlot");
+    EXPECT_TRUE(sameRaster(*shown->raster(), tilt));
+    raster::Raster rms(200, 120);
+    raster::RasterCanvas rmsCanvas(rms);
+    sensor::drawStripChart(rmsCanvas, run.history(), 200, 120);
+    EXPECT_TRUE(sameRaster(*part<app::Picture>(w.tool, "Chart")->raster(), rms));
+    // The mark is the charts' grey, in the change's column of both: one column per
+    // frame, the newest (11) at the right edge.
+    const int column = 199 - (11 - 8);
+    EXPECT_EQ(tilt.pixel(column, 1), sensor::kChangeMark);
+    EXPECT_EQ(rms.pixel(column, 1), sensor::kChangeMark);
+
+    QList<QLabel*> ticks;
+    for (QLabel* label : w.tool->findChildren<QLabel*>("TiltTick")) {
+        if (label->isVisibleTo(w.tool)) {
+            ticks.append(label);
+        }
+    }
+    ASSERT_EQ(static_cast<std::size_t>(ticks.size()), axis.ticks.size());
+    ASSERT_EQ(ticks.size(), 3) << "-top, 0 and top";
+    for (qsizetype i = 0; i < ticks.size(); ++i) {
+        const sensor::ChartAxis::Tick& tick = axis.ticks[static_cast<std::size_t>(i)];
+        EXPECT_DOUBLE_EQ(ticks[i]->text().replace(',', '.').toDouble(), tick.value);
+        const int centre = ticks[i]->mapTo(w.tool, ticks[i]->rect().center()).y();
+        const int row = shown->mapTo(w.tool, QPoint(0, tick.row)).y();
+        EXPECT_LE(std::abs(centre - row), 1) << "tick " << tick.value;
+    }
+    EXPECT_EQ(text(w.tool, "TiltTitle"), "bascule (rad)");
+    EXPECT_EQ(text(w.tool, "TiltLegend"), "— bascule du résidu, signée");
+    EXPECT_EQ(text(w.tool, "ChangeLegend"), "| changement de gain ou de retard");
+    EXPECT_TRUE(shown->accessibleDescription().contains("Changements de gain ou de retard : 1."))
+        << shown->accessibleDescription().toStdString();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include "app/language.h"
 #include "sensor/palette.h"
+#include "sensor/rejection.h"
+#include "sensor/strip_chart.h"
 #include "window_support.h"
 
 namespace app_test {
@@ -98,6 +100,18 @@ TEST(WindowPalette, TheToolWindowsKeyChartAndLegendsFollowIt) {
         const raster::Raster* chart = part<app::Picture>(tool, "Chart")->raster();
         ASSERT_NE(chart, nullptr);
         EXPECT_EQ(chart->pixel(chart->width() / 2, 1), sensor::paletteColour(palette, 0));
+        // The tilt chart and its legend likewise; the rejection's plot, drawn in its
+        // own colours in every palette, keeps its legend's.
+        const QString tilt = part<QLabel>(tool, "TiltLegend")->styleSheet();
+        EXPECT_TRUE(
+            tilt.contains(qtColour(sensor::paletteColour(palette, sensor::kTiltTrace)).name()))
+            << tilt.toStdString();
+        const raster::Raster* tiltChart = part<app::Picture>(tool, "TiltPlot")->raster();
+        ASSERT_NE(tiltChart, nullptr);
+        EXPECT_EQ(tiltChart->pixel(tiltChart->width() / 2, 1), sensor::paletteColour(palette, 0));
+        const QString curve = part<QLabel>(tool, "RejectionCurveLegend")->styleSheet();
+        EXPECT_TRUE(curve.contains(qtColour(sensor::kRejectionCurve).name()))
+            << curve.toStdString();
     }
 }
 

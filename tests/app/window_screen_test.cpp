@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -158,8 +160,9 @@ struct ToolCase {
     QSize screen;
     int zoom;
     bool photons;
-    Side side;  // of the main window
-    bool wide;  // with photons, the detector's column at the right of the settings
+    Side side;          // of the main window
+    bool wide;          // the detector's and the lessons' columns at the right of the settings
+    bool threeColumns;  // with photons, the lessons' at the right of the detector's
 };
 
 void PrintTo(const ToolCase& c, std::ostream* out) {
@@ -170,9 +173,11 @@ class ToolWindowOnScreen : public ::testing::TestWithParam<ToolCase> {};
 
 // The tool window opens beside the main window, at its right where there is room,
 // else at its left, covering none of it; whole on the screen, as high as the screen
-// allows, its body scrolling when taller, never sideways; with photons the
-// detector's column goes under the settings when the two side by side would not fit
-// beside the main window. Every control, reached with Tab, is scrolled into view.
+// allows, its body scrolling when taller, never sideways; the detector's column
+// (with photons) and the lessons' (the rejection and the calibration) go at the
+// right of the settings, side by side where that fits beside the main window, else
+// one under the other, else under the settings. Every control, reached with Tab, is
+// scrolled into view.
 TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
     const ToolCase& c = GetParam();
     QScreen* screen = testScreen(c.screen);
@@ -181,11 +186,18 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
     ASSERT_EQ(window.picture()->zoom(), c.zoom);
     app::WavefrontWindow* tool = openWavefrontWindow(window.form());
     ASSERT_TRUE(QTest::qWaitForWindowActive(tool));
-    // Its tallest: a closed loop, every setting enabled; then photons, as a user
+    // Its tallest: a closed loop on the measured reconstructor, every setting enabled,
+    // its rejection and its calibration's pictures shown; then photons, as a user
     // would choose them with the window open.
     auto* mode = part<QComboBox>(tool, "Mode");
-    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Tilt)));
+    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Sinusoid)));
     part<QCheckBox>(tool, "Loop")->setChecked(true);
+    auto* reconstructor = part<QComboBox>(tool, "Reconstructor");
+    reconstructor->setCurrentIndex(
+        reconstructor->findData(static_cast<int>(sensor::Reconstructor::Measured)));
+    QTest::mouseClick(part<QPushButton>(tool, "Calibrate"), Qt::LeftButton);
+    ASSERT_TRUE(part<QWidget>(tool, "CalibrationPictures")->isVisibleTo(tool));
+    mode->setFocus();  // the click took it
     if (c.photons) {
         auto* source = part<QComboBox>(tool, "Source");
         source->setCurrentIndex(source->findData(static_cast<int>(sensor::NoiseSource::Photons)));
@@ -202,6 +214,9 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
         },
         5000));
     EXPECT_FALSE(body->horizontalScrollBar()->isVisible());
+    // Every part at its full height: the body as tall as its layout asks.
+    QWidget* inside = body->widget();
+    EXPECT_EQ(inside->height(), inside->layout()->totalHeightForWidth(inside->width()));
 
     const QRect area = screen->availableGeometry();
     const QRect main = window.form().frameGeometry();
@@ -214,6 +229,13 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
     EXPECT_EQ(detector->isVisible(), c.photons);
     if (c.photons) {
         EXPECT_EQ(detector->x() > mode->geometry().right(), c.wide);
+    }
+    // The rejection and the calibration beside the settings wherever the detector is.
+    QWidget* lessons = part<QWidget>(tool, "LessonArea");
+    EXPECT_TRUE(lessons->isVisible());
+    EXPECT_EQ(lessons->x() > mode->geometry().right(), c.wide);
+    if (c.photons) {
+        EXPECT_EQ(lessons->x() > detector->geometry().right(), c.threeColumns);
     }
 
     const QRect viewport = body->viewport()->rect();
@@ -228,18 +250,40 @@ TEST_P(ToolWindowOnScreen, BesideTheMainWindowWholeOnTheScreen) {
     EXPECT_GE(reached, 8) << "the tool window's controls";
 }
 
-INSTANTIATE_TEST_SUITE_P(Window, ToolWindowOnScreen,
-                         ::testing::Values(ToolCase{{1366, 768}, 1, false, Side::Right, false},
-                                           ToolCase{{1366, 768}, 1, true, Side::Right, false},
-                                           ToolCase{{1920, 1080}, 1, true, Side::Right, true},
-                                           ToolCase{{1920, 1040}, 2, false, Side::Left, false},
-                                           ToolCase{{1920, 1040}, 2, true, Side::Left, false},
-                                           ToolCase{{2560, 1600}, 2, true, Side::Right, true}),
-                         [](const auto& info) {
-                             return sizeName(info.param.screen) + "_x" +
-                                    std::to_string(info.param.zoom) +
-                                    (info.param.photons ? "_photons" : "");
-                         });
+// One under the other at the right of the settings, the detector's column and the
+// lessons' keep together at its top, a column's gap apart, however much taller the
+// settings' column is.
+TEST(ToolWindowColumns, TheDetectorAndTheCalibrationKeepTogetherAtTheTop) {
+    Window window(testScreen({1920, 1080}));
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    auto* mode = part<QComboBox>(tool, "Mode");
+    mode->setCurrentIndex(mode->findData(static_cast<int>(sensor::WavefrontMode::Turbulence)));
+    auto* source = part<QComboBox>(tool, "Source");
+    source->setCurrentIndex(source->findData(static_cast<int>(sensor::NoiseSource::Photons)));
+    QWidget* detector = part<QWidget>(tool, "DetectorArea");
+    QWidget* lessons = part<QWidget>(tool, "LessonArea");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return tool->size() == tool->maximumSize() && lessons->isVisible(); }, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);  // laid out now
+    EXPECT_EQ(lessons->x(), detector->x());
+    EXPECT_EQ(lessons->y() - detector->geometry().bottom() - 1, 12);
+    EXPECT_LT(lessons->geometry().bottom(), part<QWidget>(tool, "Units")->geometry().bottom())
+        << "the settings' column the taller";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Window, ToolWindowOnScreen,
+    ::testing::Values(ToolCase{{1366, 768}, 1, false, Side::Right, false, false},
+                      ToolCase{{1366, 768}, 1, true, Side::Right, false, false},
+                      ToolCase{{1920, 1080}, 1, false, Side::Right, true, false},
+                      ToolCase{{1920, 1080}, 1, true, Side::Right, true, false},
+                      ToolCase{{1920, 1040}, 2, false, Side::Left, false, false},
+                      ToolCase{{1920, 1040}, 2, true, Side::Left, false, false},
+                      ToolCase{{2560, 1600}, 2, true, Side::Right, true, true}),
+    [](const auto& info) {
+        return sizeName(info.param.screen) + "_x" + std::to_string(info.param.zoom) +
+               (info.param.photons ? "_photons" : "");
+    });
 
 }  // namespace
 }  // namespace app_test

@@ -79,6 +79,17 @@ TEST(Rejection, MeasuredIsTheRatioOfPooledRms) {
     EXPECT_DOUBLE_EQ(*measuredRejection(chart, 3), 0.5);
     EXPECT_FALSE(measuredRejection(chart, 4)) << "the open frame is in the window";
     EXPECT_FALSE(measuredRejection(chart, 5)) << "fewer frames than asked";
+
+    // A new gain from the second of the last three frames: two loops mixed, until the
+    // change is the first of the frames pooled.
+    FrameNumbers changed;
+    changed.figures = WavefrontFigures{};
+    changed.figures->incomingRms = 4.0;
+    changed.figures->residualRms = 1.0;
+    chart.add(changed, true);
+    add(4.0, 1.0);
+    EXPECT_FALSE(measuredRejection(chart, 3)) << "the change inside the frames pooled";
+    EXPECT_DOUBLE_EQ(*measuredRejection(chart, 2), 0.25) << "the change first of them";
 }
 
 // A 101 x 41 field: column 20 is 0.1 cycle per frame, |E| = 1 on a 0..2 axis (L = 1,

@@ -212,5 +212,33 @@ TEST(RunningLesson, ACalibrationIsShownStepByStepThenTheRunAgain) {
     expectHistoryOf(run);
 }
 
+// The run's mirror has a calibration once one is measured for it: by calibration(),
+// or by a loop on the measured reconstructor; another mirror or another seed has
+// none until measured again.
+TEST(RunningLesson, KnowsWhetherItsMirrorsCalibrationIsMeasured) {
+    sensor::Run run;
+    FrameRequest r = loopOn(WavefrontMode::Defocus, 3);
+    r.settings.lenslets = 4;
+    run.open(r);
+    EXPECT_FALSE(run.calibrated()) << "the ideal reconstructor measures nothing";
+    const Calibration& measured = run.calibration();
+    EXPECT_EQ(measured.steps.size(), 10u);
+    EXPECT_TRUE(run.calibrated());
+    FrameRequest other = r;
+    other.calibration.misregistration = 35;
+    run.change(other);
+    EXPECT_FALSE(run.calibrated()) << "another mirror";
+    other.calibration.reconstructor = Reconstructor::Measured;
+    run.change(other);
+    EXPECT_TRUE(run.calibrated()) << "the loop measured it";
+    run.newScreen(r.settings, 9);
+    EXPECT_TRUE(run.calibrated()) << "and measures it again for a new seed";
+    other = run.request();
+    other.calibration.reconstructor = Reconstructor::Ideal;
+    other.seed = 10;
+    run.change(other);
+    EXPECT_FALSE(run.calibrated());
+}
+
 }  // namespace
 }  // namespace sensor
