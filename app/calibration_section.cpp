@@ -1,5 +1,7 @@
 #include "app/calibration_section.h"
 
+#include <QSignalBlocker>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -101,6 +103,17 @@ sensor::CalibrationOptions CalibrationSection::options() const {
     return {Misregistration->value() * sensor::kMisregistrationStep, Push->value(),
             static_cast<sensor::Reconstructor>(Reconstructor->currentData().toInt()),
             Modes->value()};
+}
+
+void CalibrationSection::showRequest(const sensor::CalibrationOptions& options) {
+    const QSignalBlocker blocks[] = {QSignalBlocker(Misregistration), QSignalBlocker(Push),
+                                     QSignalBlocker(Reconstructor), QSignalBlocker(Modes)};
+    Misregistration->setValue(options.misregistration / sensor::kMisregistrationStep);
+    Push->setValue(options.push);
+    Reconstructor->setCurrentIndex(
+        Reconstructor->findData(static_cast<int>(options.reconstructor)));
+    Modes->setValue(options.modes);
+    showValues();
 }
 
 void CalibrationSection::showChoice(const sensor::FrameRequest& chosen) {

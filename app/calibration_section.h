@@ -34,6 +34,8 @@ public:
     explicit CalibrationSection(QWidget* parent = nullptr);
 
     sensor::CalibrationOptions options() const;
+    // The controls set to `options`, without a changed() for them.
+    void showRequest(const sensor::CalibrationOptions& options);
 
     // Each control enabled where its setting applies to `chosen`; the labels with
     // their values.

@@ -8,6 +8,7 @@ namespace app {
 namespace {
 
 constexpr std::string_view kLanguageOption = "--lang";
+constexpr std::string_view kLinkOption = "--link";
 constexpr std::string_view kHelpOption = "--help";
 constexpr std::string_view kVersionOption = "--version";
 
@@ -38,6 +39,17 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             return line;
         }
         std::string value;
+        const std::string linkEquals = std::string(kLinkOption) + "=";
+        if (args[i] == kLinkOption || args[i].starts_with(linkEquals)) {
+            if (args[i] == kLinkOption && i + 1 >= args.size()) {
+                return refused("option --link needs a link, such as '#lenslets=12&seed=5'");
+            }
+            const std::string link =
+                args[i] == kLinkOption ? args[++i] : args[i].substr(linkEquals.size());
+            const std::size_t hash = link.find('#');
+            line.link = hash == std::string::npos ? link : link.substr(hash);
+            continue;
+        }
         if (args[i] == kLanguageOption && i + 1 < args.size()) {
             value = args[++i];
         } else if (args[i].starts_with(std::string(kLanguageOption) + "=")) {
@@ -62,12 +74,14 @@ std::string commandLineUsage() {
         return call.append(help) + "\n";
     };
     const std::string languages = codes("|", "|");
-    return "Usage: ombrix [--lang " + languages + "]\n" +
+    return "Usage: ombrix [--lang " + languages + "] [--link LINK]\n" +
            "       ombrix --help | --version\n"
            "\n"
            "Opens the window of the lenslet-array (Shack-Hartmann) wavefront sensor.\n"
            "\n" +
            row("  --lang " + languages, "the window's language, whatever the session's") +
+           row("  --link LINK", "open the frame of a page's link (its part from #), with") +
+           row("", "its run's last 200 frames in the charts") +
            row("  --help", "print this help and exit") +
            row("  --version", "print the version and exit") +
            "\n"

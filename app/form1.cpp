@@ -198,6 +198,31 @@ void TForm1::Button1Click() {
     reportingErrors([this] { NewFrame(); });
 }
 
+std::string TForm1::openLink(const std::string& link) {
+    sensor::ReadWords read = sensor::readWords(sensor::linkWords(link));
+    std::string ignored;
+    for (const auto& [key, reason] : read.ignored) {
+        ignored += (ignored.empty() ? "" : ", ") + key;
+    }
+    if (!read.hasSetting) {
+        return ignored;
+    }
+    if (!read.seedGiven) {
+        read.request.seed = seeds_();
+    }
+    // The window's own field, whatever the link's words.
+    read.request.settings.planeX = XLentilles;
+    const QSize field = Image1->fieldSize();
+    read.request.settings.width = field.width();
+    read.request.settings.height = field.height();
+    run_.open(read.request);
+    TrackBar1->setValue(run_.request().settings.lenslets);
+    TrackBar2->setValue(run_.request().settings.noise);
+    TrackBar2->setEnabled(!sensor::detectorReads(run_.request()));
+    DrawFrame();
+    return ignored;
+}
+
 void TForm1::NewFrame() {
     run_.next(settings(), seeds_);  // the seed may fail: nothing changes
     DrawFrame();
@@ -283,6 +308,7 @@ void TForm1::WavefrontClick() {
     reportingErrors([this] {
         if (wavefront_ == nullptr) {
             wavefront_ = new WavefrontWindow(this);
+            wavefront_->showRequest(run_.request());  // a link's run, or the start
             showInToolWindow();
             connect(wavefront_, &WavefrontWindow::changed, this, &TForm1::WavefrontChange);
             connect(wavefront_, &WavefrontWindow::flatMirror, this, &TForm1::FlatMirrorClick);

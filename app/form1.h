@@ -50,6 +50,12 @@ public:
     explicit TForm1(SeedSource seeds = {}, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Opens a link's frame ("#lenslets=12&seed=5...", read by the core's table of
+    // settings), the run's history in the charts, a fresh seed when the link gives
+    // none; returns the keys it ignored, separated by ", " (empty when none), and
+    // opens nothing when the link names no setting.
+    std::string openLink(const std::string& link);
+
     // What the frame on screen was made from.
     const sensor::FrameRequest& frameRequest() const { return run_.request(); }
 

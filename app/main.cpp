@@ -34,6 +34,12 @@ int main(int argc, char** argv) {
     packaging::applyApplicationIdentity();  // name, version, desktop entry and icon
     app::setLanguage(line.language.value_or(app::systemLanguage()));
     app::TForm1 form;
+    if (line.link) {
+        // What the link had wrong is said, as the page's notice says it; the rest opens.
+        if (const std::string ignored = form.openLink(*line.link); !ignored.empty()) {
+            std::fprintf(stderr, "ombrix: link: %s ignored\n", ignored.c_str());
+        }
+    }
     form.show();
     return application.exec();
 }

@@ -561,6 +561,37 @@ void WavefrontWindow::addDetectorPlot(QBoxLayout* column) {
     column->addStretch();
 }
 
+void WavefrontWindow::showRequest(const sensor::FrameRequest& request) {
+    const QSignalBlocker blocks[] = {
+        QSignalBlocker(Mode),      QSignalBlocker(Amplitude),   QSignalBlocker(DOverR0),
+        QSignalBlocker(Wind),      QSignalBlocker(Period),      QSignalBlocker(Phase),
+        QSignalBlocker(Source),    QSignalBlocker(Photons),     QSignalBlocker(ReadNoise),
+        QSignalBlocker(SpotWidth), QSignalBlocker(PixelWindow), QSignalBlocker(Exaggeration),
+        QSignalBlocker(Loop),      QSignalBlocker(Gain),        QSignalBlocker(Delay)};
+    const sensor::WavefrontOptions& w = request.wavefront;
+    Mode->setCurrentIndex(Mode->findData(static_cast<int>(w.mode)));
+    Amplitude->setValue(w.amplitude);
+    DOverR0->setValue(w.dOverR0);
+    Wind->setValue(sensor::modeRule(w.mode).drifts ? sensor::windOf(w)
+                                                   : static_cast<int>(sensor::kWindRange.initial));
+    Period->setValue(w.period);
+    Phase->setValue(w.phase);
+    Source->setCurrentIndex(Source->findData(static_cast<int>(request.detector.source)));
+    const auto rung = std::find(sensor::kPhotonLadder.begin(), sensor::kPhotonLadder.end(),
+                                request.detector.photons);
+    Photons->setValue(static_cast<int>(rung - sensor::kPhotonLadder.begin()));
+    ReadNoise->setValue(request.detector.readNoise);
+    SpotWidth->setValue(request.detector.spotFactor);
+    PixelWindow->setValue(request.detector.window);
+    Exaggeration->setValue(request.exaggeration.value_or(sensor::modeRule(w.mode).exaggeration));
+    Loop->setChecked(request.loop.closed);
+    const sensor::LoopOptions next = sensor::loopAt(request.loop, request.frame + 1);
+    Gain->setValue(next.gain / sensor::kGainStep);
+    Delay->setCurrentIndex(Delay->findData(next.delay));
+    CalibrationArea->showRequest(request.calibration);
+    showValues();
+}
+
 sensor::WavefrontOptions WavefrontWindow::options() const {
     const auto mode = static_cast<sensor::WavefrontMode>(Mode->currentData().toInt());
     // The wind slider moves the modes that drift; at the mode's own wind it is left

@@ -59,6 +59,10 @@ public:
     sensor::LoopOptions loop() const;
     sensor::CalibrationOptions calibration() const;
 
+    // The controls set to `request`'s settings (a run opened from a link), without a
+    // changed() for them; the gain and the delay those from its next frame on.
+    void showRequest(const sensor::FrameRequest& request);
+
     // What `run` holds: the figures of its frame (none for a random-mode frame or no
     // frame at all), its number when frames follow one another, its history's charts,
     // the rejection of the loop in force at that frame, the calibration step shown,

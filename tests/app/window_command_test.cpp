@@ -17,6 +17,7 @@
 
 #include "exporter/frame_run.h"
 #include "exporter/options.h"
+#include "raster/raster_canvas.h"
 #include "sensor/run.h"
 #include "sensor/setting_words.h"
 #include "window_support.h"
@@ -153,6 +154,42 @@ TEST(FrameCommand, ALoopWhoseGainChangedKeepsItsCommand) {
     const std::string line = sensor::shellLine(arguments);
     EXPECT_NE(line.find("--gain 0.50,31:2.10"), std::string::npos) << line;
     EXPECT_TRUE(sameRaster(frameOf(parsedBack(arguments)), *window.picture()->raster())) << line;
+}
+
+// `ombrix --link LINK` opens a page's link in the window: the frame, its run's last
+// frames in the chart, the tool window's controls on its settings, and a change there
+// going on from them; the copied command is the link's frame again.
+TEST(FrameCommand, ALinkOpensInTheWindowWithItsChart) {
+    Window window;
+    const std::string link =
+        "#lenslets=16&noise=10&seed=2024&wavefront=tilt&amplitude=30&loop=1"
+        "&gain=0.50,31:2.10&delay=1&frame=40";
+    EXPECT_EQ(window.form().openLink(link + "&colour=red&amplitude=99"), "amplitude, colour");
+    window.form().openLink(link);
+    const sensor::FrameRequest& shown = window.form().frameRequest();
+    EXPECT_EQ(sensor::linkOf(shown), link);
+    EXPECT_TRUE(sameRaster(*window.picture()->raster(), frameOf(shown)));
+    EXPECT_EQ(window.slider("TrackBar1")->value(), 16);
+    EXPECT_EQ(window.slider("TrackBar2")->value(), 10);
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    EXPECT_EQ(tool->options(), shown.wavefront);
+    EXPECT_TRUE(tool->loop().closed);
+    EXPECT_EQ(tool->loop().gain, 210) << "the gain from the next frame on";
+    sensor::Run run;
+    run.open(shown);
+    raster::Raster chart(200, 120);
+    raster::RasterCanvas canvas(chart);
+    sensor::drawStripChart(canvas, run.history(), 200, 120);
+    EXPECT_EQ(run.history().points().size(), 41u);
+    EXPECT_TRUE(sameRaster(*part<app::Picture>(tool, "Chart")->raster(), chart));
+    // The exaggeration only redraws: the link's run and frame stay.
+    part<QSlider>(tool, "Exaggeration")->setValue(4);
+    EXPECT_EQ(window.form().frameRequest().frame, 40);
+    EXPECT_EQ(window.form().frameRequest().loop.gainChanges, shown.loop.gainChanges);
+    EXPECT_EQ(window.form().frameRequest().wavefront, shown.wavefront);
+    // A link with no setting opens nothing.
+    EXPECT_EQ(window.form().openLink("#lang=en"), "lang");
+    EXPECT_EQ(window.form().frameRequest().frame, 40);
 }
 
 // The words as a POSIX shell splits them, one per line: none splits, expands or runs.

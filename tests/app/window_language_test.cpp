@@ -79,6 +79,27 @@ TEST(WindowLanguage, TheOptionChoosesItAndRefusesAnythingElse) {
 
 // --help and --version are read left to right like --lang: the first of them ends
 // the reading, an error before it wins.
+// --link takes a page's link whole or from its "#", with a space or an "=".
+TEST(WindowCommandLine, ALinkIsTakenFromItsHash) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<std::string> link;
+        const char* error;
+    } cases[] = {
+        {{"--link", "https://example.org/ombrix.html#lenslets=12&seed=5"},
+         "#lenslets=12&seed=5",
+         ""},
+        {{"--link=#seed=1&lang=en"}, "#seed=1&lang=en", ""},
+        {{"--lang", "es", "--link", "lenslets=4"}, "lenslets=4", ""},
+        {{"--link"}, std::nullopt, "option --link needs a link, such as '#lenslets=12&seed=5'"},
+    };
+    for (const auto& c : cases) {
+        const app::CommandLine line = app::parseCommandLine(c.args);
+        EXPECT_EQ(line.link, c.link) << c.args.front();
+        EXPECT_EQ(line.error, c.error) << c.args.front();
+    }
+}
+
 TEST(WindowCommandLine, HelpAndVersionEndTheReading) {
     const struct {
         std::vector<std::string> args;
@@ -101,8 +122,9 @@ TEST(WindowCommandLine, HelpAndVersionEndTheReading) {
         EXPECT_EQ(line.error, c.error);
     }
     const std::string usage = app::commandLineUsage();
-    EXPECT_TRUE(usage.starts_with("Usage: ombrix [--lang fr|en|es]\n")) << usage;
-    for (const char* option : {"  --lang fr|en|es    ", "  --help    ", "  --version    "}) {
+    EXPECT_TRUE(usage.starts_with("Usage: ombrix [--lang fr|en|es] [--link LINK]\n")) << usage;
+    for (const char* option :
+         {"  --lang fr|en|es    ", "  --link LINK    ", "  --help    ", "  --version    "}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }
