@@ -216,6 +216,8 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     ResidualLabel = addFigure("ResidualLabel");
     StrehlLabel = addFigure("StrehlLabel");
     ClampedLabel = addFigure("ClampedLabel");
+    WorseLabel = addFigure("WorseLabel");
+    WorseLabel->setWordWrap(true);
     OutOfWindowLabel = addFigure("OutOfWindowLabel");
     layout->addWidget(makeChart());
     Tilt = new TiltChart(this);
@@ -382,11 +384,15 @@ void WavefrontWindow::retranslate() {
     figure(RmsLabel, tr("L'écart RMS entre la chaîne bleue (le front d'onde reconstruit à partir "
                         "des taches) et le front d'onde que voit le capteur."));
     figure(ResidualLabel, tr("En boucle fermée, l'écart RMS de ce que le miroir laisse passer : "
-                             "le front d'onde incident moins le miroir."));
+                             "le front d'onde incident moins le miroir. Souvent plus petit que "
+                             "l'erreur RMS : la boucle corrige pas à pas, sa mesure n'a pas à "
+                             "être parfaite."));
+    figure(WorseLabel, tr("Quand l'erreur ou le résidu dépasse le front d'onde incident, mieux "
+                          "vaudrait ne rien corriger."));
     figure(StrehlLabel,
            tr("Le rapport de Strehl de ce qui atteint la caméra : le front d'onde incident en "
               "boucle ouverte, le résidu en boucle fermée. Exact, puis l'approximation de "
-              "Maréchal exp(-σ²), bonne pour σ petit."));
+              "Maréchal étendue exp(-σ²), bonne pour σ petit."));
     figure(ClampedLabel, tr("Les actionneurs que la dernière commande a poussés au-delà de leur "
                             "course (%1 px) : ils restent au bout.")
                              .arg(sensor::kStroke));
@@ -673,11 +679,21 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
     ResidualLabel->setText(
         tr("Résidu RMS : %1").arg(radians(figures ? figures->residualRms : std::nullopt)));
     StrehlLabel->setText(
-        figures ? tr("Rapport de Strehl : %1 (Maréchal %2)")
+        figures ? tr("Rapport de Strehl : %1 (Maréchal étendu %2)")
                       .arg(decimalText(figures->strehl, 2), decimalText(figures->strehlMarechal, 2))
                 : tr("Rapport de Strehl : %1").arg(none));
     const std::int32_t clamped = known && frame->mirror ? frame->mirror->clamped : 0;
     ClampedLabel->setText(clamped > 0 ? tr("Actionneurs en butée : %1").arg(clamped) : QString());
+    const sensor::WorseThanNone worse =
+        figures ? sensor::worseThanNone(*figures) : sensor::WorseThanNone::Nothing;
+    WorseLabel->setText(
+        worse == sensor::WorseThanNone::Residual
+            ? tr("Le résidu dépasse le front d'onde incident : ce capteur fait pire que pas de "
+                 "correction du tout.")
+        : worse == sensor::WorseThanNone::Chain
+            ? tr("L'erreur de la chaîne reconstruite dépasse le front d'onde incident : ce "
+                 "capteur fait pire que pas de correction du tout.")
+            : QString());
     OutOfWindowLabel->setText(
         tr("Taches hors fenêtre : %1").arg(known ? QString::number(frame->outOfWindow) : none));
     showChart(chart);

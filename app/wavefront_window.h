@@ -164,6 +164,7 @@ private:
     QLabel* ResidualLabel;
     QLabel* StrehlLabel;
     QLabel* ClampedLabel;
+    QLabel* WorseLabel;  // when the sensor does worse than no correction
     QLabel* OutOfWindowLabel;
     Picture* Chart;
     QWidget* ChartArea;

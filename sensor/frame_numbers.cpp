@@ -71,6 +71,14 @@ FrameNumbers frameOutline(const FrameRequest& request) {
 
 }  // namespace
 
+WorseThanNone worseThanNone(const WavefrontFigures& figures) {
+    if (figures.residualRms) {
+        return *figures.residualRms > figures.incomingRms ? WorseThanNone::Residual
+                                                          : WorseThanNone::Nothing;
+    }
+    return figures.errorRms > figures.incomingRms ? WorseThanNone::Chain : WorseThanNone::Nothing;
+}
+
 bool loopCloses(const FrameRequest& request) {
     return request.loop.closed && modeRule(request.wavefront.mode).wavefront;
 }

@@ -59,6 +59,12 @@ struct WavefrontFigures {
     double tilt = 0.0;
 };
 
+// What does worse than no correction at all, if anything: in a closed loop the
+// residual, in an open one the rebuilt chain, when it is further from the truth than
+// the incoming wavefront is from flat.
+enum class WorseThanNone { Nothing, Chain, Residual };
+WorseThanNone worseThanNone(const WavefrontFigures& figures);
+
 // The actuator a calibration step pushes, and by how much.
 struct PushedActuator {
     std::int32_t actuator = 0;  // k, 0 .. N

@@ -515,14 +515,6 @@
         <translation>The RMS difference between the blue chain (the wavefront rebuilt from the spots) and the wavefront the sensor sees.</translation>
     </message>
     <message>
-        <source>En boucle fermée, l&apos;écart RMS de ce que le miroir laisse passer : le front d&apos;onde incident moins le miroir.</source>
-        <translation>In closed loop, the RMS of what the mirror lets through: the incoming wavefront minus the mirror.</translation>
-    </message>
-    <message>
-        <source>Le rapport de Strehl de ce qui atteint la caméra : le front d&apos;onde incident en boucle ouverte, le résidu en boucle fermée. Exact, puis l&apos;approximation de Maréchal exp(-σ²), bonne pour σ petit.</source>
-        <translation>The Strehl ratio of what reaches the camera: the incoming wavefront in open loop, the residual in closed loop. Exact, then Maréchal&apos;s approximation exp(-σ²), good for small σ.</translation>
-    </message>
-    <message>
         <source>Les actionneurs que la dernière commande a poussés au-delà de leur course (%1 px) : ils restent au bout.</source>
         <translation>The actuators the last command pushed beyond their stroke (%1 px): they stay at its end.</translation>
     </message>
@@ -573,10 +565,6 @@
     <message>
         <source>Résidu RMS : %1</source>
         <translation>Residual RMS: %1</translation>
-    </message>
-    <message>
-        <source>Rapport de Strehl : %1 (Maréchal %2)</source>
-        <translation>Strehl ratio: %1 (Maréchal %2)</translation>
     </message>
     <message>
         <source>Rapport de Strehl : %1</source>
@@ -745,6 +733,30 @@ Centroid error: —</translation>
     <message>
         <source>Fenêtre : %1 pixels</source>
         <translation>Window: %1 pixels</translation>
+    </message>
+    <message>
+        <source>En boucle fermée, l&apos;écart RMS de ce que le miroir laisse passer : le front d&apos;onde incident moins le miroir. Souvent plus petit que l&apos;erreur RMS : la boucle corrige pas à pas, sa mesure n&apos;a pas à être parfaite.</source>
+        <translation>In closed loop, the RMS of what the mirror lets through: the incoming wavefront less the mirror. Often smaller than the RMS error: the loop corrects step by step, its measurement need not be perfect.</translation>
+    </message>
+    <message>
+        <source>Quand l&apos;erreur ou le résidu dépasse le front d&apos;onde incident, mieux vaudrait ne rien corriger.</source>
+        <translation>When the error or the residual exceeds the incoming wavefront, it would be better to correct nothing.</translation>
+    </message>
+    <message>
+        <source>Le rapport de Strehl de ce qui atteint la caméra : le front d&apos;onde incident en boucle ouverte, le résidu en boucle fermée. Exact, puis l&apos;approximation de Maréchal étendue exp(-σ²), bonne pour σ petit.</source>
+        <translation>The Strehl ratio of what reaches the camera: the incoming wavefront in open loop, the residual in closed loop. Exact, then the extended Maréchal approximation exp(-σ²), good for small σ.</translation>
+    </message>
+    <message>
+        <source>Rapport de Strehl : %1 (Maréchal étendu %2)</source>
+        <translation>Strehl ratio: %1 (extended Maréchal %2)</translation>
+    </message>
+    <message>
+        <source>Le résidu dépasse le front d&apos;onde incident : ce capteur fait pire que pas de correction du tout.</source>
+        <translation>The residual exceeds the incoming wavefront: this sensor does worse than no correction at all.</translation>
+    </message>
+    <message>
+        <source>L&apos;erreur de la chaîne reconstruite dépasse le front d&apos;onde incident : ce capteur fait pire que pas de correction du tout.</source>
+        <translation>The rebuilt chain&apos;s error exceeds the incoming wavefront: this sensor does worse than no correction at all.</translation>
     </message>
 </context>
 </TS>

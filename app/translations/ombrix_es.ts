@@ -515,14 +515,6 @@
         <translation>La diferencia RMS entre la cadena azul (el frente de onda reconstruido a partir de las manchas) y el frente de onda que ve el sensor.</translation>
     </message>
     <message>
-        <source>En boucle fermée, l&apos;écart RMS de ce que le miroir laisse passer : le front d&apos;onde incident moins le miroir.</source>
-        <translation>En lazo cerrado, el valor RMS de lo que el espejo deja pasar: el frente de onda incidente menos el espejo.</translation>
-    </message>
-    <message>
-        <source>Le rapport de Strehl de ce qui atteint la caméra : le front d&apos;onde incident en boucle ouverte, le résidu en boucle fermée. Exact, puis l&apos;approximation de Maréchal exp(-σ²), bonne pour σ petit.</source>
-        <translation>La razón de Strehl de lo que llega a la cámara: el frente de onda incidente en lazo abierto, el residuo en lazo cerrado. Exacta, y luego la aproximación de Maréchal exp(-σ²), buena para σ pequeña.</translation>
-    </message>
-    <message>
         <source>Les actionneurs que la dernière commande a poussés au-delà de leur course (%1 px) : ils restent au bout.</source>
         <translation>Los actuadores que la última orden empujó más allá de su carrera (%1 px): se quedan en el tope.</translation>
     </message>
@@ -573,10 +565,6 @@
     <message>
         <source>Résidu RMS : %1</source>
         <translation>Residuo RMS: %1</translation>
-    </message>
-    <message>
-        <source>Rapport de Strehl : %1 (Maréchal %2)</source>
-        <translation>Razón de Strehl: %1 (Maréchal %2)</translation>
     </message>
     <message>
         <source>Rapport de Strehl : %1</source>
@@ -745,6 +733,30 @@ Error del centroide: —</translation>
     <message>
         <source>Fenêtre : %1 pixels</source>
         <translation>Ventana: %1 píxeles</translation>
+    </message>
+    <message>
+        <source>En boucle fermée, l&apos;écart RMS de ce que le miroir laisse passer : le front d&apos;onde incident moins le miroir. Souvent plus petit que l&apos;erreur RMS : la boucle corrige pas à pas, sa mesure n&apos;a pas à être parfaite.</source>
+        <translation>En lazo cerrado, el RMS de lo que el espejo deja pasar: el frente de onda incidente menos el espejo. Suele ser menor que el error RMS: el lazo corrige paso a paso, su medida no necesita ser perfecta.</translation>
+    </message>
+    <message>
+        <source>Quand l&apos;erreur ou le résidu dépasse le front d&apos;onde incident, mieux vaudrait ne rien corriger.</source>
+        <translation>Cuando el error o el residuo supera el frente de onda incidente, sería mejor no corregir nada.</translation>
+    </message>
+    <message>
+        <source>Le rapport de Strehl de ce qui atteint la caméra : le front d&apos;onde incident en boucle ouverte, le résidu en boucle fermée. Exact, puis l&apos;approximation de Maréchal étendue exp(-σ²), bonne pour σ petit.</source>
+        <translation>La razón de Strehl de lo que llega a la cámara: el frente de onda incidente en lazo abierto, el residuo en lazo cerrado. Exacta, luego la aproximación de Maréchal extendida exp(-σ²), buena para σ pequeño.</translation>
+    </message>
+    <message>
+        <source>Rapport de Strehl : %1 (Maréchal étendu %2)</source>
+        <translation>Razón de Strehl: %1 (Maréchal extendida %2)</translation>
+    </message>
+    <message>
+        <source>Le résidu dépasse le front d&apos;onde incident : ce capteur fait pire que pas de correction du tout.</source>
+        <translation>El residuo supera el frente de onda incidente: este sensor lo hace peor que sin ninguna corrección.</translation>
+    </message>
+    <message>
+        <source>L&apos;erreur de la chaîne reconstruite dépasse le front d&apos;onde incident : ce capteur fait pire que pas de correction du tout.</source>
+        <translation>El error de la cadena reconstruida supera el frente de onda incidente: este sensor lo hace peor que sin ninguna corrección.</translation>
     </message>
 </context>
 </TS>

@@ -192,6 +192,20 @@ TEST(FrameCommand, ALinkOpensInTheWindowWithItsChart) {
     EXPECT_EQ(window.form().frameRequest().frame, 40);
 }
 
+// A sensor worse than no correction says so among the tool window's figures.
+TEST(FrameCommand, TheToolWindowSaysWhenTheSensorDoesWorseThanNoCorrection) {
+    Window window;
+    app::WavefrontWindow* tool = openWavefrontWindow(window.form());
+    window.form().openLink(
+        "#lenslets=3&seed=2024&wavefront=turbulence&source=photons&photons=100&read-noise=3");
+    EXPECT_EQ(part<QLabel>(tool, "WorseLabel")->text(),
+              "L'erreur de la chaîne reconstruite dépasse le front d'onde incident : ce capteur "
+              "fait pire que pas de correction du tout.");
+    window.form().openLink(
+        "#lenslets=16&noise=0&seed=1&wavefront=tilt&amplitude=30&loop=1&frame=20");
+    EXPECT_EQ(part<QLabel>(tool, "WorseLabel")->text(), "");
+}
+
 // The words as a POSIX shell splits them, one per line: none splits, expands or runs.
 QStringList throughShell(const std::string& line) {
     QProcess shell;

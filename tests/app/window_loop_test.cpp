@@ -198,8 +198,8 @@ TEST(LoopFigures, TheResidualFallsAsWorkedOutByHand) {
         QStringList residuals;  // frames 1 to 3
         QString strehl;         // at frame 3
     };
-    for (const Case& c : {Case{0, {"5,72", "2,80", "1,34"}, "0,10 (Maréchal 0,17)"},
-                          Case{1, {"11,57", "5,72", "0,12"}, "0,99 (Maréchal 0,99)"}}) {
+    for (const Case& c : {Case{0, {"5,72", "2,80", "1,34"}, "0,10 (Maréchal étendu 0,17)"},
+                          Case{1, {"11,57", "5,72", "0,12"}, "0,99 (Maréchal étendu 0,99)"}}) {
         LoopWindow w;
         w.mode(2);  // Basculement, A = 10
         w.closeLoop();

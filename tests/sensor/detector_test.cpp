@@ -238,3 +238,37 @@ TEST(DetectorPlot, ReadingOfTheChosenLenslet) {
 
 }  // namespace
 }  // namespace sensor
+
+namespace sensor {
+namespace {
+
+// Too few photons on too few lenslets: the rebuilt chain is further from the truth
+// than the turbulence is from flat, worse than no correction; a converged loop's
+// residual is not, and with the loop open only the chain counts.
+TEST(WorseThanNone, SaysWhatDoesWorseThanNoCorrection) {
+    FrameRequest faint;
+    faint.settings.lenslets = 3;
+    faint.seed = 2024;
+    faint.wavefront.mode = WavefrontMode::Turbulence;
+    faint.detector = {NoiseSource::Photons, 100, 3, 1, 16};
+    const WavefrontFigures figures = *FrameMaker().make(faint).figures;
+    EXPECT_GT(figures.errorRms, figures.incomingRms);
+    EXPECT_EQ(worseThanNone(figures), WorseThanNone::Chain);
+
+    FrameRequest loop;
+    loop.settings = {16, 0};
+    loop.wavefront = {WavefrontMode::Tilt, 30};
+    loop.loop.closed = true;
+    loop.frame = 20;
+    EXPECT_EQ(worseThanNone(*FrameMaker().make(loop).figures), WorseThanNone::Nothing);
+    WavefrontFigures residual;
+    residual.incomingRms = 1.0;
+    residual.errorRms = 5.0;  // a closed loop is judged by what it leaves, not by its chain
+    residual.residualRms = 0.5;
+    EXPECT_EQ(worseThanNone(residual), WorseThanNone::Nothing);
+    residual.residualRms = 1.5;
+    EXPECT_EQ(worseThanNone(residual), WorseThanNone::Residual);
+}
+
+}  // namespace
+}  // namespace sensor

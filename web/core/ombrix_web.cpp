@@ -125,8 +125,16 @@ void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
         .field("tilt", figure(&sensor::WavefrontFigures::tilt))
         .field("clamped", frame.mirror ? frame.mirror->clamped : 0)
         .field("outOfWindow", frame.outOfWindow)
-        .field("photonsPerLenslet", frame.photonsPerLenslet)
-        .close('}');
+        .field("photonsPerLenslet", frame.photonsPerLenslet);
+    constexpr std::array<const char*, 3> kWorse = {nullptr, "chain", "residual"};
+    const char* worse = f ? kWorse[static_cast<std::size_t>(sensor::worseThanNone(*f))] : nullptr;
+    json.key("worse");
+    if (worse) {
+        json.value(worse);
+    } else {
+        json.value(std::optional<double>());
+    }
+    json.close('}');
 }
 
 // The plot's reading: the photons, and where the spot is, in picture px as the

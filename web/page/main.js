@@ -398,19 +398,6 @@ function clearPicture() {
   ui.rejectionFigure.hidden = true;
 }
 
-// What does worse than no correction at all, if anything: in a closed loop the
-// residual, in an open one the rebuilt chain, when it is further from the truth than
-// the incoming wavefront is from flat.
-function worseThanNone(numbers) {
-  if (!numbers || numbers.incomingRms === null) {
-    return null;
-  }
-  if (numbers.residualRms !== null) {
-    return numbers.residualRms > numbers.incomingRms ? 'residual' : null;
-  }
-  return numbers.rmsError > numbers.incomingRms ? 'chain' : null;
-}
-
 // The control's value as its caption shows it, or null while the core has given
 // none.
 function captionValue(control) {
@@ -435,7 +422,8 @@ function describe() {
   ui.incoming.textContent = t.incoming(numbers ? numbers.incomingRms : null);
   ui.strehl.textContent = t.strehl(numbers?.strehl ?? null, numbers?.strehlMarechal ?? null);
   ui.clamped.textContent = numbers?.clamped ? t.clamped(numbers.clamped) : '';
-  ui.worse.textContent = worseThanNone(numbers) ? t.worse(worseThanNone(numbers)) : '';
+  // What does worse than no correction, as the core says (sensor::worseThanNone).
+  ui.worse.textContent = numbers?.worse ? t.worse(numbers.worse) : '';
   ui.rms.title = t.rmsHelp;
   ui.residual.title = t.residualHelp;
   ui.strehl.title = t.strehlHelp;
