@@ -685,7 +685,7 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
     const std::int32_t clamped = known && frame->mirror ? frame->mirror->clamped : 0;
     ClampedLabel->setText(clamped > 0 ? tr("Actionneurs en butée : %1").arg(clamped) : QString());
     const sensor::WorseThanNone worse =
-        figures ? sensor::worseThanNone(*figures) : sensor::WorseThanNone::Nothing;
+        known ? sensor::worseThanNone(*frame) : sensor::WorseThanNone::Nothing;
     WorseLabel->setText(
         worse == sensor::WorseThanNone::Residual
             ? tr("Le résidu dépasse le front d'onde incident : ce capteur fait pire que pas de "

@@ -79,6 +79,11 @@ WorseThanNone worseThanNone(const WavefrontFigures& figures) {
     return figures.errorRms > figures.incomingRms ? WorseThanNone::Chain : WorseThanNone::Nothing;
 }
 
+WorseThanNone worseThanNone(const FrameNumbers& frame) {
+    return frame.figures && !frame.pushed ? worseThanNone(*frame.figures)
+                                          : WorseThanNone::Nothing;
+}
+
 bool loopCloses(const FrameRequest& request) {
     return request.loop.closed && modeRule(request.wavefront.mode).wavefront;
 }

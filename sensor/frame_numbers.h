@@ -168,6 +168,10 @@ private:
     std::shared_ptr<const Calibration> calibration_;
 };
 
+// The same for a frame: nothing without figures, nor for a calibration's step, whose
+// mirror is pushed on purpose.
+WorseThanNone worseThanNone(const FrameNumbers& frame);
+
 // Whether a closed loop applies to the request (it does in every wavefront mode).
 bool loopCloses(const FrameRequest& request);
 // Whether the detector, not the uniform pick, makes the request's noise.

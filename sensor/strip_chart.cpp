@@ -118,7 +118,10 @@ ChartAxis drawTiltChart(raster::Canvas& target, const StripChart& chart, int wid
     for (const StripChart::Point& p : chart.points()) {
         largest = std::max(largest, std::abs(p.tilt));
     }
-    const Scale scale = niceScale(largest > 0.0 ? largest : 1.0);
+    // A tilt that only rounding makes (a symmetric wavefront's, some 1e-15 rad) is none:
+    // the axis would end at a power of ten no reader can tell from 0.
+    constexpr double kNoTilt = 1e-6;
+    const Scale scale = niceScale(largest > kNoTilt ? largest : 1.0);
     ChartAxis axis;
     axis.top = scale.top;
     canvas.setPenColor(raster::clDarkGray);

@@ -268,6 +268,11 @@ TEST(WorseThanNone, SaysWhatDoesWorseThanNoCorrection) {
     EXPECT_EQ(worseThanNone(residual), WorseThanNone::Nothing);
     residual.residualRms = 1.5;
     EXPECT_EQ(worseThanNone(residual), WorseThanNone::Residual);
+    // A calibration's step pushes its mirror on purpose: nothing to say of it.
+    loop.settings.lenslets = 4;
+    const FrameNumbers step = *FrameMaker().calibrationFrame(loop, 0);
+    EXPECT_GT(*step.figures->residualRms, step.figures->incomingRms);
+    EXPECT_EQ(worseThanNone(step), WorseThanNone::Nothing);
 }
 
 }  // namespace

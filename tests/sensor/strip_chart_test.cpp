@@ -66,3 +66,27 @@ TEST(StripChart, KeepsTheLastFramesAndDrawsEachTraceAtItsRow) {
 
 }  // namespace
 }  // namespace sensor
+
+namespace sensor {
+namespace {
+
+// A symmetric wavefront has no tilt but rounding's: the tilt axis ends at 1 rad, not
+// at a power of ten that reads as 0.
+TEST(TiltChart, NoTiltButRoundingsEndsTheAxisAtOne) {
+    FrameRequest defocus;
+    defocus.settings = {16, 0};
+    defocus.wavefront = {WavefrontMode::Defocus, 10};
+    StripChart chart;
+    chart.add(FrameMaker().make(defocus));
+    ASSERT_LT(std::abs(chart.points().front().tilt), 1e-9);
+    raster::Raster raster(320, 100);
+    raster::RasterCanvas canvas(raster);
+    const ChartAxis axis = drawTiltChart(canvas, chart, 320, 100);
+    EXPECT_EQ(axis.top, 1.0);
+    ASSERT_EQ(axis.ticks.size(), 3u);
+    EXPECT_EQ(axis.ticks.front().value, -1.0);
+    EXPECT_EQ(axis.ticks.back().value, 1.0);
+}
+
+}  // namespace
+}  // namespace sensor

@@ -127,7 +127,7 @@ void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
         .field("outOfWindow", frame.outOfWindow)
         .field("photonsPerLenslet", frame.photonsPerLenslet);
     constexpr std::array<const char*, 3> kWorse = {nullptr, "chain", "residual"};
-    const char* worse = f ? kWorse[static_cast<std::size_t>(sensor::worseThanNone(*f))] : nullptr;
+    const char* worse = kWorse[static_cast<std::size_t>(sensor::worseThanNone(frame))];
     json.key("worse");
     if (worse) {
         json.value(worse);

@@ -10,7 +10,11 @@
 // 1366 x 768 while its module has not arrived (held back by the route).
 // web-projector.png, the closed loop in the projector palette at 1366 x 768, and
 // web-colour-blind.png, a defocus with spots out of their windows in the
-// colour-blind palette, each with its colour key.
+// colour-blind palette, each with its colour key. web-calibration.png, the fifth
+// step of a calibration of a mirror slipped by 0.35 of the pitch, its section open
+// with the matrix and the singular values; web-rejection.png, a drifting sinusoid
+// under the loop, its measured rejection on the curve |E(nu)|; web-ringing.png, a
+// loop whose gain went from 0.50 to 2.10 at frame 31, ringing in the tilt chart.
 // Usage, after scripts/build-web: node web/tools/screenshot.mjs [FILE.png ...]
 // (only the files named, when any are).
 
@@ -45,6 +49,17 @@ const SHOTS = [
     hash: '', steps: 0, loading: true },
   { file: 'web-projector.png', viewport: { width: 1366, height: 768 }, scale: 1,
     fullPage: false, hash: `${LOOP}&palette=projector`, steps: LOOP_FRAMES },
+  { file: 'web-calibration.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, steps: 0, calibration: true, scrollTo: '#values-legend',
+    hash: '#lenslets=16&noise=0&seed=2024&wavefront=tilt&misregistration=0.35&calibration-step=4' },
+  { file: 'web-rejection.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, steps: 0, scrollTo: '#rejection-figure',
+    hash: '#lenslets=32&noise=0&seed=5&wavefront=sinusoid&amplitude=20&period=240&wind=16'
+      + '&loop=1&frame=300' },
+  { file: 'web-ringing.png', viewport: { width: 1366, height: 768 }, scale: 1,
+    fullPage: false, steps: 0, scrollTo: '#tilt',
+    hash: '#lenslets=16&noise=10&seed=2024&wavefront=tilt&amplitude=30&loop=1'
+      + '&gain=0.50,31:2.10&delay=1&frame=60' },
   { file: 'web-colour-blind.png', viewport: { width: 1366, height: 768 }, scale: 1,
     fullPage: false, steps: 0, hash: '#lenslets=12&noise=20&seed=2024&wavefront=defocus'
       + '&amplitude=5&exaggeration=5&palette=colour-blind' },
@@ -73,6 +88,13 @@ for (const shot of SHOTS.filter(({ file }) => !chosen.length || chosen.includes(
   }
   if (shot.animate) {
     await page.click('#Button2');
+  }
+  if (shot.calibration) {
+    await page.click('#calibration summary');
+    await page.waitForFunction(() => !document.querySelector('#matrix').closest('figure').hidden);
+  }
+  if (shot.scrollTo) {
+    await page.locator(shot.scrollTo).scrollIntoViewIfNeeded();
   }
   if (!shot.loading) {
     await page.locator(shot.animate ? '#Button2' : '#Button1').blur();
