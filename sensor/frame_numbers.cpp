@@ -80,8 +80,7 @@ WorseThanNone worseThanNone(const WavefrontFigures& figures) {
 }
 
 WorseThanNone worseThanNone(const FrameNumbers& frame) {
-    return frame.figures && !frame.pushed ? worseThanNone(*frame.figures)
-                                          : WorseThanNone::Nothing;
+    return frame.figures && !frame.pushed ? worseThanNone(*frame.figures) : WorseThanNone::Nothing;
 }
 
 bool loopCloses(const FrameRequest& request) {
