@@ -107,8 +107,7 @@ int main() {
             const MirrorNoise noise = mirrorNoise(misregistration, modes);
             std::printf("| %d | %.1f | %.2f | %.2f | %.2f | %.2f | %.2f |\n", modes,
                         clean.noiseTrace(modes) * unit * unit, 1e3 * noise.measured,
-                        1e3 * noise.law,
-                        turbulenceResidual(misregistration, modes, 0, 20, 40, 40),
+                        1e3 * noise.law, turbulenceResidual(misregistration, modes, 0, 20, 40, 40),
                         turbulenceResidual(misregistration, modes, kNoise, 10, 50, 99),
                         turbulenceResidual(misregistration, modes, kLoudNoise, 10, 50, 99));
         }

@@ -65,17 +65,16 @@ int main(int argc, char** argv) {
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(
-        out,
-        "# The core's texts: the modes, the palettes, the colour key and the frame's "
-        "sentence;\n"
-        "# the template of the catalogs in sensor/translations (docs/translating.md).\n"
-        "msgid \"\"\n"
-        "msgstr \"\"\n"
-        "\"Project-Id-Version: ombrix\\n\"\n"
-        "\"MIME-Version: 1.0\\n\"\n"
-        "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
-        "\"Content-Transfer-Encoding: 8bit\\n\"\n");
+    std::fprintf(out,
+                 "# The core's texts: the modes, the palettes, the colour key and the frame's "
+                 "sentence;\n"
+                 "# the template of the catalogs in sensor/translations (docs/translating.md).\n"
+                 "msgid \"\"\n"
+                 "msgstr \"\"\n"
+                 "\"Project-Id-Version: ombrix\\n\"\n"
+                 "\"MIME-Version: 1.0\\n\"\n"
+                 "\"Content-Type: text/plain; charset=UTF-8\\n\"\n"
+                 "\"Content-Transfer-Encoding: 8bit\\n\"\n");
     for (const sensor::CoreText& text : sensor::coreTexts()) {
         std::fprintf(out, "\n%s", comment(text.note).c_str());
         if (hasPlaceMarker(text.french)) {
