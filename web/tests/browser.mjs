@@ -102,6 +102,15 @@ export async function openPage(browser, ownPrefix,
 }
 
 // A canvas's pixels as RGBA bytes: the picture's, or the strip chart's with 'chart'.
+// Sets the hash of the page already open and waits for the page to read it.
+export async function followHash(page, hash) {
+  await page.evaluate((next) => {
+    document.getElementById('description').textContent = 'waiting';
+    location.hash = next;
+  }, hash);
+  await page.waitForFunction(() => document.getElementById('description').textContent !== 'waiting');
+}
+
 export async function canvasPixels(page, id = 'Image1') {
   const bytes = await page.evaluate((canvasId) => {
     const canvas = document.getElementById(canvasId);

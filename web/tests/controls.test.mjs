@@ -4,7 +4,7 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { canvasPixels, followHash, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { rgbOf, differingPixels } from './images.mjs';
 import { exporterTable, hashOf, nativeDescription, nativePixels } from './native.mjs';
 
@@ -137,15 +137,6 @@ test('a panel change redraws the frame on screen with its seed, at once', async 
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   await context.close();
 });
-
-// Sets the hash of the page already open and waits for the page to read it.
-async function followHash(page, hash) {
-  await page.evaluate((next) => {
-    document.getElementById('description').textContent = 'waiting';
-    location.hash = next;
-  }, hash);
-  await page.waitForFunction(() => document.getElementById('description').textContent !== 'waiting');
-}
 
 // What the page says of a frame is the core's sentence, word for word as the
 // window says it (web_native_frame makes it natively), in each language and after

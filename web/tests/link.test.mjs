@@ -4,7 +4,7 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { canvasPixels, followHash, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { nativePixels } from './native.mjs';
 
@@ -158,15 +158,6 @@ const shownState = () => {
     chartAxis: byId('chart-ticks').children.length > 0,
   };
 };
-
-// Sets the hash of the page already open and waits for the page to read it.
-async function followHash(page, hash) {
-  await page.evaluate((next) => {
-    document.getElementById('description').textContent = 'waiting';
-    location.hash = next;
-  }, hash);
-  await page.waitForFunction(() => document.getElementById('description').textContent !== 'waiting');
-}
 
 test('after any hash change the controls, the picture and the description agree', async () => {
   const { page, context, errors } = await openPage(web.browser, web.site.url,
