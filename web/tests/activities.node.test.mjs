@@ -52,6 +52,8 @@ const TABLE_ANSWERS = [
   ['cannot-see', { '--period': '60', '--phase': '90' }, 'd', alternating(16, 127)],
   ['cannot-see', { ...PHOTONS, '--period': '60', '--phase': '90' }, 'in_window', same(16, '1')],
   ['cannot-see', { ...PHOTONS, '--period': '12', '--phase': '90' }, 'in_window', same(16, '1')],
+  // The alias's spots, with the mirror still flat, inside their windows with photons.
+  ['alias-loop', { ...PHOTONS, '--frame': '0', '--table': 'open.csv' }, 'in_window', same(16, '1')],
 ];
 
 function csvRows(path) {
