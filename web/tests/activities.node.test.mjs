@@ -13,7 +13,7 @@ import { ACTIVITIES, ACTIVITY_LANGUAGES, ACTIVITY_WORDS } from '../page/activiti
 import { linkLanguage } from '../page/link.js';
 import { DOC_PATH, activitiesMarkdown } from '../tools/activities-doc.mjs';
 import { moduleCore } from './rules.mjs';
-import { symmetricEigen } from './symmetric_eigen.mjs';
+import { EigenvalueDecomposition, Matrix } from 'ml-matrix';
 
 let core;
 before(async () => {
@@ -96,7 +96,12 @@ function singularModes(files) {
   const n = m[0].length;
   const gram = Array.from({ length: n },
     (_, i) => Array.from({ length: n }, (__, j) => m.reduce((sum, row) => sum + row[i] * row[j], 0)));
-  return symmetricEigen(gram);
+  // ml-matrix, not the core's own decomposition: the answers are checked apart from it.
+  const eigen = new EigenvalueDecomposition(new Matrix(gram), { assumeSymmetric: true });
+  const vectors = eigen.eigenvectorMatrix;
+  return eigen.realEigenvalues
+    .map((value, k) => ({ value: Math.max(value, 0), vector: vectors.getColumn(k) }))
+    .sort((a, b) => a.value - b.value);
 }
 const singularValue = (rank) => (files) => {
   const modes = singularModes(files);
