@@ -100,9 +100,10 @@ CalibrationSection::CalibrationSection(QWidget* parent) : QWidget(parent) {
 }
 
 sensor::CalibrationOptions CalibrationSection::options() const {
+    const sensor::SettingRow& modes = *sensor::settingRow(sensor::kModesRange.key);
     return {Misregistration->value() * sensor::kMisregistrationStep, Push->value(),
             static_cast<sensor::Reconstructor>(Reconstructor->currentData().toInt()),
-            Modes->value()};
+            static_cast<std::int32_t>(modes.fromControl(Modes->value(), Modes->maximum()))};
 }
 
 void CalibrationSection::showRequest(const sensor::CalibrationOptions& options) {
@@ -112,7 +113,7 @@ void CalibrationSection::showRequest(const sensor::CalibrationOptions& options) 
     Push->setValue(options.push);
     Reconstructor->setCurrentIndex(
         Reconstructor->findData(static_cast<int>(options.reconstructor)));
-    Modes->setValue(options.modes);
+    Modes->setValue(options.modes);  // at most its top, N: all N kept, as the default
     showValues();
 }
 
@@ -135,6 +136,12 @@ void CalibrationSection::showChoice(const sensor::FrameRequest& chosen) {
             widget->setEnabled(applies(row.key));
         }
     }
+    // The modes kept run up to N; the request's value, above it, shows at the top.
+    const sensor::SettingRow& modes = *sensor::settingRow(sensor::kModesRange.key);
+    const QSignalBlocker block(Modes);
+    const std::int64_t kept = chosen.calibration.modes;
+    Modes->setMaximum(static_cast<int>(modes.highIn(chosen)));
+    Modes->setValue(static_cast<int>(kept));
     showValues();
 }
 

@@ -594,6 +594,7 @@ void WavefrontWindow::showRequest(const sensor::FrameRequest& request) {
     const sensor::LoopOptions next = sensor::loopAt(request.loop, request.frame + 1);
     Gain->setValue(next.gain / sensor::kGainStep);
     Delay->setCurrentIndex(Delay->findData(next.delay));
+    lenslets_ = request.settings.lenslets;
     CalibrationArea->showRequest(request.calibration);
     showValues();
 }
@@ -627,6 +628,7 @@ sensor::FrameRequest WavefrontWindow::chosen() const {
     request.loop = loop();
     request.detector = detector();
     request.calibration = calibration();
+    request.settings.lenslets = lenslets_;
     return request;
 }
 
@@ -640,6 +642,10 @@ sensor::LoopOptions WavefrontWindow::loop() const {
 
 void WavefrontWindow::showRun(const sensor::Run& run, const sensor::Calibration* calibration) {
     const sensor::FrameRequest& request = run.request();
+    if (request.settings.lenslets != lenslets_) {
+        lenslets_ = request.settings.lenslets;
+        showValues();
+    }
     const sensor::FrameNumbers* frame = run.shown() ? &run.frame() : nullptr;
     // Every frame of a wavefront follows the one before: its number counts.
     const bool follows = frame != nullptr && sensor::modeRule(request.wavefront.mode).wavefront;

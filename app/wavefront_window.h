@@ -194,6 +194,8 @@ private:
     QLabel* Units;
     ColourKey* Key;
     sensor::Palette palette_ = sensor::Palette::Classic;
+    // The run's lenslets, which set the top of the modes kept.
+    std::int32_t lenslets_ = static_cast<std::int32_t>(sensor::kLensletRange.initial);
     struct Legend {
         QLabel* label;
         raster::Color colour;  // as named, before the palette

@@ -48,7 +48,7 @@ inline constexpr Range kWindowRange{"window", 4, 32, 16, "window-pixels"};
 // The mirror's calibration: the actuator grid's shift along the cut in hundredths
 // of the pitch (a multiple of kMisregistrationStep); the push, as the share of its
 // window (per cent of the pitch) it moves a spot by on a registered mirror; the
-// singular modes a measured reconstructor keeps (above N, all N).
+// singular modes a measured reconstructor keeps (N or more: all N).
 inline constexpr Range kMisregistrationRange{"misregistration", -90, 90, 0};
 inline constexpr Range kPushRange{"push", 5, 100, 25};
 inline constexpr Range kModesRange{"modes", 1, 64, 64};

@@ -440,9 +440,10 @@ const std::array kRows = {
                .written = Written::OffDefault,
                .placeholder = "K",
                .help = "the singular modes the measured reconstructor keeps, the largest first "
-                       "(above N, all N)",
+                       "(N or more: all N, the default)",
                .get = [](const FrameRequest& r) -> std::int64_t { return r.calibration.modes; },
-               .set = [](FrameRequest& r, std::int64_t v) { r.calibration.modes = int32(v); }},
+               .set = [](FrameRequest& r, std::int64_t v) { r.calibration.modes = int32(v); },
+               .highIn = [](const FrameRequest& r) -> std::int64_t { return r.settings.lenslets; }},
     SettingRow{
         .key = kCalibrationStepRange.key,
         .kind = WordKind::Whole,
@@ -562,7 +563,9 @@ std::optional<std::string> SettingRow::write(const FrameRequest& request) const 
         return writeAs(request);
     }
     const std::int64_t value = get(request);
-    if (written == Written::OffDefault && value == (range ? range->initial : std::int64_t{0})) {
+    const bool asDefault =
+        value == (range ? range->initial : std::int64_t{0}) || (highIn && value >= highIn(request));
+    if (written == Written::OffDefault && asDefault) {
         return std::nullopt;
     }
     if (kind == WordKind::Name || kind == WordKind::Flag) {
@@ -620,8 +623,12 @@ std::string controlsJson(const FrameRequest& request) {
         if (!r.get) {
             continue;
         }
+        // A control whose top follows the request shows a value above it at the top.
+        const std::int64_t high = r.highIn ? r.highIn(request) : 0;
+        const std::int64_t value = r.highIn ? std::min(r.get(request), high) : r.get(request);
         json += (json.size() == 1 ? "" : ", ") + std::string("{\"key\": \"") + std::string(r.key) +
-                "\", \"value\": " + number(r.get(request)) +
+                "\", \"value\": " + number(value) +
+                (r.highIn ? ", \"high\": " + number(high) : std::string()) +
                 ", \"applies\": " + (applies(r, request) ? "true" : "false") + "}";
     }
     return json + "]";
@@ -705,6 +712,13 @@ ReadWords readWords(const std::vector<std::pair<std::string, std::string>>& word
     }
     for (const auto& [key, value] : given) {
         out.ignored.emplace_back(key, "unknown");
+    }
+    // "modes=16" with 16 lenslets keeps them all, as the default does: stored as it,
+    // so that more lenslets later are all kept too.
+    for (const SettingRow& r : kRows) {
+        if (r.highIn) {
+            r.set(out.request, r.fromControl(r.get(out.request), r.highIn(out.request)));
+        }
     }
     // In the words' own order, as a reader of the link sees them.
     std::stable_sort(out.ignored.begin(), out.ignored.end(), [&](const auto& a, const auto& b) {

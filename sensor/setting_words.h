@@ -80,6 +80,9 @@ struct SettingRow {
     // Where the words differ from the kind's: a list, a schedule, an optional value.
     std::optional<std::string> (*writeAs)(const FrameRequest&) = nullptr;
     bool (*readAs)(FrameRequest&, std::string_view) = nullptr;
+    // Where the control's top depends on the request (the modes kept, at most N): a
+    // value at or above it means the same as the default, and is written as it.
+    std::int64_t (*highIn)(const FrameRequest&) = nullptr;
 
     std::string_view optionName() const { return option.empty() ? key : option; }
     // The value in a request as written; nothing where the request leaves it out
@@ -87,6 +90,11 @@ struct SettingRow {
     std::optional<std::string> write(const FrameRequest& request) const;
     // Stores a value read from its text; false when the text is not one.
     bool read(FrameRequest& request, std::string_view text) const;
+    // The value a control at `shown` stands for, its top being `high`: at the top of
+    // a control whose top follows the request (highIn), the default.
+    std::int64_t fromControl(std::int64_t shown, std::int64_t high) const {
+        return highIn && range && shown >= high ? range->initial : shown;
+    }
 };
 
 // Every setting, in the order links, commands and the exporter's help list them.

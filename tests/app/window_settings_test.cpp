@@ -210,9 +210,34 @@ INSTANTIATE_TEST_SUITE_P(
                                  tilt},
                       NewControl{"Push", 5, 100, 25, "Poussée : 25 %", 40, "Poussée : 40 %",
                                  sensor::kPushRange.key, 40, tilt},
-                      NewControl{"Modes", 1, 64, 64, "Modes : 64", 3, "Modes : 3",
-                                 sensor::kModesRange.key, 3, measuredLoop}),
+                      // Its top is the run's N (5 lenslets here): all N kept.
+                      NewControl{"Modes", 1, 5, 5, "Modes : 5", 2, "Modes : 2",
+                                 sensor::kModesRange.key, 2, measuredLoop}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The modes kept run up to the run's N: at the top all are kept, as the default, and
+// stay all when N grows; a cut above a smaller N shows at the top.
+TEST(ToolSettings, TheModesKeptRunUpToTheRunsLenslets) {
+    ToolWindow w(5);
+    measuredLoop(w);
+    w.step();
+    QSlider* modes = w.slider("Modes");
+    EXPECT_EQ(modes->maximum(), 5);
+    EXPECT_EQ(modes->value(), 5);
+    EXPECT_EQ(w.request().calibration.modes, sensor::kModesRange.initial);
+    w.window.slider("TrackBar1")->setValue(9);
+    w.step();
+    EXPECT_EQ(modes->maximum(), 9);
+    EXPECT_EQ(modes->value(), 9);
+    EXPECT_EQ(w.request().calibration.modes, sensor::kModesRange.initial) << "all stay all";
+    modes->setValue(4);
+    EXPECT_EQ(w.request().calibration.modes, 4);
+    EXPECT_EQ(w.text("ModesLabel"), "Modes : 4");
+    w.window.slider("TrackBar1")->setValue(3);
+    w.step();
+    EXPECT_EQ(modes->maximum(), 3);
+    EXPECT_EQ(w.text("ModesLabel"), "Modes : 3");
+}
 
 // The misregistration, whose positions are steps, reads as the share of the pitch
 // shown, and a value set through the interface goes to the nearest step.

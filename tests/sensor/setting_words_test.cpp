@@ -144,6 +144,40 @@ TEST(SettingWords, SchedulesOfGainAndDelay) {
     EXPECT_EQ(delay.request.loop.delayChanges, (std::vector<LoopChange>{{10, 1}, {11, 2}}));
 }
 
+// The modes a measured reconstructor keeps run from 1 to N: a value at N or above
+// keeps all N, is stored and written as the default, and shows at the control's top,
+// so that all stay all when N grows.
+TEST(SettingWords, TheModesKeptRunUpToTheLensletsAndAllOfThemAreTheDefault) {
+    const auto measured = [](const char* lenslets, const char* modes) {
+        return readWords({{"lenslets", lenslets},
+                          {"wavefront", "tilt"},
+                          {"loop", "1"},
+                          {"reconstructor", "measured"},
+                          {"modes", modes}});
+    };
+    for (const char* all : {"16", "20", "64"}) {
+        const ReadWords read = measured("16", all);
+        ASSERT_TRUE(read.ignored.empty()) << all;
+        EXPECT_EQ(read.request.calibration.modes, kModesRange.initial) << all;
+        EXPECT_EQ(linkOf(read.request).find("modes="), std::string::npos) << all;
+        EXPECT_NE(controlsJson(read.request).find(R"({"key": "modes", "value": 16, "high": 16,)"),
+                  std::string::npos)
+            << controlsJson(read.request);
+    }
+    const ReadWords cut = measured("16", "15");
+    EXPECT_EQ(cut.request.calibration.modes, 15);
+    EXPECT_NE(linkOf(cut.request).find("&modes=15"), std::string::npos);
+    // Fewer lenslets than the modes asked for: all of them, written as the default.
+    FrameRequest fewer = cut.request;
+    fewer.settings.lenslets = 8;
+    EXPECT_EQ(linkOf(fewer).find("modes="), std::string::npos);
+    EXPECT_NE(controlsJson(fewer).find(R"({"key": "modes", "value": 8, "high": 8,)"),
+              std::string::npos);
+    const SettingRow& modes = *settingRow(kModesRange.key);
+    EXPECT_EQ(modes.fromControl(8, 8), kModesRange.initial);
+    EXPECT_EQ(modes.fromControl(7, 8), 7);
+}
+
 // A link is read as a browser reads its query: "+" a space, "%xx" a byte, empty
 // parts skipped, a key without "=" an empty value.
 TEST(SettingWords, ALinkIsDecodedAsABrowserDecodesIt) {

@@ -133,8 +133,11 @@ function panelWords() {
 function showControls(state, { form = false } = {}) {
   const controls = new Map(state.controls.map((c) => [c.key, c]));
   for (const control of settingControls()) {
-    const { value, applies } = controls.get(control.dataset.setting);
+    const { value, applies, high } = controls.get(control.dataset.setting);
     const row = settingRule(control.dataset.setting);
+    if (high !== undefined) {
+      control.max = high;  // before its value, which the old top would cut
+    }
     if (control.type === 'checkbox') {
       control.checked = value === 1;
     } else if (control.tagName === 'SELECT') {

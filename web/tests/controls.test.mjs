@@ -190,7 +190,7 @@ test('every control has a name for screen readers', async () => {
   await page.click('#calibration summary');
   for (const [role, name] of [['slider', 'Décalage du miroir : 0,00 pas'],
     ['slider', 'Poussée : 25 % de la fenêtre'], ['combobox', 'Reconstructeur'],
-    ['slider', 'Modes gardés : 64'], ['button', 'Calibrer']]) {
+    ['slider', 'Modes gardés : 3'], ['button', 'Calibrer']]) {
     assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
   }
   const unnamed = await page.evaluate(() => [...document.querySelectorAll('button, input, select')]

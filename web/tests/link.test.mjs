@@ -239,3 +239,31 @@ test('"Lien copié" clears after a few seconds; the link shown instead of a copy
   assert.ok(right <= panel && lines > 1, JSON.stringify({ right, panel, lines }));
   await context.close();
 });
+
+// The modes kept run up to the link's N: all of them at the top, as the default,
+// which the copied link leaves out; a cut below N is written.
+test('the modes kept run up to the lenslets', async () => {
+  const { page, context } = await openPage(web.browser, web.site.url,
+    { hash: '#lenslets=16&noise=0&seed=1&wavefront=tilt&loop=1&reconstructor=measured',
+      permissions: CLIPBOARD });
+  const modes = async () => page.evaluate(() => {
+    const slider = document.getElementById('modes');
+    return { max: slider.max, value: slider.value,
+      label: document.getElementById('modes-label').textContent };
+  });
+  assert.deepEqual(await modes(), { max: '16', value: '16', label: 'Modes gardés : 16' });
+  const copied = async () => {
+    await page.click('#copy');
+    return page.evaluate(() => location.hash);
+  };
+  await page.click('#calibration summary');
+  await page.locator('#modes').focus();
+  await page.keyboard.press('ArrowLeft');
+  assert.match(await copied(), /&modes=15(&|$)/);
+  await page.locator('#modes').focus();
+  await page.keyboard.press('ArrowRight');
+  assert.doesNotMatch(await copied(), /modes=/);
+  await followHash(page, '#lenslets=8&noise=0&seed=1&wavefront=tilt&loop=1&reconstructor=measured&modes=15');
+  assert.deepEqual(await modes(), { max: '8', value: '8', label: 'Modes gardés : 8' });
+  await context.close();
+});

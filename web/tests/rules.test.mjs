@@ -37,8 +37,9 @@ test('the controls are made from the module\'s table of settings', async () => {
       assert.deepEqual([control.min, control.max, control.step, Number(control.value)],
         [0, rules.photonLadder.length - 1, 1, rules.photonLadder.indexOf(setting.initial)]);
     } else if (control.type === 'range') {
+      // The modes kept run up to the run's N (3 lenslets at the start).
       assert.deepEqual([control.min, control.max, control.step],
-        [setting.low, setting.high, setting.step], control.key);
+        [setting.low, control.key === 'modes' ? 3 : setting.high, setting.step], control.key);
     }
   }
   const options = await page.$$eval('#mode option', (all) => all.map((o) => [o.value, o.textContent]));
@@ -150,7 +151,8 @@ test('a link is read within exactly the table\'s ranges', async () => {
       const control = await page.$(`[data-setting="${key}"]`);
       if (control) {
         const shown = Number(await control.evaluate((c) => c.value));
-        const expected = taken ? value : setting.initial;
+        // The modes kept show at most N, all N (3 lenslets here).
+        const expected = Math.min(taken ? value : setting.initial, key === 'modes' ? 3 : Infinity);
         assert.equal(setting.kind === 'ladder' ? rules.photonLadder[shown] : shown, expected, hash);
       }
     }
