@@ -98,13 +98,16 @@ std::string countText(std::int64_t count, Language language) {
     return written(digits, languageRule(language), true);
 }
 
-std::string amountText(double value, Language language) {
-    const bool small = std::fabs(value) < 100.0;
-    Digits digits = roundedDigits(value, small ? 2 : 0);
+std::string shortText(double value, int mostDecimals, Language language) {
+    Digits digits = roundedDigits(value, mostDecimals);
     while (!digits.fraction.empty() && digits.fraction.back() == '0') {
         digits.fraction.pop_back();
     }
     return written(digits, languageRule(language), true);
+}
+
+std::string amountText(double value, Language language) {
+    return shortText(value, std::fabs(value) < 100.0 ? 2 : 0, language);
 }
 
 }  // namespace sensor

@@ -21,6 +21,11 @@ std::string decimalText(double value, int decimals, Language language);
 // ("5000").
 std::string countText(std::int64_t count, Language language);
 
+// At most `mostDecimals` decimals, no trailing zeros, the whole digits grouped as
+// countText groups them: a chart's tick ("0,05", "0,1", "2", "10 000") or a whole
+// number (none at all).
+std::string shortText(double value, int mostDecimals, Language language);
+
 // An amount that may be fractional, such as the photons a lenslet gets: whole and
 // grouped from 100 up, below that with two decimals at most and no trailing zeros
 // ("0,16", "12,5", "7").

@@ -95,5 +95,30 @@ TEST(NumberText, AmountsAreWholeFromAHundredAndFineBelow) {
     }
 }
 
+// The page's ticks and whole numbers, as Intl.NumberFormat wrote them with at most
+// that many decimals: no trailing zeros, the whole digits grouped.
+TEST(NumberText, ShortTextsDropTrailingZerosAndGroupTheirThousands) {
+    struct Case {
+        double value;
+        int mostDecimals;
+        Language language;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{0.05, 3, kFr, "0,05"},
+             Case{0.1 + 0.2, 3, kEn, "0.3"},
+             Case{2.0, 3, kEs, "2"},
+             Case{-0.5, 3, kFr, "-0,5"},
+             Case{0.0005, 3, kEn, "0.001"},  // a 5 away from zero
+             Case{0.0004, 3, kEn, "0"},
+             Case{10000.0, 3, kFr, "10 000"},
+             Case{12345.5, 0, kEn, "12,346"},
+             Case{4999.5, 0, kEs, "5000"},
+             Case{100000.0, 0, kEs, "100.000"},
+         }) {
+        EXPECT_EQ(shortText(c.value, c.mostDecimals, c.language), c.text) << c.value;
+    }
+}
+
 }  // namespace
 }  // namespace sensor

@@ -20,6 +20,7 @@
 //   cmake --build build-bench --target web_frame_timing
 //   node web/bench/web_bench.mjs          (everything)
 //   node web/bench/web_bench.mjs far      (the far frames in the worker alone)
+//   node web/bench/web_bench.mjs first    (the first frame from a link alone)
 // (OMBRIX_FRAME_TIMING and OMBRIX_WEB_BUILD override the paths.)
 
 import { execFileSync } from 'node:child_process';
@@ -191,18 +192,40 @@ if (process.argv[2] === 'far') {
   process.exit(0);
 }
 
-const frames = await frameTimes();
-const weight = gzipSync(readFileSync(join(webBuild, 'ombrix.html')), { level: 9 }).length;
-const wasmWeight = readFileSync(join(webBuild, 'ombrix.wasm')).length;
-const browser = await launch();
-const site = await serveSite();
 const hash = '#lenslets=12&noise=120&seed=2024&wavefront=defocus&amplitude=25';
 // The floor under both: a page that only puts one picture into a canvas.
 const floorPage = join(webBuild, 'bench-floor.html');
 writeFileSync(floorPage, '<!doctype html><canvas id=c width=480 height=480></canvas><script>' +
   'c.getContext("2d").putImageData(new ImageData(480, 480), 0, 0)</script>');
-const [fromSite, fromFile, floor] = await loadToFirstFrame(browser,
+const firstFrames = async (browser, site) => loadToFirstFrame(browser,
   [`${site.url}index.html${hash}`, oneFileUrl() + hash, pathToFileURL(floorPage).href]);
+const firstFrameLines = ([fromSite, fromFile, floor]) => {
+  for (const [index, what] of ['drawn (putImageData)', 'on screen (the paint after it)'].entries()) {
+    const [site, file, bare] = [fromSite[index], fromFile[index], floor[index]];
+    console.log(`  ${what}: site ${site.toFixed(1)} ms, one file ${file.toFixed(1)} ms; ` +
+      `a page with one putImageData alone ${bare.toFixed(1)} ms`);
+    console.log(`    site / bare page ${(site / bare).toFixed(2)} (goal 2.5), one file / bare page ` +
+      `${(file / bare).toFixed(2)} (goal 2)`);
+  }
+};
+
+if (process.argv[2] === 'first') {
+  const browser = await launch();
+  const site = await serveSite();
+  const times = await firstFrames(browser, site);
+  await browser.close();
+  await site.close();
+  console.log('navigation to the first frame from a link, median of 20 loads:');
+  firstFrameLines(times);
+  process.exit(0);
+}
+
+const frames = await frameTimes();
+const weight = gzipSync(readFileSync(join(webBuild, 'ombrix.html')), { level: 9 }).length;
+const wasmWeight = readFileSync(join(webBuild, 'ombrix.wasm')).length;
+const browser = await launch();
+const site = await serveSite();
+const first = await firstFrames(browser, site);
 const far = '#lenslets=12&noise=70&seed=2024&frame=100000&wind=40&wavefront=turbulence';
 const [farOpen, farClosed] = await loadToFirstFrame(browser,
   [`${site.url}index.html${far}`, `${site.url}index.html${far}&loop=1`], 5);
@@ -216,12 +239,6 @@ for (const row of frames) {
 }
 console.log(`\none-file page: ${(weight / 1024).toFixed(1)} KB gzipped (goal 64 KB); wasm ${(wasmWeight / 1024).toFixed(1)} KB`);
 console.log('navigation to the first frame from a link, median of 20 loads:');
-for (const [index, what] of ['drawn (putImageData)', 'on screen (the paint after it)'].entries()) {
-  const [site, file, bare] = [fromSite[index], fromFile[index], floor[index]];
-  console.log(`  ${what}: site ${site.toFixed(1)} ms, one file ${file.toFixed(1)} ms; ` +
-    `a page with one putImageData alone ${bare.toFixed(1)} ms`);
-  console.log(`    site / bare page ${(site / bare).toFixed(2)}, one file / bare page ` +
-    `${(file / bare).toFixed(2)} (goal 2)`);
-}
+firstFrameLines(first);
 console.log(`frame 100000 of turbulence at wind 40 from a link, drawn: open loop ${farOpen[0].toFixed(1)} ms, ` +
   `closed loop ${farClosed[0].toFixed(1)} ms`);

@@ -12,6 +12,7 @@
 #include "sensor/description.h"
 #include "sensor/detector_plot.h"
 #include "sensor/frame.h"
+#include "sensor/number_text.h"
 #include "sensor/rejection.h"
 #include "sensor/rules.h"
 #include "sensor/rules_json.h"
@@ -341,6 +342,17 @@ OMBRIX_EXPORT(ombrix_description) const char* ombrix_description(std::int32_t la
         return run.shown() ? sensor::describeFrame(run.frame(), known,
                                                    sensor::measuredRejection(run.history()))
                            : std::string();
+    });
+}
+
+OMBRIX_EXPORT(ombrix_number)
+const char* ombrix_number(double value, std::int32_t decimals, std::int32_t fixed,
+                          std::int32_t language) {
+    // A handful of decimals is all any text shows; more would only make long texts.
+    const int shown = std::clamp(decimals, 0, 6);
+    return madeText(language, [&](sensor::Language known) {
+        return fixed ? sensor::decimalText(value, shown, known)
+                     : sensor::shortText(value, shown, known);
     });
 }
 

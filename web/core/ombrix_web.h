@@ -9,7 +9,8 @@
 // ombrix_state() (UTF-8 JSON, ombrix_state_length() bytes):
 //   {"shown": bool, "link": "#lenslets=...", "command": "ombrix-frame --lenslets ...",
 //    "ignored": [[key, reason], ...] (of the last link opened), "controls": [{"key",
-//    "value", "applies"}, ...] (sensor::controlsJson), "frame": K, "seed": S,
+//    "value", "applies", and "high" where the top follows the request}, ...]
+//    (sensor::controlsJson), "frame": K, "seed": S,
 //    "lenslets": N, "mode": name, "calibrationStep": t or null, "calibrationSteps":
 //    2 (N + 1), "numbers": {"displacements": [...], "exaggeration", "rmsError",
 //    "incomingRms", "residualRms", "strehl", "strehlMarechal", "tilt", "clamped",
@@ -41,6 +42,10 @@ int32_t ombrix_rules_length(void);
 // until the next call of either. An unknown language gives an empty text.
 const char* ombrix_texts(int32_t language);
 const char* ombrix_description(int32_t language);
+// `value` as the language writes it (sensor/number_text.h), a text like the two
+// above: `decimals` decimals when `fixed` (sensor::decimalText, never grouped), else
+// at most that many, no trailing zeros, the whole digits grouped (sensor::shortText).
+const char* ombrix_number(double value, int32_t decimals, int32_t fixed, int32_t language);
 int32_t ombrix_text_length(void);
 
 // Room for `size` bytes of text for the next call to read.

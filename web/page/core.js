@@ -1,6 +1,8 @@
 // The core compiled to WebAssembly: a running lesson that the page tells what the
 // user did, in a link's words, and whose state and pictures it reads back.
 
+import { useCoreNumbers } from './format.js';
+
 // Resolves to the core, or rejects when the module cannot be had or compiled.
 // boot.js, which runs first, has started compiling and instantiating it. The
 // module imports nothing: the page passes every seed, so the core needs no clock
@@ -95,6 +97,7 @@ class Core {
     this.rules = rulesOf(exports);
     this.texts = textsOf(exports, this.rules);
     this.encoder = new TextEncoder();
+    useCoreNumbers(exports, this.rules.languages);
   }
 
   // Writes `text` where the module reads its next text; returns its length in bytes.

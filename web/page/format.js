@@ -1,26 +1,36 @@
 // Numbers as the page's language writes them (a decimal comma in French and
-// Spanish), through the browser's Intl.NumberFormat; one formatter per language
-// and kind, made on first use.
+// Spanish), in the core's words (sensor/number_text.h): the window, the page and
+// the frame's sentence write every number alike. Before the core answers the page
+// shows no number, so nothing here is asked for then.
 
-const formatters = new Map();
+let numbers = null;
 
-function formatter(lang, kind, options) {
-  const key = `${lang} ${kind}`;
-  if (!formatters.has(key)) {
-    formatters.set(key, new Intl.NumberFormat(lang, options));
-  }
-  return formatters.get(key);
+// The core's exports and the codes of its languages, once it has started (core.js).
+export function useCoreNumbers(exports, languages) {
+  const decoder = new TextDecoder();
+  numbers = (value, decimals, fixed, lang) => {
+    // The pointer first: the call may grow the memory.
+    const pointer = exports.ombrix_number(value, decimals, fixed ? 1 : 0, languages.indexOf(lang));
+    return decoder.decode(new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_text_length()));
+  };
 }
 
-// A whole number: a slider's value, a displacement, a frame number.
+function written(value, decimals, fixed, lang) {
+  if (numbers === null) {
+    throw new Error('ombrix: a number asked for before the core answered');
+  }
+  return numbers(value, decimals, fixed, lang);
+}
+
+// A whole number, its thousands grouped: a slider's value, a displacement, a frame
+// number.
 export function whole(lang, value) {
-  return formatter(lang, 'whole', { maximumFractionDigits: 0 }).format(value);
+  return written(value, 0, false, lang);
 }
 
 // Errors, the gain and the Strehl ratio: two decimals, as the exporter prints them.
 export function decimal(lang, value) {
-  return formatter(lang, 'decimal', { minimumFractionDigits: 2, maximumFractionDigits: 2 })
-    .format(value);
+  return written(value, 2, true, lang);
 }
 
 export function radians(lang, value) {
@@ -29,15 +39,13 @@ export function radians(lang, value) {
 
 // A tick of the chart's axis: as many decimals as it has (0,05; 0,1; 2).
 export function tickText(lang, value) {
-  return formatter(lang, 'tick', { maximumFractionDigits: 3 }).format(value);
+  return written(value, 3, false, lang);
 }
 
 // A count of photons: whole from 100 up, below that to two decimals at most (a
 // lenslet of 64 given 10 photons in all gets 0,16).
 export function count(lang, value) {
-  const small = Math.abs(value) < 100;
-  return formatter(lang, small ? 'count' : 'whole', { maximumFractionDigits: small ? 2 : 0 })
-    .format(value);
+  return written(value, Math.abs(value) < 100 ? 2 : 0, false, lang);
 }
 
 // A setting's caption: its name and value, or its name alone while the core has

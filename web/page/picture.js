@@ -61,7 +61,8 @@ export function keepFitted(canvas) {
     width = section.clientWidth;
     fitPicture(canvas);
   };
-  fit();
+  // Not fitted here: the observer's first report, after the browser's first layout
+  // and before its first paint, fits it without a layout of its own.
   window.addEventListener('resize', fit);
   new ResizeObserver(() => section.clientWidth !== width && fit()).observe(section);
 }

@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { LANGUAGES, TEXTS } from '../page/texts.js';
-import { moduleRules, moduleTexts } from './rules.mjs';
+import { moduleCore, moduleRules, moduleTexts } from './rules.mjs';
 
 const page = new URL('../page/', import.meta.url).pathname;
 const read = (name) => readFileSync(join(page, name), 'utf8');
@@ -19,6 +19,7 @@ let coreTexts;
 before(async () => {
   rules = await moduleRules();
   coreTexts = await moduleTexts();
+  await moduleCore();  // which writes the texts' numbers, as the page's does
 });
 
 // Every key the code reads: `t.key` in the page's scripts (the catalogs aside) and
