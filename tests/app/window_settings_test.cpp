@@ -128,7 +128,8 @@ TEST(ToolSettings, EachControlIsEnabledExactlyWhereItsSettingApplies) {
             }
         }
     }
-    EXPECT_EQ(checked, 8 * 2 * 2 * 2 * static_cast<int>(std::size(kControls)));
+    EXPECT_EQ(checked,
+              static_cast<int>(sensor::kModeRules.size() * 2 * 2 * 2 * std::size(kControls)));
 }
 
 // A new control as a user meets it and moves it, in a state where it applies.
