@@ -36,10 +36,23 @@ int columnOf(std::size_t index, std::size_t count, int width) {
     return static_cast<int>(std::lround(width - 1 - fromRight * step));
 }
 
-void drawTrace(raster::Canvas& canvas, const std::vector<raster::Point>& points) {
+// A trace in `colour`, when it has points.
+void drawTrace(raster::Canvas& canvas, raster::Color colour,
+               const std::vector<raster::Point>& points) {
+    if (points.empty()) {
+        return;
+    }
+    canvas.setPenColor(colour);
     canvas.polyline(points.data(), points.size());
     // A line leaves its end unpainted: one more step paints the newest frame's point.
     canvas.lineTo(points.back().x + 1, points.back().y);
+}
+
+// A tick of the axis at `row`, noted and drawn across the field in the pen's colour.
+void addTick(raster::Canvas& canvas, ChartAxis& axis, double value, int row, int width) {
+    axis.ticks.push_back({value, row});
+    canvas.moveTo(0, row);
+    canvas.lineTo(width, row);
 }
 
 // The field, and a grey column at each change of the loop.
@@ -83,10 +96,7 @@ ChartAxis drawStripChart(raster::Canvas& target, const StripChart& chart, int wi
     canvas.setPenColor(raster::clDarkGray);
     for (int i = 0; i * scale.step <= scale.top * (1 + 1e-9); ++i) {
         const double value = i * scale.step;
-        const int row = rowOf(value, scale.top, height);
-        axis.ticks.push_back({value, row});
-        canvas.moveTo(0, row);
-        canvas.lineTo(width, row);
+        addTick(canvas, axis, value, rowOf(value, scale.top, height), width);
     }
 
     const auto& points = chart.points();
@@ -99,14 +109,8 @@ ChartAxis drawStripChart(raster::Canvas& target, const StripChart& chart, int wi
             residual.push_back({x, rowOf(*points[i].residual, scale.top, height)});
         }
     }
-    if (!incoming.empty()) {
-        canvas.setPenColor(kIncomingTrace);
-        drawTrace(canvas, incoming);
-    }
-    if (!residual.empty()) {
-        canvas.setPenColor(kResidualTrace);
-        drawTrace(canvas, residual);
-    }
+    drawTrace(canvas, kIncomingTrace, incoming);
+    drawTrace(canvas, kResidualTrace, residual);
     return axis;
 }
 
@@ -128,10 +132,7 @@ ChartAxis drawTiltChart(raster::Canvas& target, const StripChart& chart, int wid
     // A short field: its ends and the zero line only.
     for (const int i : {-1, 0, 1}) {
         const double value = i * scale.top;
-        const int row = signedRowOf(value, scale.top, height);
-        axis.ticks.push_back({value, row});
-        canvas.moveTo(0, row);
-        canvas.lineTo(width, row);
+        addTick(canvas, axis, value, signedRowOf(value, scale.top, height), width);
     }
     const auto& points = chart.points();
     std::vector<raster::Point> tilt;
@@ -139,10 +140,7 @@ ChartAxis drawTiltChart(raster::Canvas& target, const StripChart& chart, int wid
         tilt.push_back(
             {columnOf(i, points.size(), width), signedRowOf(points[i].tilt, scale.top, height)});
     }
-    if (!tilt.empty()) {
-        canvas.setPenColor(kTiltTrace);
-        drawTrace(canvas, tilt);
-    }
+    drawTrace(canvas, kTiltTrace, tilt);
     return axis;
 }
 
