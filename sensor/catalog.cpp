@@ -43,10 +43,6 @@ struct Entry {
     }
 };
 
-bool startsWith(std::string_view line, std::string_view start) {
-    return line.substr(0, start.size()) == start;
-}
-
 }  // namespace
 
 Catalog parseCatalog(std::string_view po) {
@@ -59,24 +55,24 @@ Catalog parseCatalog(std::string_view po) {
         line.remove_prefix(std::min(line.find_first_not_of(" \t\r"), line.size()));
         // A comment or a new keyword after a translation starts the next entry,
         // whether or not a blank line came between them.
-        const bool starts = line.empty() || line[0] == '#' || startsWith(line, "msgid ") ||
-                            startsWith(line, "msgctxt ");
+        const bool starts = line.empty() || line[0] == '#' || line.starts_with("msgid ") ||
+                            line.starts_with("msgctxt ");
         if (starts && (line.empty() || entry.field == Entry::Field::Translation)) {
             entry.finishInto(catalog);
         }
-        if (startsWith(line, "#,") && line.find("fuzzy") != std::string_view::npos) {
+        if (line.starts_with("#,") && line.find("fuzzy") != std::string_view::npos) {
             entry.fuzzy = true;
-        } else if (startsWith(line, "msgid ")) {
+        } else if (line.starts_with("msgid ")) {
             entry.field = Entry::Field::Id;
             entry.id = unquoted(line);
-        } else if (startsWith(line, "msgstr ")) {
+        } else if (line.starts_with("msgstr ")) {
             entry.field = Entry::Field::Translation;
             entry.translation = unquoted(line);
-        } else if (startsWith(line, "msgctxt") || startsWith(line, "msgid_plural") ||
-                   startsWith(line, "msgstr[")) {
+        } else if (line.starts_with("msgctxt") || line.starts_with("msgid_plural") ||
+                   line.starts_with("msgstr[")) {
             entry.field = Entry::Field::Unread;
             entry.unread = true;
-        } else if (startsWith(line, "\"")) {
+        } else if (line.starts_with('"')) {
             if (entry.field == Entry::Field::Id) {
                 entry.id += unquoted(line);
             } else if (entry.field == Entry::Field::Translation) {
@@ -103,6 +99,9 @@ const Catalog& catalog(Language language) {
 }
 
 std::string_view translated(std::string_view french, Language language) {
+    if (language == Language::French) {
+        return french;  // the source: no catalog to read for it
+    }
     const Catalog& texts = catalog(language);
     const auto found = texts.find(french);
     return found == texts.end() ? french : std::string_view(found->second);
