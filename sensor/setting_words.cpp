@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <functional>
 #include <map>
 
 #include "sensor/calibration.h"
@@ -672,7 +673,7 @@ ReadWords readWords(const std::vector<std::pair<std::string, std::string>>& word
                     const FrameRequest& start) {
     ReadWords out;
     out.request = start;
-    std::map<std::string, std::string> given;
+    std::map<std::string, std::string, std::less<>> given;  // looked up by the rows' keys
     std::vector<std::string> repeated;
     for (const auto& [key, value] : words) {
         if (given.contains(key)) {
@@ -686,7 +687,7 @@ ReadWords readWords(const std::vector<std::pair<std::string, std::string>>& word
         }
     }
     const auto take = [&](const SettingRow& r) {
-        const auto found = given.find(std::string(r.key));
+        const auto found = given.find(r.key);
         if (found == given.end()) {
             return;
         }
