@@ -92,6 +92,11 @@ bool detectorReads(const FrameRequest& request) {
            modeRule(request.wavefront.mode).wavefront;
 }
 
+bool FrameMaker::screenServes(const FrameRequest& request) const {
+    return screen_ && screen_->seed() == request.seed &&
+           screen_->height() == request.settings.height;
+}
+
 WavefrontProfile FrameMaker::truthFor(const FrameRequest& request, std::int32_t every) {
     const WavefrontOptions& wavefront = request.wavefront;
     if (wavefront.mode == WavefrontMode::Sinusoid) {
@@ -100,8 +105,7 @@ WavefrontProfile FrameMaker::truthFor(const FrameRequest& request, std::int32_t 
     if (!isTurbulence(wavefront.mode)) {
         return polynomialProfile(wavefront.mode, wavefront.amplitude, request.settings.height);
     }
-    if (!screen_ || screen_->seed() != request.seed ||
-        screen_->height() != request.settings.height) {
+    if (!screenServes(request)) {
         screen_.emplace(request.seed, request.settings.height);
     }
     screen_->moveTo(request.frame * windOf(wavefront));
@@ -188,10 +192,7 @@ std::int64_t FrameMaker::framesToMake(const FrameRequest& request) const {
     const std::int32_t wind = windOf(request.wavefront);
     if (isTurbulence(request.wavefront.mode) && wind > 0) {
         const std::int64_t target = request.frame * wind;
-        std::int64_t at = screen_ && screen_->seed() == request.seed &&
-                                  screen_->height() == request.settings.height
-                              ? screen_->position()
-                              : 0;
+        std::int64_t at = screenServes(request) ? screen_->position() : 0;
         at = at > target ? 0 : at;
         frames = std::max(frames, (target - at) / wind);
     }

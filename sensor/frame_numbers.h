@@ -156,6 +156,8 @@ private:
         std::optional<Matrix> reconstructor;  // the measured one, when the loop uses it
     };
 
+    // Whether the turbulence screen kept is the request's (its seed and height).
+    bool screenServes(const FrameRequest& request) const;
     // The wavefront at every row, or with `every` the pitch at the lenslet edges only
     // (what an earlier frame of a loop needs; see TurbulenceScreen::profile).
     WavefrontProfile truthFor(const FrameRequest& request, std::int32_t every = 1);
