@@ -10,10 +10,11 @@ namespace sensor {
 
 namespace {
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
 // The texts are the project's own and their translators', but a quote, a backslash
 // or a line break must still not end a JSON string early.
 std::string jsonString(std::string_view text) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') {
@@ -21,8 +22,8 @@ std::string jsonString(std::string_view text) {
             out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
             out += "\\u00";
-            out += kDigits[c >> 4];
-            out += kDigits[c & 0xF];
+            out += kHexDigits[c >> 4];
+            out += kHexDigits[c & 0xF];
         } else {
             out += c;
         }
@@ -49,12 +50,11 @@ std::string jsonMode(const ModeRule& rule) {
 
 // "#rrggbb" of a 0x00BBGGRR colour.
 std::string cssColour(raster::Color colour) {
-    static constexpr char kDigits[] = "0123456789abcdef";
     std::string text = "#";
     for (const int shift : {0, 8, 16}) {
         const unsigned byte = (colour >> shift) & 0xFFu;
-        text += kDigits[byte >> 4];
-        text += kDigits[byte & 0xFu];
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0xFu];
     }
     return text;
 }
