@@ -80,15 +80,11 @@ FrameRequest Run::folded() const {
 
 void Run::next(const Settings& form, const SeedSource& fresh) {
     if (shown_ && request_.calibrationStep) {
-        FrameRequest r = request_;
-        const std::int32_t step = *r.calibrationStep + 1;
-        if (step < calibrationStepCount(r.settings.lenslets)) {
-            r.calibrationStep = step;
-        } else {
-            r.calibrationStep.reset();  // back to the run's own frame
+        std::optional<std::int32_t>& step = request_.calibrationStep;
+        if (++*step >= calibrationStepCount(request_.settings.lenslets)) {
+            step.reset();  // back to the run's own frame
         }
-        request_ = r;
-        frame_ = maker_.make(r);
+        frame_ = maker_.make(request_);
         return;
     }
     FrameRequest r = request_;
