@@ -167,16 +167,7 @@ void Run::change(FrameRequest wanted) {
 }
 
 void Run::flatMirror(const Settings& form, const SeedSource& fresh) {
-    if (!shown_) {
-        newScreen(form, fresh());
-        return;
-    }
-    FrameRequest r = folded();
-    r.settings = form;
-    r.calibrationStep.reset();
-    r.displacements.reset();
-    r.frame = 0;
-    open(r);
+    newScreen(form, shown_ ? request_.seed : fresh());
 }
 
 void Run::newScreen(const Settings& form, std::uint32_t fresh) {
