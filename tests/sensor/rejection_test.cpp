@@ -65,12 +65,12 @@ TEST(Rejection, MeasuredIsTheRatioOfPooledRms) {
     EXPECT_FALSE(measuredRejection({0.0}, {1.0}));
 
     StripChart chart;
-    auto add = [&chart](double incoming, std::optional<double> residual) {
+    auto add = [&chart](double incoming, std::optional<double> residual, bool changed = false) {
         FrameNumbers frame;
         frame.figures = WavefrontFigures{};
         frame.figures->incomingRms = incoming;
         frame.figures->residualRms = residual;
-        chart.add(frame);
+        chart.add(frame, changed);
     };
     add(1.0, std::nullopt);  // an open-loop frame, older than the window
     for (int k = 0; k < 3; ++k) {
@@ -82,11 +82,7 @@ TEST(Rejection, MeasuredIsTheRatioOfPooledRms) {
 
     // A new gain from the second of the last three frames: two loops mixed, until the
     // change is the first of the frames pooled.
-    FrameNumbers changed;
-    changed.figures = WavefrontFigures{};
-    changed.figures->incomingRms = 4.0;
-    changed.figures->residualRms = 1.0;
-    chart.add(changed, true);
+    add(4.0, 1.0, true);
     add(4.0, 1.0);
     EXPECT_FALSE(measuredRejection(chart, 3)) << "the change inside the frames pooled";
     EXPECT_DOUBLE_EQ(*measuredRejection(chart, 2), 0.25) << "the change first of them";
