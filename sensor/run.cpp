@@ -110,6 +110,12 @@ void Run::next(const Settings& form, const SeedSource& fresh) {
         return;
     }
     ++r.frame;
+    if (request_.displacements) {
+        // The given picks stood for every frame of the run shown: with fresh picks
+        // the frames before this one are another run's, which its link opens.
+        open(r);
+        return;
+    }
     show(std::move(r));
 }
 

@@ -69,6 +69,20 @@ TEST(RunningLesson, StepsGoOnFromTheFrameShown) {
     EXPECT_EQ(digest(stepped.frame()), digest(FrameMaker().make(stepped.request())));
 }
 
+// A link's given displacements stand for the picks of every frame of its run: the
+// next frame takes fresh picks, so it is another run, and its chart that run's.
+TEST(RunningLesson, AStepFromGivenDisplacementsShowsTheChartOfItsOwnRun) {
+    sensor::Run run;
+    FrameRequest given = loopOn(WavefrontMode::Tilt, 5);
+    given.displacements = std::vector<std::int32_t>(16, 3);
+    run.open(given);
+    run.next(run.request().settings, [] { return 77u; });
+    EXPECT_FALSE(run.request().displacements);
+    EXPECT_EQ(run.request().frame, 6);
+    expectHistoryOf(run);
+    EXPECT_EQ(digest(run.frame()), digest(FrameMaker().make(run.request())));
+}
+
 // A teacher raises the gain of a converged loop past its edge: the same run goes on
 // from its mirror, the chart keeps its frames and marks the change, and the link
 // written at any moment opens the very frame and chart.
