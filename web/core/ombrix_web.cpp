@@ -100,12 +100,31 @@ raster::Raster& image(std::int32_t which) {
     return web().images[static_cast<std::size_t>(which)];
 }
 
-void axisJson(JsonText& json, const sensor::ChartAxis& axis) {
-    json.field("top", axis.top).key("ticks").open('[');
-    for (const auto& tick : axis.ticks) {
-        json.open('{').field("value", tick.value).field("row", tick.row).close('}');
+// The members every state starts with: whether a frame is shown, the words a link
+// had wrong, the controls as the request sets them.
+void controlsMembers(JsonText& json, bool shown, const Words& ignored,
+                     const sensor::FrameRequest& request) {
+    json.field("shown", shown).key("ignored").open('[');
+    for (const auto& [key, reason] : ignored) {
+        json.open('[').value(key).value(reason).close(']');
+    }
+    json.close(']').key("controls").raw(sensor::controlsJson(request));
+}
+
+// A picture's ticks, each its value and where it stands (`place`: its row or column).
+template <typename Tick>
+void ticksJson(JsonText& json, std::string_view name, const std::vector<Tick>& ticks,
+               std::string_view placeName, int Tick::*place) {
+    json.key(name).open('[');
+    for (const Tick& tick : ticks) {
+        json.open('{').field("value", tick.value).field(placeName, tick.*place).close('}');
     }
     json.close(']');
+}
+
+void axisJson(JsonText& json, const sensor::ChartAxis& axis) {
+    json.field("top", axis.top);
+    ticksJson(json, "ticks", axis.ticks, "row", &sensor::ChartAxis::Tick::row);
 }
 
 void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
@@ -118,6 +137,8 @@ void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
     const auto figure = [&](double sensor::WavefrontFigures::*field) {
         return f ? std::optional<double>((*f).*field) : std::nullopt;
     };
+    constexpr std::array<std::optional<std::string_view>, 3> kWorse = {std::nullopt, "chain",
+                                                                       "residual"};
     json.field("rmsError", figure(&sensor::WavefrontFigures::errorRms))
         .field("incomingRms", figure(&sensor::WavefrontFigures::incomingRms))
         .field("residualRms", f ? f->residualRms : std::nullopt)
@@ -126,16 +147,9 @@ void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
         .field("tilt", figure(&sensor::WavefrontFigures::tilt))
         .field("clamped", frame.mirror ? frame.mirror->clamped : 0)
         .field("outOfWindow", frame.outOfWindow)
-        .field("photonsPerLenslet", frame.photonsPerLenslet);
-    constexpr std::array<const char*, 3> kWorse = {nullptr, "chain", "residual"};
-    const char* worse = kWorse[static_cast<std::size_t>(sensor::worseThanNone(frame))];
-    json.key("worse");
-    if (worse) {
-        json.value(worse);
-    } else {
-        json.value(std::optional<double>());
-    }
-    json.close('}');
+        .field("photonsPerLenslet", frame.photonsPerLenslet)
+        .field("worse", kWorse[static_cast<std::size_t>(sensor::worseThanNone(frame))])
+        .close('}');
 }
 
 // The plot's reading: the photons, and where the spot is, in picture px as the
@@ -144,7 +158,7 @@ void plotJson(JsonText& json, const sensor::FrameNumbers& frame,
               const std::optional<sensor::DetectorReading>& reading) {
     json.key("plot");
     if (!reading) {
-        json.value(std::optional<double>());
+        json.null();
         return;
     }
     const sensor::LensletNumbers& l =
@@ -170,7 +184,7 @@ void rejectionJson(JsonText& json, const sensor::FrameNumbers& frame,
                    const sensor::StripChart& history) {
     json.key("rejection");
     if (!frame.loop) {
-        json.value(std::optional<double>());
+        json.null();
         return;
     }
     const std::optional<double> frequency = sensor::disturbanceFrequency(frame.wavefront);
@@ -192,14 +206,10 @@ void rejectionJson(JsonText& json, const sensor::FrameNumbers& frame,
         .field("measured", measured)
         .field("unity", sensor::unityFrequency(*frame.loop))
         .field("top", axes.top);
-    for (const auto& [name, ticks] : {std::pair{"rejectionTicks", &axes.rejectionTicks},
-                                      std::pair{"frequencyTicks", &axes.frequencyTicks}}) {
-        json.key(name).open('[');
-        for (const auto& tick : *ticks) {
-            json.open('{').field("value", tick.value).field("position", tick.position).close('}');
-        }
-        json.close(']');
-    }
+    ticksJson(json, "rejectionTicks", axes.rejectionTicks, "position",
+              &sensor::RejectionAxes::Tick::position);
+    ticksJson(json, "frequencyTicks", axes.frequencyTicks, "position",
+              &sensor::RejectionAxes::Tick::position);
     json.close('}');
 }
 
@@ -208,7 +218,7 @@ void calibrationJson(JsonText& json) {
     const sensor::FrameRequest& request = w.run.request();
     json.key("calibration");
     if (!w.showCalibration || !sensor::modeRule(request.wavefront.mode).wavefront) {
-        json.value(std::optional<double>());
+        json.null();
         return;
     }
     const sensor::Calibration& calibration = w.run.calibration();
@@ -237,13 +247,9 @@ void calibrationJson(JsonText& json) {
         .field("push", calibration.push)
         .field("scale", scale)
         .field("lowestDecade", axis.lowestDecade)
-        .field("highestDecade", axis.highestDecade)
-        .key("ticks")
-        .open('[');
-    for (const auto& tick : axis.ticks) {
-        json.open('{').field("value", tick.value).field("row", tick.row).close('}');
-    }
-    json.close(']').close('}');
+        .field("highestDecade", axis.highestDecade);
+    ticksJson(json, "ticks", axis.ticks, "row", &sensor::SingularAxis::Tick::row);
+    json.close('}');
 }
 
 // The text ombrix_texts or ombrix_description made last, for ombrix_text_length.
@@ -264,14 +270,10 @@ const char* madeText(std::int32_t language, Make make) {
 // Every picture and the state after an action.
 void showRun() {
     WebState& w = web();
-    JsonText json;
-    json.open('{').field("shown", w.run.shown()).key("ignored").open('[');
-    for (const auto& [key, reason] : w.ignored) {
-        json.open('[').value(key).value(reason).close(']');
-    }
-    json.close(']');
     const sensor::FrameRequest& request = w.run.request();
-    json.key("controls").raw(sensor::controlsJson(request));
+    JsonText json;
+    json.open('{');
+    controlsMembers(json, w.run.shown(), w.ignored, request);
     if (!w.run.shown()) {
         w.state = json.close('}').text();
         return;
@@ -385,11 +387,8 @@ OMBRIX_EXPORT(ombrix_open) std::int32_t ombrix_open(std::int32_t length, std::ui
 OMBRIX_EXPORT(ombrix_read) void ombrix_read(std::int32_t length) {
     const sensor::ReadWords read = sensor::readWords(inputWords(length));
     JsonText json;
-    json.open('{').field("shown", false).key("ignored").open('[');
-    for (const auto& [key, reason] : read.ignored) {
-        json.open('[').value(key).value(reason).close(']');
-    }
-    json.close(']').key("controls").raw(sensor::controlsJson(read.request));
+    json.open('{');
+    controlsMembers(json, false, read.ignored, read.request);
     web().state = json.close('}').text();
 }
 
