@@ -94,6 +94,9 @@ export function perform(core, action) {
   return core.shown();
 }
 
+// The frame number in a state's controls: for a link read, the frame it asks for.
+export const frameOf = (state) => state.controls.find((control) => control.key === 'frame').value;
+
 class Core {
   constructor(exports) {
     this.wasm = exports;

@@ -1,7 +1,7 @@
 // The page: tells the core's run what the user did and shows what it returns.
 
 import { showActivities } from './activities_view.js';
-import { embeddedModule, hasSimd, loadCore } from './core.js';
+import { embeddedModule, frameOf, hasSimd, loadCore } from './core.js';
 import { FAR_FRAMES, PageEngine, WorkerEngine } from './engines.js';
 import { tickText, whole } from './format.js';
 import { languageIgnored, linkLanguage, shownKeys } from './link.js';
@@ -196,9 +196,6 @@ function forgetPending() {
   }
 }
 
-// The frame a link asks for, for the progress line.
-const linkFrame = (hash) => Number(new URLSearchParams(hash.replace(/^#/, '')).get('frame')) || 0;
-
 // Performs an action at once, or in the worker, a far frame with its progress
 // over the picture; what the core then shows goes on screen.
 function act(action) {
@@ -212,9 +209,10 @@ function act(action) {
   }
   const far = action.type === 'open';
   if (far) {
-    pending = { action, engine, reached: 0, total: linkFrame(action.hash) };
     // The link's settings on the controls at once, its frame when it comes.
-    showLinked(core.read(action.hash), action);
+    const linked = core.read(action.hash);
+    pending = { action, engine, reached: 0, total: frameOf(linked) };
+    showLinked(linked, action);
     clearPicture();
     showStatus();
   }
