@@ -16,7 +16,6 @@ const byId = (id) => document.getElementById(id);
 const ui = {
   image: byId('Image1'), button1: byId('Button1'), button2: byId('Button2'),
   trackBar1: byId('TrackBar1'), trackBar2: byId('TrackBar2'),
-  label1: byId('Label1'), label2: byId('Label2'),
   mode: byId('mode'), explanation: byId('explanation'), rms: byId('rms'),
   exaggeration: byId('exaggeration'), wind: byId('wind'), loop: byId('loop'),
   flatMirror: byId('flat-mirror'), newScreen: byId('new-screen'),
@@ -235,11 +234,10 @@ function act(action) {
     if (result === undefined && engine.broken) {
       // A worker that broke down leaves the run to the page: the frame on screen is
       // opened there again, then the action done.
-      const link = far ? action : { type: 'open', hash: shown.state.link, seed: 0 };
-      showShown(pageEngine.act(link), pageEngine, action);
       if (!far) {
-        showShown(pageEngine.act(action), pageEngine, action);
+        pageEngine.act({ type: 'open', hash: shown.state.link, seed: 0 });
       }
+      showShown(pageEngine.act(action), pageEngine, action);
     } else if (result !== undefined) {
       showShown(result, engine, action);
     }
@@ -328,17 +326,15 @@ function showCalibration(state, images) {
     showCanvas(ui.matrix, images.matrix);
     showCanvas(ui.values, images.values);
   }
-  ui.calibrate.disabled = !modeRule(state.mode).wavefront;
 }
 
 // Each chart's axis numbers beside it, in the page's language.
 function writeAxes() {
-  const t = text();
   const state = shown?.state;
-  const tickLabels = (element, ticks, place = (tick) => tick.row, label = tickText) => {
+  const tickLabels = (element, ticks, place = (tick) => tick.row) => {
     element.replaceChildren(...ticks.map((tick) => {
       const span = document.createElement('span');
-      span.textContent = label(lang, tick.value);
+      span.textContent = tickText(lang, tick.value);
       span.style.setProperty('--row', place(tick));
       return span;
     }));
@@ -355,8 +351,7 @@ function writeAxes() {
     tickLabels(ui.rejectionFrequencies, state.rejection.frequencyTicks, (tick) => tick.position);
   }
   if (state.calibration) {
-    tickLabels(ui.valuesTicks, state.calibration.ticks, (tick) => tick.row,
-      (language, value) => t.decade(value));
+    tickLabels(ui.valuesTicks, state.calibration.ticks);
   }
 }
 
@@ -405,9 +400,6 @@ function captionValue(control) {
   if (!core) {
     return null;
   }
-  if (control === ui.plotLenslet) {
-    return Number(control.value);
-  }
   return control.dataset.setting ? controlValue(control) : Number(control.value);
 }
 
@@ -446,8 +438,6 @@ function describe() {
 // range and starting value, the caption alone.
 function showLabels() {
   const t = text();
-  ui.label1.textContent = t.label1(core ? Number(ui.trackBar1.value) : null);
-  ui.label2.textContent = t.label2(core ? Number(ui.trackBar2.value) : null);
   for (const label of document.querySelectorAll('label[data-caption]')) {
     label.textContent = t[label.dataset.caption](captionValue(byId(label.htmlFor)));
   }
