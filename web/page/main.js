@@ -288,7 +288,7 @@ function showShown({ state, images }, engine, action) {
 function showCanvas(canvas, image) {
   if (canvas.width !== image.width || canvas.height !== image.height) {
     Object.assign(canvas, { width: image.width, height: image.height });
-    // On the figure: the tick labels place themselves by the canvas's height.
+    // On the figure: the stylesheet sizes the canvas and places the tick labels by these.
     canvas.parentElement.style.setProperty('--chart-width', image.width);
     canvas.parentElement.style.setProperty('--chart-height', image.height);
   }
@@ -301,8 +301,6 @@ function showPlot(state, image) {
   ui.plotLenslet.max = state.lenslets;
   if (state.plot) {
     showCanvas(ui.plot, image);
-    ui.plotFigure.style.setProperty('--plot-width', image.width);
-    ui.plotFigure.style.setProperty('--plot-height', image.height);
     ui.plotLenslet.value = state.plot.lenslet;
   }
 }
