@@ -64,9 +64,9 @@ public:
     JsonText& value(const char* string) { return value(std::string_view(string)); }
     template <typename T>
     JsonText& value(const std::optional<T>& maybe) {
-        if (maybe) {
-            return value(*maybe);
-        }
+        return maybe ? value(*maybe) : null();
+    }
+    JsonText& null() {
         comma();
         text_ += "null";
         return *this;

@@ -49,6 +49,14 @@ constexpr std::array<std::array<int, 2>, 7> kImageSizes = {{
 // The words the page keeps to itself.
 constexpr std::string_view kLanguageKey = "lang";
 
+// A calibration's pictures and the state's member for them, and the request they
+// were drawn for, its frame and step left out: the calibration and the modes kept
+// are that request's, so the pictures stand while it stays the same.
+struct DrawnCalibration {
+    sensor::FrameRequest request;
+    std::string json;
+};
+
 struct WebState {
     sensor::Run run;
     std::vector<raster::Raster> images = [] {
@@ -63,6 +71,13 @@ struct WebState {
     Words ignored;                 // of the last link opened
     std::int32_t plotChoice = 0;   // the lenslet the plot follows; 0, the middle one
     bool showCalibration = false;  // the page's calibration section is open
+    // The state's members as the last action left them, each with its pictures: the
+    // run's (its frame, numbers and charts), the plot's and the rejection's, so that
+    // choosing another lenslet or opening the calibration redraws nothing else.
+    std::string runMembers;
+    std::string plotMembers;
+    std::string rejectionMembers;
+    std::optional<DrawnCalibration> drawnCalibration;
 };
 
 WebState& web() {
@@ -100,12 +115,31 @@ raster::Raster& image(std::int32_t which) {
     return web().images[static_cast<std::size_t>(which)];
 }
 
-void axisJson(JsonText& json, const sensor::ChartAxis& axis) {
-    json.field("top", axis.top).key("ticks").open('[');
-    for (const auto& tick : axis.ticks) {
-        json.open('{').field("value", tick.value).field("row", tick.row).close('}');
+// The members every state starts with: whether a frame is shown, the words a link
+// had wrong, the controls as the request sets them.
+void controlsMembers(JsonText& json, bool shown, const Words& ignored,
+                     const sensor::FrameRequest& request) {
+    json.field("shown", shown).key("ignored").open('[');
+    for (const auto& [key, reason] : ignored) {
+        json.open('[').value(key).value(reason).close(']');
+    }
+    json.close(']').key("controls").raw(sensor::controlsJson(request));
+}
+
+// A picture's ticks, each its value and where it stands (`place`: its row or column).
+template <typename Tick>
+void ticksJson(JsonText& json, std::string_view name, const std::vector<Tick>& ticks,
+               std::string_view placeName, int Tick::*place) {
+    json.key(name).open('[');
+    for (const Tick& tick : ticks) {
+        json.open('{').field("value", tick.value).field(placeName, tick.*place).close('}');
     }
     json.close(']');
+}
+
+void axisJson(JsonText& json, const sensor::ChartAxis& axis) {
+    json.field("top", axis.top);
+    ticksJson(json, "ticks", axis.ticks, "row", &sensor::ChartAxis::Tick::row);
 }
 
 void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
@@ -118,6 +152,8 @@ void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
     const auto figure = [&](double sensor::WavefrontFigures::*field) {
         return f ? std::optional<double>((*f).*field) : std::nullopt;
     };
+    constexpr std::array<std::optional<std::string_view>, 3> kWorse = {std::nullopt, "chain",
+                                                                       "residual"};
     json.field("rmsError", figure(&sensor::WavefrontFigures::errorRms))
         .field("incomingRms", figure(&sensor::WavefrontFigures::incomingRms))
         .field("residualRms", f ? f->residualRms : std::nullopt)
@@ -126,155 +162,20 @@ void numbersJson(JsonText& json, const sensor::FrameNumbers& frame) {
         .field("tilt", figure(&sensor::WavefrontFigures::tilt))
         .field("clamped", frame.mirror ? frame.mirror->clamped : 0)
         .field("outOfWindow", frame.outOfWindow)
-        .field("photonsPerLenslet", frame.photonsPerLenslet);
-    constexpr std::array<const char*, 3> kWorse = {nullptr, "chain", "residual"};
-    const char* worse = kWorse[static_cast<std::size_t>(sensor::worseThanNone(frame))];
-    json.key("worse");
-    if (worse) {
-        json.value(worse);
-    } else {
-        json.value(std::optional<double>());
-    }
-    json.close('}');
-}
-
-// The plot's reading: the photons, and where the spot is, in picture px as the
-// picture and the exporter's table give it, with the phase error it makes.
-void plotJson(JsonText& json, const sensor::FrameNumbers& frame,
-              const std::optional<sensor::DetectorReading>& reading) {
-    json.key("plot");
-    if (!reading) {
-        json.value(std::optional<double>());
-        return;
-    }
-    const sensor::LensletNumbers& l =
-        frame.lenslets[static_cast<std::size_t>(reading->lenslet - 1)];
-    const double centroid = l.detection->displacement;
-    const double truth = *l.trueDisplacement;
-    json.open('{')
-        .field("lenslet", reading->lenslet)
-        .field("photons", reading->photons)
-        .field("expectedPhotons", reading->expectedPhotons)
-        .field("trueDisplacement", truth)
-        .field("centroid", centroid)
-        .field("error", centroid - truth)
-        .field("phaseError", reading->phaseError())
-        .field("countsBottom", reading->countsBottom)
-        .field("countsTop", reading->countsTop)
+        .field("photonsPerLenslet", frame.photonsPerLenslet)
+        .field("worse", kWorse[static_cast<std::size_t>(sensor::worseThanNone(frame))])
         .close('}');
 }
 
-// The loop's frequency response, with the loop closed: the theory's curve, and for a
-// drifting sinusoid its frequency and what the recent frames left of it.
-void rejectionJson(JsonText& json, const sensor::FrameNumbers& frame,
-                   const sensor::StripChart& history) {
-    json.key("rejection");
-    if (!frame.loop) {
-        json.value(std::optional<double>());
-        return;
-    }
-    const std::optional<double> frequency = sensor::disturbanceFrequency(frame.wavefront);
-    const bool drifting = frequency && sensor::windOf(frame.wavefront) > 0;
-    const std::optional<double> measured =
-        drifting ? sensor::measuredRejection(history) : std::nullopt;
-    std::optional<sensor::RejectionPoint> point;
-    if (drifting && measured) {
-        point = sensor::RejectionPoint{*frequency, *measured};
-    }
-    raster::RasterCanvas canvas(image(OMBRIX_IMAGE_REJECTION));
-    const auto [width, height] = kImageSizes[OMBRIX_IMAGE_REJECTION];
-    const sensor::RejectionAxes axes =
-        sensor::drawRejectionPlot(canvas, *frame.loop, point, width, height);
-    json.open('{')
-        .field("frequency", drifting ? frequency : std::nullopt)
-        .field("theory",
-               drifting ? std::optional(sensor::rejection(*frequency, *frame.loop)) : std::nullopt)
-        .field("measured", measured)
-        .field("unity", sensor::unityFrequency(*frame.loop))
-        .field("top", axes.top);
-    for (const auto& [name, ticks] : {std::pair{"rejectionTicks", &axes.rejectionTicks},
-                                      std::pair{"frequencyTicks", &axes.frequencyTicks}}) {
-        json.key(name).open('[');
-        for (const auto& tick : *ticks) {
-            json.open('{').field("value", tick.value).field("position", tick.position).close('}');
-        }
-        json.close(']');
-    }
-    json.close('}');
-}
-
-void calibrationJson(JsonText& json) {
+// The run's members: its frame's picture, request, numbers and charts drawn; without
+// a frame only the controls.
+std::string runJson() {
     WebState& w = web();
     const sensor::FrameRequest& request = w.run.request();
-    json.key("calibration");
-    if (!w.showCalibration || !sensor::modeRule(request.wavefront.mode).wavefront) {
-        json.value(std::optional<double>());
-        return;
-    }
-    const sensor::Calibration& calibration = w.run.calibration();
-    const auto [mw, mh] = kImageSizes[OMBRIX_IMAGE_MATRIX];
-    raster::RasterCanvas matrix(image(OMBRIX_IMAGE_MATRIX));
-    const double scale = sensor::drawInteractionMatrix(matrix, calibration, mw, mh);
-    const auto [vw, vh] = kImageSizes[OMBRIX_IMAGE_VALUES];
-    raster::RasterCanvas values(image(OMBRIX_IMAGE_VALUES));
-    const std::int32_t modes = request.calibration.reconstructor == sensor::Reconstructor::Measured
-                                   ? std::min(request.calibration.modes, request.settings.lenslets)
-                                   : request.settings.lenslets;
-    const sensor::SingularAxis axis =
-        sensor::drawSingularValues(values, calibration, modes, vw, vh);
-    json.open('{').key("values").open('[');
-    for (const double v : calibration.decomposition.values) {
-        json.value(v);
-    }
-    json.close(']').key("ideal").open('[');
-    for (const double v : calibration.idealValues) {
-        json.value(v);
-    }
-    json.close(']')
-        .field("condition", calibration.conditionNumber())
-        .field("noiseTrace", calibration.noiseTrace(modes))
-        .field("modes", modes)
-        .field("push", calibration.push)
-        .field("scale", scale)
-        .field("lowestDecade", axis.lowestDecade)
-        .field("highestDecade", axis.highestDecade)
-        .key("ticks")
-        .open('[');
-    for (const auto& tick : axis.ticks) {
-        json.open('{').field("value", tick.value).field("row", tick.row).close('}');
-    }
-    json.close(']').close('}');
-}
-
-// The text ombrix_texts or ombrix_description made last, for ombrix_text_length.
-std::string& lastText() {
-    static std::string text;
-    return text;
-}
-
-// Sets the last text to `make(language)`, or to nothing for an unknown language.
-template <typename Make>
-const char* madeText(std::int32_t language, Make make) {
-    const bool known =
-        language >= 0 && language < static_cast<std::int32_t>(sensor::kLanguageRules.size());
-    lastText() = known ? make(static_cast<sensor::Language>(language)) : std::string();
-    return lastText().c_str();
-}
-
-// Every picture and the state after an action.
-void showRun() {
-    WebState& w = web();
     JsonText json;
-    json.open('{').field("shown", w.run.shown()).key("ignored").open('[');
-    for (const auto& [key, reason] : w.ignored) {
-        json.open('[').value(key).value(reason).close(']');
-    }
-    json.close(']');
-    const sensor::FrameRequest& request = w.run.request();
-    json.key("controls").raw(sensor::controlsJson(request));
+    controlsMembers(json, w.run.shown(), w.ignored, request);
     if (!w.run.shown()) {
-        w.state = json.close('}').text();
-        return;
+        return json.text();
     }
     const sensor::FrameNumbers& frame = w.run.frame();
     raster::RasterCanvas canvas(image(OMBRIX_IMAGE_FRAME));
@@ -308,16 +209,169 @@ void showRun() {
     json.key("tiltChart").open('{');
     axisJson(json, sensor::drawTiltChart(tilt, history, tw, th, request.palette));
     json.close('}');
+    return json.text();
+}
 
+// The detector plot of the lenslet chosen, with its reading: the photons, and where
+// the spot is, in picture px as the picture and the exporter's table give it, with
+// the phase error it makes.
+std::string plotJson() {
+    WebState& w = web();
+    const sensor::FrameNumbers& frame = w.run.frame();
     const auto lenslets = static_cast<std::int32_t>(frame.lenslets.size());
     w.plotChoice = std::min(w.plotChoice, lenslets);
     const std::int32_t lenslet = w.plotChoice == 0 ? sensor::middleLenslet(lenslets) : w.plotChoice;
     const auto [pw, ph] = kImageSizes[OMBRIX_IMAGE_PLOT];
     raster::RasterCanvas plot(image(OMBRIX_IMAGE_PLOT));
-    plotJson(json, frame, sensor::drawDetectorPlot(plot, frame, lenslet, pw, ph));
-    rejectionJson(json, frame, history);
-    calibrationJson(json);
+    const std::optional<sensor::DetectorReading> reading =
+        sensor::drawDetectorPlot(plot, frame, lenslet, pw, ph);
+    JsonText json;
+    json.key("plot");
+    if (!reading) {
+        json.null();
+        return json.text();
+    }
+    const sensor::LensletNumbers& l =
+        frame.lenslets[static_cast<std::size_t>(reading->lenslet - 1)];
+    const double centroid = l.detection->displacement;
+    const double truth = *l.trueDisplacement;
+    json.open('{')
+        .field("lenslet", reading->lenslet)
+        .field("photons", reading->photons)
+        .field("expectedPhotons", reading->expectedPhotons)
+        .field("trueDisplacement", truth)
+        .field("centroid", centroid)
+        .field("error", centroid - truth)
+        .field("phaseError", reading->phaseError())
+        .field("countsBottom", reading->countsBottom)
+        .field("countsTop", reading->countsTop)
+        .close('}');
+    return json.text();
+}
+
+// The loop's frequency response, with the loop closed: the theory's curve, and for a
+// drifting sinusoid its frequency and what the recent frames left of it.
+std::string rejectionJson() {
+    const sensor::Run& run = web().run;
+    const sensor::FrameNumbers& frame = run.frame();
+    JsonText json;
+    json.key("rejection");
+    if (!frame.loop) {
+        json.null();
+        return json.text();
+    }
+    const std::optional<double> frequency = sensor::disturbanceFrequency(frame.wavefront);
+    const bool drifting = frequency && sensor::windOf(frame.wavefront) > 0;
+    const std::optional<double> measured =
+        drifting ? sensor::measuredRejection(run.history()) : std::nullopt;
+    std::optional<sensor::RejectionPoint> point;
+    if (drifting && measured) {
+        point = sensor::RejectionPoint{*frequency, *measured};
+    }
+    raster::RasterCanvas canvas(image(OMBRIX_IMAGE_REJECTION));
+    const auto [width, height] = kImageSizes[OMBRIX_IMAGE_REJECTION];
+    const sensor::RejectionAxes axes =
+        sensor::drawRejectionPlot(canvas, *frame.loop, point, width, height);
+    json.open('{')
+        .field("frequency", drifting ? frequency : std::nullopt)
+        .field("theory",
+               drifting ? std::optional(sensor::rejection(*frequency, *frame.loop)) : std::nullopt)
+        .field("measured", measured)
+        .field("unity", sensor::unityFrequency(*frame.loop))
+        .field("top", axes.top);
+    ticksJson(json, "rejectionTicks", axes.rejectionTicks, "position",
+              &sensor::RejectionAxes::Tick::position);
+    ticksJson(json, "frequencyTicks", axes.frequencyTicks, "position",
+              &sensor::RejectionAxes::Tick::position);
+    json.close('}');
+    return json.text();
+}
+
+// The calibration's pictures while its section is open in a mode with a mirror,
+// drawn again only for a request that differs in more than its frame and step.
+std::string calibrationJson() {
+    WebState& w = web();
+    const sensor::FrameRequest& request = w.run.request();
+    if (!w.showCalibration || !sensor::modeRule(request.wavefront.mode).wavefront) {
+        JsonText json;
+        json.key("calibration").null();
+        return json.text();
+    }
+    sensor::FrameRequest drawnFor = request;
+    drawnFor.frame = 0;
+    drawnFor.calibrationStep.reset();
+    if (w.drawnCalibration && w.drawnCalibration->request == drawnFor) {
+        return w.drawnCalibration->json;
+    }
+    const sensor::Calibration& calibration = w.run.calibration();
+    const auto [mw, mh] = kImageSizes[OMBRIX_IMAGE_MATRIX];
+    raster::RasterCanvas matrix(image(OMBRIX_IMAGE_MATRIX));
+    const double scale = sensor::drawInteractionMatrix(matrix, calibration, mw, mh);
+    const auto [vw, vh] = kImageSizes[OMBRIX_IMAGE_VALUES];
+    raster::RasterCanvas values(image(OMBRIX_IMAGE_VALUES));
+    const std::int32_t modes = request.calibration.reconstructor == sensor::Reconstructor::Measured
+                                   ? std::min(request.calibration.modes, request.settings.lenslets)
+                                   : request.settings.lenslets;
+    const sensor::SingularAxis axis =
+        sensor::drawSingularValues(values, calibration, modes, vw, vh);
+    JsonText json;
+    json.key("calibration").open('{').key("values").open('[');
+    for (const double v : calibration.decomposition.values) {
+        json.value(v);
+    }
+    json.close(']').key("ideal").open('[');
+    for (const double v : calibration.idealValues) {
+        json.value(v);
+    }
+    json.close(']')
+        .field("condition", calibration.conditionNumber())
+        .field("noiseTrace", calibration.noiseTrace(modes))
+        .field("modes", modes)
+        .field("push", calibration.push)
+        .field("scale", scale)
+        .field("lowestDecade", axis.lowestDecade)
+        .field("highestDecade", axis.highestDecade);
+    ticksJson(json, "ticks", axis.ticks, "row", &sensor::SingularAxis::Tick::row);
+    json.close('}');
+    w.drawnCalibration = DrawnCalibration{std::move(drawnFor), json.text()};
+    return json.text();
+}
+
+// The text ombrix_texts or ombrix_description made last, for ombrix_text_length.
+std::string& lastText() {
+    static std::string text;
+    return text;
+}
+
+// Sets the last text to `make(language)`, or to nothing for an unknown language.
+template <typename Make>
+const char* madeText(std::int32_t language, Make make) {
+    const bool known =
+        language >= 0 && language < static_cast<std::int32_t>(sensor::kLanguageRules.size());
+    lastText() = known ? make(static_cast<sensor::Language>(language)) : std::string();
+    return lastText().c_str();
+}
+
+// The state, from the members the last actions left and the calibration's.
+void writeState() {
+    WebState& w = web();
+    JsonText json;
+    json.open('{').raw(w.runMembers);
+    if (w.run.shown()) {
+        json.raw(w.plotMembers).raw(w.rejectionMembers).raw(calibrationJson());
+    }
     w.state = json.close('}').text();
+}
+
+// Every picture and the state after an action that may have moved the run.
+void showRun() {
+    WebState& w = web();
+    w.runMembers = runJson();
+    if (w.run.shown()) {
+        w.plotMembers = plotJson();
+        w.rejectionMembers = rejectionJson();
+    }
+    writeState();
 }
 
 }  // namespace
@@ -385,11 +439,8 @@ OMBRIX_EXPORT(ombrix_open) std::int32_t ombrix_open(std::int32_t length, std::ui
 OMBRIX_EXPORT(ombrix_read) void ombrix_read(std::int32_t length) {
     const sensor::ReadWords read = sensor::readWords(inputWords(length));
     JsonText json;
-    json.open('{').field("shown", false).key("ignored").open('[');
-    for (const auto& [key, reason] : read.ignored) {
-        json.open('[').value(key).value(reason).close(']');
-    }
-    json.close(']').key("controls").raw(sensor::controlsJson(read.request));
+    json.open('{');
+    controlsMembers(json, false, read.ignored, read.request);
     web().state = json.close('}').text();
 }
 
@@ -434,14 +485,27 @@ OMBRIX_EXPORT(ombrix_frames_to_open) std::int32_t ombrix_frames_to_open(std::int
     return static_cast<std::int32_t>(web().run.maker().framesToMake(request));
 }
 
+// Only the plot changes, or only whether the calibration's pictures are drawn: the
+// rest of a frame on screen stands. (Without a frame, there is nothing else to draw.)
 OMBRIX_EXPORT(ombrix_plot_lenslet) void ombrix_plot_lenslet(std::int32_t lenslet) {
-    web().plotChoice = std::max(lenslet, 0);
-    showRun();
+    WebState& w = web();
+    w.plotChoice = std::max(lenslet, 0);
+    if (w.run.shown()) {
+        w.plotMembers = plotJson();
+        writeState();
+    } else {
+        showRun();
+    }
 }
 
 OMBRIX_EXPORT(ombrix_show_calibration) void ombrix_show_calibration(std::int32_t shown) {
-    web().showCalibration = shown != 0;
-    showRun();
+    WebState& w = web();
+    w.showCalibration = shown != 0;
+    if (w.run.shown()) {
+        writeState();
+    } else {
+        showRun();
+    }
 }
 
 OMBRIX_EXPORT(ombrix_state) const char* ombrix_state() {

@@ -5,8 +5,8 @@
 // and whose state it reads back in one piece, a JSON text, with its pictures.
 //
 // Texts in: the page writes UTF-8 into ombrix_input(size) and passes its length.
-// Every action draws the run's frame and its pictures again and leaves the state in
-// ombrix_state() (UTF-8 JSON, ombrix_state_length() bytes):
+// Every action draws again what it changed of the run's frame and its pictures and
+// leaves the state in ombrix_state() (UTF-8 JSON, ombrix_state_length() bytes):
 //   {"shown": bool, "link": "#lenslets=...", "command": "ombrix-frame --lenslets ...",
 //    "ignored": [[key, reason], ...] (of the last link opened), "controls": [{"key",
 //    "value", "applies", and "high" where the top follows the request}, ...]

@@ -36,17 +36,20 @@ export function rulesOf(exports) {
   return JSON.parse(textAt(exports, pointer, exports.ombrix_rules_length()));
 }
 
+const decoder = new TextDecoder();
+
 function textAt(exports, pointer, length) {
-  return new TextDecoder().decode(new Uint8Array(exports.memory.buffer, pointer, length));
+  return decoder.decode(new Uint8Array(exports.memory.buffer, pointer, length));
 }
+
+// The text that ombrix_texts, ombrix_description or ombrix_number made, from the
+// pointer it returned: the call first, since it may grow the memory.
+const lastText = (exports, pointer) => textAt(exports, pointer, exports.ombrix_text_length());
 
 // A text of the core in each of its languages: {fr: ..., en: ..., es: ...}, from
 // `call(language)` (ombrix_texts or ombrix_description).
 function inEveryLanguage(exports, languages, call) {
-  return Object.fromEntries(languages.map((code, index) => {
-    const pointer = call(index);
-    return [code, textAt(exports, pointer, exports.ombrix_text_length())];
-  }));
+  return Object.fromEntries(languages.map((code, index) => [code, lastText(exports, call(index))]));
 }
 
 // The core's texts the page shows, in each language (sensor::textsJson): {fr:
@@ -91,13 +94,18 @@ export function perform(core, action) {
   return core.shown();
 }
 
+// The frame number in a state's controls: for a link read, the frame it asks for.
+export const frameOf = (state) => state.controls.find((control) => control.key === 'frame').value;
+
 class Core {
   constructor(exports) {
     this.wasm = exports;
     this.rules = rulesOf(exports);
     this.texts = textsOf(exports, this.rules);
     this.encoder = new TextEncoder();
-    useCoreNumbers(exports, this.rules.languages);
+    const { languages } = this.rules;
+    useCoreNumbers((value, decimals, fixed, lang) => lastText(exports,
+      exports.ombrix_number(value, decimals, fixed ? 1 : 0, languages.indexOf(lang))));
   }
 
   // Writes `text` where the module reads its next text; returns its length in bytes.

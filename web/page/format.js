@@ -5,14 +5,10 @@
 
 let numbers = null;
 
-// The core's exports and the codes of its languages, once it has started (core.js).
-export function useCoreNumbers(exports, languages) {
-  const decoder = new TextDecoder();
-  numbers = (value, decimals, fixed, lang) => {
-    // The pointer first: the call may grow the memory.
-    const pointer = exports.ombrix_number(value, decimals, fixed ? 1 : 0, languages.indexOf(lang));
-    return decoder.decode(new Uint8Array(exports.memory.buffer, pointer, exports.ombrix_text_length()));
-  };
+// How the core writes a number, once it has started (core.js): (value, decimals,
+// fixed, lang) => its text.
+export function useCoreNumbers(write) {
+  numbers = write;
 }
 
 function written(value, decimals, fixed, lang) {

@@ -1,7 +1,7 @@
 // The page: tells the core's run what the user did and shows what it returns.
 
 import { showActivities } from './activities_view.js';
-import { embeddedModule, hasSimd, loadCore } from './core.js';
+import { embeddedModule, frameOf, hasSimd, loadCore } from './core.js';
 import { FAR_FRAMES, PageEngine, WorkerEngine } from './engines.js';
 import { tickText, whole } from './format.js';
 import { languageIgnored, linkLanguage, shownKeys } from './link.js';
@@ -16,7 +16,6 @@ const byId = (id) => document.getElementById(id);
 const ui = {
   image: byId('Image1'), button1: byId('Button1'), button2: byId('Button2'),
   trackBar1: byId('TrackBar1'), trackBar2: byId('TrackBar2'),
-  label1: byId('Label1'), label2: byId('Label2'),
   mode: byId('mode'), explanation: byId('explanation'), rms: byId('rms'),
   exaggeration: byId('exaggeration'), wind: byId('wind'), loop: byId('loop'),
   flatMirror: byId('flat-mirror'), newScreen: byId('new-screen'),
@@ -196,9 +195,6 @@ function forgetPending() {
   }
 }
 
-// The frame a link asks for, for the progress line.
-const linkFrame = (hash) => Number(new URLSearchParams(hash.replace(/^#/, '')).get('frame')) || 0;
-
 // Performs an action at once, or in the worker, a far frame with its progress
 // over the picture; what the core then shows goes on screen.
 function act(action) {
@@ -212,9 +208,10 @@ function act(action) {
   }
   const far = action.type === 'open';
   if (far) {
-    pending = { action, engine, reached: 0, total: linkFrame(action.hash) };
     // The link's settings on the controls at once, its frame when it comes.
-    showLinked(core.read(action.hash), action);
+    const linked = core.read(action.hash);
+    pending = { action, engine, reached: 0, total: frameOf(linked) };
+    showLinked(linked, action);
     clearPicture();
     showStatus();
   }
@@ -237,11 +234,10 @@ function act(action) {
     if (result === undefined && engine.broken) {
       // A worker that broke down leaves the run to the page: the frame on screen is
       // opened there again, then the action done.
-      const link = far ? action : { type: 'open', hash: shown.state.link, seed: 0 };
-      showShown(pageEngine.act(link), pageEngine, action);
       if (!far) {
-        showShown(pageEngine.act(action), pageEngine, action);
+        pageEngine.act({ type: 'open', hash: shown.state.link, seed: 0 });
       }
+      showShown(pageEngine.act(action), pageEngine, action);
     } else if (result !== undefined) {
       showShown(result, engine, action);
     }
@@ -292,7 +288,7 @@ function showShown({ state, images }, engine, action) {
 function showCanvas(canvas, image) {
   if (canvas.width !== image.width || canvas.height !== image.height) {
     Object.assign(canvas, { width: image.width, height: image.height });
-    // On the figure: the tick labels place themselves by the canvas's height.
+    // On the figure: the stylesheet sizes the canvas and places the tick labels by these.
     canvas.parentElement.style.setProperty('--chart-width', image.width);
     canvas.parentElement.style.setProperty('--chart-height', image.height);
   }
@@ -305,8 +301,6 @@ function showPlot(state, image) {
   ui.plotLenslet.max = state.lenslets;
   if (state.plot) {
     showCanvas(ui.plot, image);
-    ui.plotFigure.style.setProperty('--plot-width', image.width);
-    ui.plotFigure.style.setProperty('--plot-height', image.height);
     ui.plotLenslet.value = state.plot.lenslet;
   }
 }
@@ -330,17 +324,15 @@ function showCalibration(state, images) {
     showCanvas(ui.matrix, images.matrix);
     showCanvas(ui.values, images.values);
   }
-  ui.calibrate.disabled = !modeRule(state.mode).wavefront;
 }
 
 // Each chart's axis numbers beside it, in the page's language.
 function writeAxes() {
-  const t = text();
   const state = shown?.state;
-  const tickLabels = (element, ticks, place = (tick) => tick.row, label = tickText) => {
+  const tickLabels = (element, ticks, place = (tick) => tick.row) => {
     element.replaceChildren(...ticks.map((tick) => {
       const span = document.createElement('span');
-      span.textContent = label(lang, tick.value);
+      span.textContent = tickText(lang, tick.value);
       span.style.setProperty('--row', place(tick));
       return span;
     }));
@@ -357,8 +349,7 @@ function writeAxes() {
     tickLabels(ui.rejectionFrequencies, state.rejection.frequencyTicks, (tick) => tick.position);
   }
   if (state.calibration) {
-    tickLabels(ui.valuesTicks, state.calibration.ticks, (tick) => tick.row,
-      (language, value) => t.decade(value));
+    tickLabels(ui.valuesTicks, state.calibration.ticks);
   }
 }
 
@@ -407,9 +398,6 @@ function captionValue(control) {
   if (!core) {
     return null;
   }
-  if (control === ui.plotLenslet) {
-    return Number(control.value);
-  }
   return control.dataset.setting ? controlValue(control) : Number(control.value);
 }
 
@@ -448,8 +436,6 @@ function describe() {
 // range and starting value, the caption alone.
 function showLabels() {
   const t = text();
-  ui.label1.textContent = t.label1(core ? Number(ui.trackBar1.value) : null);
-  ui.label2.textContent = t.label2(core ? Number(ui.trackBar2.value) : null);
   for (const label of document.querySelectorAll('label[data-caption]')) {
     label.textContent = t[label.dataset.caption](captionValue(byId(label.htmlFor)));
   }

@@ -33,7 +33,6 @@ export const en = {
   valuesReading: (c) => `Condition number ${decimal('en', c.condition)}; noise passed to the actuators ${decimal('en', c.noiseTrace)} (trace, px² per px²) with ${whole('en', c.modes)} modes.`,
   measuredValues: 'measured',
   idealValues: 'registered mirror',
-  decade: (v) => tickText('en', v),
   tiltY: 'Tilt (rad)',
   tiltTrace: 'residual tilt, signed',
   tiltChart: 'Chart of the residual\'s tilt over the last frames',

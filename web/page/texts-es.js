@@ -33,7 +33,6 @@ export const es = {
   valuesReading: (c) => `Número de condición ${decimal('es', c.condition)}; ruido pasado a los actuadores ${decimal('es', c.noiseTrace)} (traza, px² por px²) con ${whole('es', c.modes)} modos.`,
   measuredValues: 'medidos',
   idealValues: 'espejo bien alineado',
-  decade: (v) => tickText('es', v),
   tiltY: 'Inclinación (rad)',
   tiltTrace: 'inclinación del residuo, con signo',
   tiltChart: 'Gráfica de la inclinación del residuo en las últimas imágenes',

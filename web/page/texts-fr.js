@@ -35,7 +35,6 @@ export const fr = {
   valuesReading: (c) => `Conditionnement ${decimal('fr', c.condition)} ; bruit passé aux actionneurs ${decimal('fr', c.noiseTrace)} (trace, px² par px²) avec ${whole('fr', c.modes)} modes.`,
   measuredValues: 'mesurées',
   idealValues: 'miroir bien aligné',
-  decade: (v) => tickText('fr', v),
   tiltY: 'Basculement (rad)',
   tiltTrace: 'basculement du résidu, signé',
   tiltChart: 'Courbe du basculement du résidu des dernières images',

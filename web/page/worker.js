@@ -10,7 +10,7 @@
 // the run has reached} after each slice; {id, shown: {state, images}}; {failed}
 // when no core could be made.
 
-import { coreOf, perform } from './core.js';
+import { coreOf, frameOf, perform } from './core.js';
 import { slices } from './engines.js';
 
 let core = null;
@@ -46,7 +46,7 @@ function handedOver(shown) {
 // action may take its place.
 async function reach(id, action) {
   const frames = core.framesToOpen(action.hash);
-  const target = Number(new URLSearchParams(action.hash.replace(/^#/, '')).get('frame')) || 0;
+  const target = frameOf(core.read(action.hash));
   for (const frame of slices(Math.max(0, target - frames), target).slice(0, -1)) {
     core.warm(action.hash, frame);
     postMessage({ id, progress: frame });

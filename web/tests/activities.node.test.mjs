@@ -6,12 +6,12 @@
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { ACTIVITIES, ACTIVITY_LANGUAGES, ACTIVITY_WORDS } from '../page/activities.js';
 import { linkLanguage } from '../page/link.js';
 import { DOC_PATH, activitiesMarkdown } from '../tools/activities-doc.mjs';
+import { csvRows, inFreshFolder } from './native.mjs';
 import { moduleCore } from './rules.mjs';
 import { EigenvalueDecomposition, Matrix } from 'ml-matrix';
 
@@ -55,11 +55,6 @@ const TABLE_ANSWERS = [
   // The alias's spots, with the mirror still flat, inside their windows with photons.
   ['alias-loop', { ...PHOTONS, '--frame': '0', '--table': 'open.csv' }, 'in_window', same(16, '1')],
 ];
-
-function csvRows(path) {
-  const [header, ...rows] = readFileSync(path, 'utf8').trim().split('\n').map((r) => r.split(','));
-  return rows.map((row) => Object.fromEntries(header.map((name, i) => [name, row[i]])));
-}
 
 function csvColumn(path, name) {
   const rows = csvRows(path);
@@ -219,8 +214,7 @@ function commandWords(item, changes = {}) {
 function exported(words, read) {
   const exporter = process.env.OMBRIX_FRAME;
   assert.ok(exporter, 'OMBRIX_FRAME names the built ombrix-frame');
-  const dir = mkdtempSync(join(tmpdir(), 'ombrix-activity-'));
-  try {
+  return inFreshFolder('ombrix-activity-', (dir) => {
     const files = {};
     const args = words.map((word, i) => {
       if (!FILE_OPTIONS.has(words[i - 1])) {
@@ -235,9 +229,7 @@ function exported(words, read) {
       assert.ok(existsSync(file), file);
     }
     return read(files);
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  });
 }
 
 const activity = (id) => ACTIVITIES.find((item) => item.id === id);

@@ -101,16 +101,27 @@ export async function openPage(browser, ownPrefix,
   return { page, context, refused, errors, pageErrors };
 }
 
-// A canvas's pixels as RGBA bytes: the picture's, or the strip chart's with 'chart'.
-// Sets the hash of the page already open and waits for the page to read it.
-export async function followHash(page, hash) {
-  await page.evaluate((next) => {
-    document.getElementById('description').textContent = 'waiting';
+// Sets the hash of the page already open and waits for the page to read it: for the
+// element `watched` (the description unless told) to be written again.
+export async function followHash(page, hash, watched = 'description') {
+  await page.evaluate(([next, id]) => {
+    document.getElementById(id).textContent = 'waiting';
     location.hash = next;
-  }, hash);
-  await page.waitForFunction(() => document.getElementById('description').textContent !== 'waiting');
+  }, [hash, watched]);
+  await page.waitForFunction((id) => document.getElementById(id).textContent !== 'waiting',
+    watched);
 }
 
+// Copies the link of the frame on screen ("Copier le lien") and resolves to the URL
+// copied, once the notice tells of the copy.
+export async function copiedLink(page) {
+  await page.$eval('#notice', (notice) => { notice.textContent = ''; });
+  await page.click('#copy');
+  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
+  return page.evaluate(() => navigator.clipboard.readText());
+}
+
+// A canvas's pixels as RGBA bytes: the picture's, or the strip chart's with 'chart'.
 export async function canvasPixels(page, id = 'Image1') {
   const bytes = await page.evaluate((canvasId) => {
     const canvas = document.getElementById(canvasId);

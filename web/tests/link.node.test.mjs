@@ -7,10 +7,9 @@
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { languageIgnored, linkLanguage, shownKeys } from '../page/link.js';
+import { inFreshFolder } from './native.mjs';
 import { loadModule, moduleCore } from './rules.mjs';
 
 let core;
@@ -72,19 +71,18 @@ test('a link ignores a key where the exporter refuses its option, and only there
   const exporter = process.env.OMBRIX_FRAME;
   assert.ok(exporter, 'OMBRIX_FRAME names the built ombrix-frame');
   const options = Object.fromEntries(core.rules.settings.map((row) => [row.key, row]));
-  const folder = mkdtempSync(join(tmpdir(), 'ombrix-link-'));
-  // The exporter's exit status for the keys given: 0 (written) or 2 (refused); a flag
-  // is its option alone.
-  const exporterStatus = (mode, keys) => spawnSync(exporter, ['--lenslets', '3', '--wavefront',
-    mode, ...keys.flatMap((key) => {
-      const [, value] = KEYS.find(([k]) => k === key);
-      const option = `--${options[key].option}`;
-      return options[key].kind === 'flag' ? [option] : [option, value];
-    }), '--output', join(folder, 'f.ppm')]).status;
   const link = (mode, keys) => ignoredOf(`#lenslets=3&wavefront=${mode}${keys.map((key) =>
     `&${key}=${KEYS.find(([k]) => k === key)[1]}`).join('')}`);
   let checked = 0;
-  try {
+  inFreshFolder('ombrix-link-', (folder) => {
+    // The exporter's exit status for the keys given: 0 (written) or 2 (refused); a
+    // flag is its option alone.
+    const exporterStatus = (mode, keys) => spawnSync(exporter, ['--lenslets', '3', '--wavefront',
+      mode, ...keys.flatMap((key) => {
+        const [, value] = KEYS.find(([k]) => k === key);
+        const option = `--${options[key].option}`;
+        return options[key].kind === 'flag' ? [option] : [option, value];
+      }), '--output', join(folder, 'f.ppm')]).status;
     for (const { name } of core.rules.modes) {
       // The loop's, the measured reconstructor's and the detector's keys each need
       // their own; with none, every other key.
@@ -102,9 +100,7 @@ test('a link ignores a key where the exporter refuses its option, and only there
         }
       }
     }
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
   assert.ok(checked > 8 * 20, `${checked} pairs`);
 });
 

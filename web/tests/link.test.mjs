@@ -4,7 +4,7 @@
 
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, followHash, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { canvasPixels, copiedLink, followHash, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { nativePixels } from './native.mjs';
 
@@ -12,10 +12,9 @@ const web = sharedBrowserAndSite();
 
 const CLIPBOARD = ['clipboard-read', 'clipboard-write'];
 
-async function copiedLink(page) {
-  await page.click('#copy');
-  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
-  const copied = await page.evaluate(() => navigator.clipboard.readText());
+// The hash of the link copied, which is the page's own link from then on.
+async function copiedHash(page) {
+  const copied = await copiedLink(page);
   assert.equal(copied, await page.evaluate(() => location.href));
   return new URL(copied).hash;
 }
@@ -28,7 +27,7 @@ test('a link opens its frame at once, and copying gives the same link back', asy
   ['12', '120', 'Matrice 12 x 12', 'Bruit: 120']);
   const frame = { wavefront: 'random', lenslets: 12, noise: 120, seed: 2024 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
-  assert.equal(await copiedLink(page), hash);
+  assert.equal(await copiedHash(page), hash);
   assert.equal(await page.textContent('#notice'), 'Lien copié dans le presse-papiers.');
   await context.close();
 });
@@ -52,7 +51,7 @@ test('every frame drawn by "Lancer Image" has a link that opens it again', async
   for (const [setup, pattern] of cases) {
     await setup();
     await page.click('#Button1');
-    const hash = await copiedLink(page);
+    const hash = await copiedHash(page);
     assert.match(hash, pattern);
     const shown = await canvasPixels(page);
     const again = await openPage(web.browser, web.site.url, { hash });
@@ -69,14 +68,14 @@ test('in turbulence the seed stays and each frame advances by one', async () => 
   });
   await page.click('#Button1');
   await page.click('#Button1');
-  const hash = await copiedLink(page);
+  const hash = await copiedHash(page);
   assert.equal(hash, '#lenslets=9&noise=20&seed=77&wavefront=turbulence&d-over-r0=12&wind=6&frame=2');
   const frame = { wavefront: 'turbulence', lenslets: 9, noise: 20, seed: 77, 'd-over-r0': 12, wind: 6, frame: 2 };
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0);
   // Outside turbulence each frame starts again from a fresh seed at frame 0.
   await page.selectOption('#mode', 'random');
   await page.click('#Button1');
-  assert.match(await copiedLink(page), /^#lenslets=9&noise=20&seed=\d+$/);
+  assert.match(await copiedHash(page), /^#lenslets=9&noise=20&seed=\d+$/);
   await context.close();
 });
 

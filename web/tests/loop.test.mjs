@@ -5,7 +5,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { canvasPixels, copiedLink, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { hashOf, nativeChart, nativePixels } from './native.mjs';
 import { moduleRules } from './rules.mjs';
@@ -27,11 +27,10 @@ const chartSize = (page) => page.$eval('#chart', (c) => [c.width, c.height]);
 
 // The page's picture and chart against the native ones for frame K of the loop.
 async function assertLoopFrame(page, frame, label) {
-  const [width, height] = await chartSize(page);
   assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(frame)), 0,
     `${label}: picture`);
   assert.equal(differingPixels(rgbOf(await canvasPixels(page, 'chart')),
-    nativeChart(frame, width, height)), 0, `${label}: chart`);
+    nativeChart(frame)), 0, `${label}: chart`);
   assert.equal(await page.textContent('#chart-last'), String(frame.frame), label);
 }
 
@@ -171,9 +170,7 @@ test('the loop\'s settings go into the link and come back from it', async () => 
   await page.keyboard.press('ArrowRight');
   await page.click('#Button1');
   await page.click('#Button1');
-  await page.click('#copy');
-  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
-  const hash = new URL(await page.evaluate(() => navigator.clipboard.readText())).hash;
+  const hash = new URL(await copiedLink(page)).hash;
   assert.match(hash, /^#lenslets=3&noise=70&seed=\d+&wavefront=turbulence&d-over-r0=8&wind=4&exaggeration=4&loop=1&gain=0\.65&delay=2&frame=1$/);
   const shown = await canvasPixels(page);
   const again = await openPage(web.browser, web.site.url, { hash });
@@ -245,9 +242,7 @@ test('a new gain goes on from the frame shown, and the copied link keeps the cha
   }
   assert.equal(await page.textContent('#chart-first'), '0', 'the chart kept frame 0');
   assert.equal(await page.textContent('#chart-last'), '60');
-  await page.click('#copy');
-  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
-  const hash = new URL(await page.evaluate(() => navigator.clipboard.readText())).hash;
+  const hash = new URL(await copiedLink(page)).hash;
   assert.equal(hash, start.replace('gain=0.50', 'gain=0.50,31:2.10').replace('frame=30', 'frame=60'));
   const pictures = async (shown) => Promise.all(['Image1', 'chart', 'tilt']
     .map((id) => canvasPixels(shown, id)));

@@ -11,6 +11,24 @@ import { readPpm } from './images.mjs';
 const exporter = process.env.OMBRIX_FRAME;
 const tool = process.env.OMBRIX_NATIVE_FRAME;
 
+// `use(folder)` in a fresh temporary folder, removed after; returns what it returns.
+export function inFreshFolder(prefix, use) {
+  const folder = mkdtempSync(join(tmpdir(), prefix));
+  try {
+    return use(folder);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// A CSV table the exporter wrote, one object per row keyed by the header's columns,
+// every value a string.
+export function csvRows(path) {
+  const [header, ...rows] = readFileSync(path, 'utf8').trim().split('\n')
+    .map((line) => line.split(','));
+  return rows.map((row) => Object.fromEntries(header.map((column, i) => [column, row[i]])));
+}
+
 // A frame is a link's hash, or an object of a link's words ({lenslets: 12,
 // wavefront: 'defocus', displacements: [1, 2, 3], ...}); the core reads it (the
 // page's and the native tool's alike), so no test holds a copy of its table.
@@ -37,8 +55,7 @@ export function nativeSource() {
 
 // RGB samples, top row first.
 export function nativePixels(frame) {
-  const folder = mkdtempSync(join(tmpdir(), 'ombrix-native-'));
-  try {
+  return inFreshFolder('ombrix-native-', (folder) => {
     const output = join(folder, 'frame.ppm');
     if (exporter) {
       execFileSync(exporter, exporterArgs(frame, output));
@@ -46,9 +63,7 @@ export function nativePixels(frame) {
       execFileSync(tool, [hashOf(frame), output]);
     }
     return readPpm(readFileSync(output)).rgb;
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
 }
 
 // The frame's sentence in language `lang` as the window says it (the core's,
@@ -60,14 +75,11 @@ export function nativeDescription(frame, lang) {
 // The strip chart the run shows at the frame, as the page draws it: RGB samples,
 // top row first.
 export function nativeChart(frame) {
-  const folder = mkdtempSync(join(tmpdir(), 'ombrix-chart-'));
-  try {
+  return inFreshFolder('ombrix-chart-', (folder) => {
     const output = join(folder, 'chart.ppm');
     execFileSync(tool, [hashOf(frame), output, '--chart']);
     return readPpm(readFileSync(output)).rgb;
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  });
 }
 
 // The exporter's exit status for `args` with an --output of its own; null when
@@ -76,13 +88,8 @@ export function exporterStatus(args) {
   if (!exporter) {
     return null;
   }
-  const folder = mkdtempSync(join(tmpdir(), 'ombrix-status-'));
-  try {
-    const output = join(folder, 'frame.ppm');
-    return spawnSync(exporter, [...args.map(String), '--output', output]).status;
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  return inFreshFolder('ombrix-status-', (folder) => spawnSync(exporter,
+    [...args.map(String), '--output', join(folder, 'frame.ppm')]).status);
 }
 
 // The exporter's success line for `args` with an --output of its own; null when
@@ -91,13 +98,8 @@ export function exporterLine(args) {
   if (!exporter) {
     return null;
   }
-  const folder = mkdtempSync(join(tmpdir(), 'ombrix-line-'));
-  try {
-    const output = join(folder, 'frame.ppm');
-    return execFileSync(exporter, [...args.map(String), '--output', output], { encoding: 'utf8' });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+  return inFreshFolder('ombrix-line-', (folder) => execFileSync(exporter,
+    [...args.map(String), '--output', join(folder, 'frame.ppm')], { encoding: 'utf8' }));
 }
 
 // The exporter's table of the frame (ombrix-frame --table), one object per
@@ -107,14 +109,9 @@ export function exporterTable(frame) {
   if (!exporter) {
     return null;
   }
-  const folder = mkdtempSync(join(tmpdir(), 'ombrix-table-'));
-  try {
+  return inFreshFolder('ombrix-table-', (folder) => {
     const table = join(folder, 'frame.csv');
     execFileSync(exporter, [...exporterArgs(frame, join(folder, 'frame.ppm')), '--table', table]);
-    const [header, ...rows] = readFileSync(table, 'utf8').trim().split('\n')
-      .map((line) => line.split(','));
-    return rows.map((row) => Object.fromEntries(header.map((column, i) => [column, row[i]])));
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
+    return csvRows(table);
+  });
 }

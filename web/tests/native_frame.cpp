@@ -21,31 +21,13 @@
 #include "sensor/run.h"
 #include "sensor/setting_words.h"
 #include "sensor/strip_chart.h"
+#include "tools/frame_image.h"
 
 namespace {
 
 // The page's chart field (web/core/ombrix_web.cpp).
 constexpr int kChartWidth = 320;
 constexpr int kChartHeight = 200;
-
-bool writePpm(const raster::Raster& raster, const char* path) {
-    std::FILE* out = std::fopen(path, "wb");
-    if (!out) {
-        std::perror(path);
-        return false;
-    }
-    std::fprintf(out, "P6\n%d %d\n255\n", raster.width(), raster.height());
-    for (int y = 0; y < raster.height(); ++y) {
-        for (int x = 0; x < raster.width(); ++x) {
-            const raster::Color color = raster.pixel(x, y);
-            const unsigned char rgb[3] = {static_cast<unsigned char>(color),
-                                          static_cast<unsigned char>(color >> 8),
-                                          static_cast<unsigned char>(color >> 16)};
-            std::fwrite(rgb, 1, 3, out);
-        }
-    }
-    return std::fclose(out) == 0;
-}
 
 std::optional<sensor::FrameRequest> requestOf(const char* hash) {
     const sensor::ReadWords read = sensor::readWords(sensor::linkWords(hash));
@@ -99,10 +81,10 @@ int main(int argc, char** argv) {
         raster::Raster raster(sensor::kFieldSize, sensor::kFieldSize);
         raster::RasterCanvas canvas(raster);
         sensor::drawFrame(canvas, run.frame());
-        return writePpm(raster, argv[2]) ? 0 : 1;
+        return tools::writePpm(argv[2], raster) ? 0 : 1;
     }
     raster::Raster raster(kChartWidth, kChartHeight);
     raster::RasterCanvas canvas(raster);
     sensor::drawStripChart(canvas, run.history(), kChartWidth, kChartHeight, request->palette);
-    return writePpm(raster, argv[2]) ? 0 : 1;
+    return tools::writePpm(argv[2], raster) ? 0 : 1;
 }

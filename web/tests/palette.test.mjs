@@ -5,7 +5,7 @@
 
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { canvasPixels, copiedLink, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { decodePng, differingPixels, rgbOf } from './images.mjs';
 import { nativePixels } from './native.mjs';
 import { moduleRules, moduleTexts } from './rules.mjs';
@@ -40,9 +40,7 @@ test('the palette menu redraws the frame in its colours, and the link carries it
     const chart = rgbOf(await canvasPixels(page, 'chart'));
     const width = await page.$eval('#chart', (canvas) => canvas.width);
     assert.deepEqual([...chart.subarray(width * 3 * 2, width * 3 * 2 + 3)], rgb(palette.field));
-    await page.click('#copy');
-    await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
-    assert.equal(new URL(await page.evaluate(() => navigator.clipboard.readText())).hash,
+    assert.equal(new URL(await copiedLink(page)).hash,
       HASH.replace('&frame=', `&palette=${palette.name}&frame=`));
   }
   // The next frame keeps the palette: its lenses, no classic aqua.

@@ -5,7 +5,7 @@
 
 import { before, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { canvasPixels, openPage, sharedBrowserAndSite } from './browser.mjs';
+import { canvasPixels, copiedLink, followHash, openPage, sharedBrowserAndSite } from './browser.mjs';
 import { differingPixels, rgbOf } from './images.mjs';
 import { exporterStatus, nativePixels } from './native.mjs';
 import { moduleRules, moduleTexts } from './rules.mjs';
@@ -98,27 +98,16 @@ test('each mode: the panel shows what applies, the exporter takes the same', asy
     assert.deepEqual(Object.fromEntries(panel.map((key, i) => [key, statuses[i]])), Object.fromEntries(panel.map((key, i) => [key, usable[i] ? 0 : 2])),
       `${label}: ${panel.map((key, i) => `${key} ${usable[i]}`).join(', ')}`);
     // The page's own link, given to the exporter as options, is the frame on screen.
-    const hash = await copiedHash(page);
+    const hash = new URL(await copiedLink(page)).hash;
     assert.equal(differingPixels(rgbOf(await canvasPixels(page)), nativePixels(hash)), 0, hash);
   }
   assert.deepEqual(errors, []);
   await context.close();
 });
 
-async function copiedHash(page) {
-  await page.$eval('#notice', (notice) => { notice.textContent = ''; });
-  await page.click('#copy');
-  await page.waitForFunction(() => document.getElementById('notice').textContent !== '');
-  return new URL(await page.evaluate(() => navigator.clipboard.readText())).hash;
-}
-
 // The notice after opening `hash` on the page already open, once the link is read.
 async function noticeFor(page, hash) {
-  await page.evaluate((next) => {
-    document.getElementById('notice').textContent = 'waiting';
-    location.hash = next;
-  }, hash);
-  await page.waitForFunction(() => document.getElementById('notice').textContent !== 'waiting');
+  await followHash(page, hash, 'notice');
   return page.textContent('#notice');
 }
 

@@ -72,7 +72,6 @@ const SAMPLES = {
   calibrationStep: [[0, 34], [33, 34]],
   matrixReading: [[{ scale: 20 }]],
   valuesReading: [[{ condition: 10.79, noiseTrace: 0.33, modes: 16 }]],
-  decade: [[0.1], [100]],
   rejectionReading: [[{ frequency: 0.067, measured: 0.72, theory: 0.717, unity: 0.115 }],
     [{ frequency: null, measured: null, theory: null, unity: 0.2 }],
     [{ frequency: 0.1, measured: null, theory: 0.9, unity: null }]],
