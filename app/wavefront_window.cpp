@@ -668,8 +668,8 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
     if (palette != palette_) {
         palette_ = palette;
         colourLegends();
+        Key->showPalette(palette);
     }
-    Key->showPalette(palette);
     FrameLabel->setText(number ? tr("Image n° %1").arg(*number) : QString());
     const bool known = frame != nullptr && frame->figures.has_value();
     const QString none = QStringLiteral("—");
