@@ -406,6 +406,10 @@ void WavefrontWindow::retranslate() {
         units);
     ChartValueTitle->setText(tr("RMS (rad)"));
     ChartFrameTitle->setText(tr("images"));
+    FrameAxis->setAccessibleName(tr("Axe horizontal, %1 : de %2 à %3")
+                                     .arg(tr("images"))
+                                     .arg(-static_cast<int>(sensor::StripChart::kLength - 1))
+                                     .arg(0));
     Chart->setAccessibleName(tr("Graphique des erreurs RMS"));
     IncomingLegend->setText(QStringLiteral("— ") + tr("front d'onde incident"));
     ResidualLegend->setText(QStringLiteral("— ") + tr("résidu"));
@@ -743,38 +747,22 @@ void WavefrontWindow::showChart(const sensor::StripChart& chart) {
     const sensor::ChartAxis axis =
         sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight, palette_);
     const int decimals = tickDecimals(axis);
-    while (tickLabels_.size() < axis.ticks.size()) {
-        auto* label = new QLabel(ValueAxis);
-        label->setObjectName(QStringLiteral("ChartTick"));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tickLabels_.push_back(label);
+    std::vector<PlacedText> ticks;
+    for (const sensor::ChartAxis::Tick& tick : axis.ticks) {
+        ticks.push_back({decimalText(tick.value, decimals), tickAtRow(kChartTop, tick.row)});
     }
-    for (std::size_t i = 0; i < tickLabels_.size(); ++i) {
-        QLabel* label = tickLabels_[i];
-        label->setVisible(i < axis.ticks.size());
-        if (i < axis.ticks.size()) {
-            const sensor::ChartAxis::Tick& tick = axis.ticks[i];
-            label->setText(decimalText(tick.value, decimals));
-            label->setGeometry(0, kChartTop + tick.row - kTitleHeight / 2, kTickWidth - 4,
-                               kTitleHeight);
-        }
-    }
-    describeChart(chart, axis);
+    placeTexts(ValueAxis, tickLabels_, "ChartTick", Qt::AlignRight | Qt::AlignVCenter, ticks);
+    describeChart(chart, ticks, decimalText(axis.top, decimals));
 }
 
 void WavefrontWindow::describeChart(const sensor::StripChart& chart,
-                                    const sensor::ChartAxis& axis) {
-    const int decimals = tickDecimals(axis);
-    QStringList ticks;
-    for (const sensor::ChartAxis::Tick& tick : axis.ticks) {
-        ticks << decimalText(tick.value, decimals);
+                                    const std::vector<PlacedText>& ticks, const QString& top) {
+    QStringList texts;
+    for (const PlacedText& tick : ticks) {
+        texts << tick.text;
     }
     ValueAxis->setAccessibleName(
-        tr("Axe vertical, %1 : %2").arg(tr("RMS (rad)"), ticks.join(QStringLiteral(" ; "))));
-    FrameAxis->setAccessibleName(tr("Axe horizontal, %1 : de %2 à %3")
-                                     .arg(tr("images"))
-                                     .arg(-static_cast<int>(sensor::StripChart::kLength - 1))
-                                     .arg(0));
+        tr("Axe vertical, %1 : %2").arg(tr("RMS (rad)"), texts.join(QStringLiteral(" ; "))));
 
     const std::deque<sensor::StripChart::Point>& points = chart.points();
     if (points.empty()) {
@@ -793,8 +781,7 @@ void WavefrontWindow::describeChart(const sensor::StripChart& chart,
         text += QLatin1Char(' ') + tr("Résidu RMS : %1 rad à la première, %2 rad à la dernière.")
                                        .arg(rad(*first->residual), rad(*last->residual));
     }
-    text +=
-        QLatin1Char(' ') + tr("Axe vertical de 0 à %1 rad.").arg(decimalText(axis.top, decimals));
+    text += QLatin1Char(' ') + tr("Axe vertical de 0 à %1 rad.").arg(top);
     Chart->setAccessibleDescription(text);
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/plot_labels.h"
 #include "sensor/calibration_options.h"
 #include "sensor/detector.h"
 #include "sensor/frame_numbers.h"
@@ -113,7 +114,9 @@ private:
     void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
-    void describeChart(const sensor::StripChart& chart, const sensor::ChartAxis& axis);
+    // Its description, the vertical axis's numbers and top as written beside it.
+    void describeChart(const sensor::StripChart& chart, const std::vector<PlacedText>& ticks,
+                       const QString& top);
     // Sized to its body at the screen's height: the detector's and the lessons'
     // columns at the right of the settings where they fit beside the main window,
     // else one under the other at their right, else all under the settings; kept whole
