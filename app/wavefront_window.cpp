@@ -587,9 +587,7 @@ void WavefrontWindow::showRequest(const sensor::FrameRequest& request) {
     Period->setValue(w.period);
     Phase->setValue(w.phase);
     Source->setCurrentIndex(Source->findData(static_cast<int>(request.detector.source)));
-    const auto rung = std::find(sensor::kPhotonLadder.begin(), sensor::kPhotonLadder.end(),
-                                request.detector.photons);
-    Photons->setValue(static_cast<int>(rung - sensor::kPhotonLadder.begin()));
+    Photons->setValue(photonRung(request.detector.photons));
     ReadNoise->setValue(request.detector.readNoise);
     SpotWidth->setValue(request.detector.spotFactor);
     PixelWindow->setValue(request.detector.window);
