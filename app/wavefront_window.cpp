@@ -22,6 +22,7 @@
 #include <cmath>
 #include <deque>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/calibration_section.h"
@@ -623,15 +624,19 @@ sensor::CalibrationOptions WavefrontWindow::calibration() const {
     return CalibrationArea->options();
 }
 
-sensor::FrameRequest WavefrontWindow::chosen() const {
-    sensor::FrameRequest request;
+sensor::FrameRequest WavefrontWindow::chosenIn(sensor::FrameRequest request) const {
     request.wavefront = options();
     request.exaggeration = exaggeration();
     request.loop = loop();
     request.detector = detector();
     request.calibration = calibration();
-    request.settings.lenslets = lenslets_;
     return request;
+}
+
+sensor::FrameRequest WavefrontWindow::chosen() const {
+    sensor::FrameRequest request;
+    request.settings.lenslets = lenslets_;
+    return chosenIn(std::move(request));
 }
 
 std::int32_t WavefrontWindow::exaggeration() const {

@@ -59,6 +59,9 @@ public:
     sensor::DetectorOptions detector() const;
     sensor::LoopOptions loop() const;
     sensor::CalibrationOptions calibration() const;
+    // `request` with the controls' settings in place of its own: the wavefront, the
+    // exaggeration, the loop, the detector and the mirror's calibration.
+    sensor::FrameRequest chosenIn(sensor::FrameRequest request) const;
 
     // The controls set to `request`'s settings (a run opened from a link), without a
     // changed() for them; the gain and the delay those from its next frame on.
