@@ -128,6 +128,15 @@ CalibrationPictures::CalibrationPictures(QWidget* parent) : QWidget(parent) {
 
 void CalibrationPictures::showCalibration(const sensor::Calibration& calibration,
                                           std::int32_t modes) {
+    // Every frame of a run brings its mirror's calibration again: drawn once.
+    if (drawn_ && drawn_->modes == modes && drawn_->lenslets == calibration.lenslets &&
+        drawn_->interaction == calibration.interaction &&
+        drawn_->values == calibration.decomposition.values &&
+        drawn_->idealValues == calibration.idealValues) {
+        return;
+    }
+    drawn_ = {modes, calibration.lenslets, calibration.interaction,
+              calibration.decomposition.values, calibration.idealValues};
     shown_ = {};
     shown_.lenslets = calibration.lenslets;
     shown_.modes = modes;

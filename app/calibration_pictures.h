@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "sensor/calibration.h"
@@ -64,6 +65,15 @@ private:
         double smallest = 0.0;
         std::vector<double> ticks;
     } shown_;
+    // What the pictures and their texts are drawn from, as last given.
+    struct Drawn {
+        std::int32_t modes;
+        std::int32_t lenslets;
+        sensor::Matrix interaction;
+        std::vector<double> values;  // the singular values
+        std::vector<double> idealValues;
+    };
+    std::optional<Drawn> drawn_;
 };
 
 }  // namespace app

@@ -321,13 +321,7 @@ void TForm1::WavefrontClick() {
 
 void TForm1::WavefrontChange() {
     reportingErrors([this] {
-        sensor::FrameRequest wanted = run_.request();
-        wanted.wavefront = wavefront_->options();
-        wanted.exaggeration = wavefront_->exaggeration();
-        wanted.loop = wavefront_->loop();
-        wanted.detector = wavefront_->detector();
-        wanted.calibration = wavefront_->calibration();
-        run_.change(wanted);
+        run_.change(wavefront_->chosenIn(run_.request()));
         // The detector's photons replace the uniform pick: "Bruit" has nothing to set.
         TrackBar2->setEnabled(!sensor::detectorReads(run_.request()));
         if (run_.shown()) {

@@ -98,14 +98,23 @@ RejectionPlot::RejectionPlot(QWidget* parent) : QWidget(parent) {
 void RejectionPlot::showLoop(const sensor::LoopOptions& loop,
                              const sensor::WavefrontOptions& wavefront,
                              const sensor::StripChart& history) {
+    std::optional<double> frequency;
+    if (sensor::movesWithFrames(wavefront)) {
+        frequency = sensor::disturbanceFrequency(wavefront);
+    }
+    const std::optional<double> measured =
+        frequency ? sensor::measuredRejection(history) : std::nullopt;
+    // From frame to frame the loop, and but on a drifting sinusoid the point, mostly
+    // stay the same: the plot and its texts are then left as they are.
+    if (drawn_ && loop == shown_.loop && frequency == shown_.frequency &&
+        measured == shown_.measured) {
+        return;
+    }
+    drawn_ = true;
     shown_ = {};
     shown_.loop = loop;
-    if (sensor::movesWithFrames(wavefront)) {
-        shown_.frequency = sensor::disturbanceFrequency(wavefront);
-    }
-    if (shown_.frequency) {
-        shown_.measured = sensor::measuredRejection(history);
-    }
+    shown_.frequency = frequency;
+    shown_.measured = measured;
     shown_.unity = sensor::unityFrequency(loop);
     shown_.highest = sensor::rejection(0.5, loop);
     const std::optional<sensor::RejectionPoint> point =

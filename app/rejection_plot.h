@@ -65,6 +65,7 @@ private:
         std::vector<double> valueTicks;
         std::vector<double> frequencyTicks;
     } shown_;
+    bool drawn_ = false;  // until the first loop is shown
 };
 
 }  // namespace app

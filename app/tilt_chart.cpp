@@ -76,9 +76,13 @@ void TiltChart::showChart(const sensor::StripChart& chart, sensor::Palette palet
         texts.push_back({decimalText(tick.value, decimals), tickAtRow(kTop, tick.row)});
     }
     placeTexts(axis_, ticks_, "TiltTick", Qt::AlignRight | Qt::AlignVCenter, texts);
-    const raster::Color field = sensor::paletteColour(palette, raster::clBlack);
-    colourLegend(tiltLegend_, field, sensor::paletteColour(palette, sensor::kTiltTrace), 6);
-    colourLegend(changeLegend_, field, sensor::paletteColour(palette, sensor::kChangeMark), 6);
+    // A style sheet is parsed and the label polished again: only for a new palette.
+    if (palette != legendPalette_) {
+        legendPalette_ = palette;
+        const raster::Color field = sensor::paletteColour(palette, raster::clBlack);
+        colourLegend(tiltLegend_, field, sensor::paletteColour(palette, sensor::kTiltTrace), 6);
+        colourLegend(changeLegend_, field, sensor::paletteColour(palette, sensor::kChangeMark), 6);
+    }
     describe();
 }
 

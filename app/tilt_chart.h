@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "sensor/palette.h"
@@ -41,6 +42,7 @@ private:
     std::vector<QLabel*> ticks_;
     QLabel* tiltLegend_;
     QLabel* changeLegend_;
+    std::optional<sensor::Palette> legendPalette_;  // the legends' colours; none before the first
     // What the description tells of the chart last shown.
     struct Shown {
         std::size_t frames = 0;

@@ -22,6 +22,7 @@
 #include <cmath>
 #include <deque>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/calibration_section.h"
@@ -406,6 +407,10 @@ void WavefrontWindow::retranslate() {
         units);
     ChartValueTitle->setText(tr("RMS (rad)"));
     ChartFrameTitle->setText(tr("images"));
+    FrameAxis->setAccessibleName(tr("Axe horizontal, %1 : de %2 à %3")
+                                     .arg(tr("images"))
+                                     .arg(-static_cast<int>(sensor::StripChart::kLength - 1))
+                                     .arg(0));
     Chart->setAccessibleName(tr("Graphique des erreurs RMS"));
     IncomingLegend->setText(QStringLiteral("— ") + tr("front d'onde incident"));
     ResidualLegend->setText(QStringLiteral("— ") + tr("résidu"));
@@ -583,9 +588,7 @@ void WavefrontWindow::showRequest(const sensor::FrameRequest& request) {
     Period->setValue(w.period);
     Phase->setValue(w.phase);
     Source->setCurrentIndex(Source->findData(static_cast<int>(request.detector.source)));
-    const auto rung = std::find(sensor::kPhotonLadder.begin(), sensor::kPhotonLadder.end(),
-                                request.detector.photons);
-    Photons->setValue(static_cast<int>(rung - sensor::kPhotonLadder.begin()));
+    Photons->setValue(photonRung(request.detector.photons));
     ReadNoise->setValue(request.detector.readNoise);
     SpotWidth->setValue(request.detector.spotFactor);
     PixelWindow->setValue(request.detector.window);
@@ -621,15 +624,19 @@ sensor::CalibrationOptions WavefrontWindow::calibration() const {
     return CalibrationArea->options();
 }
 
-sensor::FrameRequest WavefrontWindow::chosen() const {
-    sensor::FrameRequest request;
+sensor::FrameRequest WavefrontWindow::chosenIn(sensor::FrameRequest request) const {
     request.wavefront = options();
     request.exaggeration = exaggeration();
     request.loop = loop();
     request.detector = detector();
     request.calibration = calibration();
-    request.settings.lenslets = lenslets_;
     return request;
+}
+
+sensor::FrameRequest WavefrontWindow::chosen() const {
+    sensor::FrameRequest request;
+    request.settings.lenslets = lenslets_;
+    return chosenIn(std::move(request));
 }
 
 std::int32_t WavefrontWindow::exaggeration() const {
@@ -668,8 +675,8 @@ void WavefrontWindow::showFrame(const sensor::FrameNumbers* frame,
     if (palette != palette_) {
         palette_ = palette;
         colourLegends();
+        Key->showPalette(palette);
     }
-    Key->showPalette(palette);
     FrameLabel->setText(number ? tr("Image n° %1").arg(*number) : QString());
     const bool known = frame != nullptr && frame->figures.has_value();
     const QString none = QStringLiteral("—");
@@ -743,38 +750,22 @@ void WavefrontWindow::showChart(const sensor::StripChart& chart) {
     const sensor::ChartAxis axis =
         sensor::drawStripChart(Chart->canvas(), chart, kChartWidth, kChartHeight, palette_);
     const int decimals = tickDecimals(axis);
-    while (tickLabels_.size() < axis.ticks.size()) {
-        auto* label = new QLabel(ValueAxis);
-        label->setObjectName(QStringLiteral("ChartTick"));
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        tickLabels_.push_back(label);
+    std::vector<PlacedText> ticks;
+    for (const sensor::ChartAxis::Tick& tick : axis.ticks) {
+        ticks.push_back({decimalText(tick.value, decimals), tickAtRow(kChartTop, tick.row)});
     }
-    for (std::size_t i = 0; i < tickLabels_.size(); ++i) {
-        QLabel* label = tickLabels_[i];
-        label->setVisible(i < axis.ticks.size());
-        if (i < axis.ticks.size()) {
-            const sensor::ChartAxis::Tick& tick = axis.ticks[i];
-            label->setText(decimalText(tick.value, decimals));
-            label->setGeometry(0, kChartTop + tick.row - kTitleHeight / 2, kTickWidth - 4,
-                               kTitleHeight);
-        }
-    }
-    describeChart(chart, axis);
+    placeTexts(ValueAxis, tickLabels_, "ChartTick", Qt::AlignRight | Qt::AlignVCenter, ticks);
+    describeChart(chart, ticks, decimalText(axis.top, decimals));
 }
 
 void WavefrontWindow::describeChart(const sensor::StripChart& chart,
-                                    const sensor::ChartAxis& axis) {
-    const int decimals = tickDecimals(axis);
-    QStringList ticks;
-    for (const sensor::ChartAxis::Tick& tick : axis.ticks) {
-        ticks << decimalText(tick.value, decimals);
+                                    const std::vector<PlacedText>& ticks, const QString& top) {
+    QStringList texts;
+    for (const PlacedText& tick : ticks) {
+        texts << tick.text;
     }
     ValueAxis->setAccessibleName(
-        tr("Axe vertical, %1 : %2").arg(tr("RMS (rad)"), ticks.join(QStringLiteral(" ; "))));
-    FrameAxis->setAccessibleName(tr("Axe horizontal, %1 : de %2 à %3")
-                                     .arg(tr("images"))
-                                     .arg(-static_cast<int>(sensor::StripChart::kLength - 1))
-                                     .arg(0));
+        tr("Axe vertical, %1 : %2").arg(tr("RMS (rad)"), texts.join(QStringLiteral(" ; "))));
 
     const std::deque<sensor::StripChart::Point>& points = chart.points();
     if (points.empty()) {
@@ -793,8 +784,7 @@ void WavefrontWindow::describeChart(const sensor::StripChart& chart,
         text += QLatin1Char(' ') + tr("Résidu RMS : %1 rad à la première, %2 rad à la dernière.")
                                        .arg(rad(*first->residual), rad(*last->residual));
     }
-    text +=
-        QLatin1Char(' ') + tr("Axe vertical de 0 à %1 rad.").arg(decimalText(axis.top, decimals));
+    text += QLatin1Char(' ') + tr("Axe vertical de 0 à %1 rad.").arg(top);
     Chart->setAccessibleDescription(text);
 }
 

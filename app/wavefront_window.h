@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/plot_labels.h"
 #include "sensor/calibration_options.h"
 #include "sensor/detector.h"
 #include "sensor/frame_numbers.h"
@@ -58,6 +59,9 @@ public:
     sensor::DetectorOptions detector() const;
     sensor::LoopOptions loop() const;
     sensor::CalibrationOptions calibration() const;
+    // `request` with the controls' settings in place of its own: the wavefront, the
+    // exaggeration, the loop, the detector and the mirror's calibration.
+    sensor::FrameRequest chosenIn(sensor::FrameRequest request) const;
 
     // The controls set to `request`'s settings (a run opened from a link), without a
     // changed() for them; the gain and the delay those from its next frame on.
@@ -113,7 +117,9 @@ private:
     void showDetectorPlot();
     void showValues();
     void showChart(const sensor::StripChart& chart);
-    void describeChart(const sensor::StripChart& chart, const sensor::ChartAxis& axis);
+    // Its description, the vertical axis's numbers and top as written beside it.
+    void describeChart(const sensor::StripChart& chart, const std::vector<PlacedText>& ticks,
+                       const QString& top);
     // Sized to its body at the screen's height: the detector's and the lessons'
     // columns at the right of the settings where they fit beside the main window,
     // else one under the other at their right, else all under the settings; kept whole

@@ -1,19 +1,8 @@
 #include "exporter/calibration_table.h"
 
-#include <array>
-#include <charconv>
+#include "exporter/plain_number.h"
 
 namespace exporter {
-
-namespace {
-
-std::string shortest(double value) {
-    std::array<char, 32> buffer{};
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-    return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
-}
-
-}  // namespace
 
 std::string calibrationTable(const sensor::Calibration& calibration) {
     const sensor::Matrix& m = calibration.interaction;
@@ -25,7 +14,7 @@ std::string calibrationTable(const sensor::Calibration& calibration) {
     for (std::int32_t i = 0; i < m.rows; ++i) {
         text += std::to_string(i + 1);
         for (std::int32_t k = 0; k < m.cols; ++k) {
-            text += ',' + shortest(m(i, k));
+            text += ',' + plainNumber(m(i, k));
         }
         text += '\n';
     }

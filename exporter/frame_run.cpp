@@ -2,7 +2,6 @@
 
 #include <QRandomGenerator>
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 

@@ -87,22 +87,18 @@ std::string OutputFiles::write(const raster::Raster& raster, const std::string& 
         !image_->finish()) {
         return cancel(image_->error());
     }
-    if (!options_.table.empty()) {
-        if (std::string error = sides_.write(options_.table, tableText, "the table");
-            !error.empty()) {
-            return cancel(error);
+    const struct {
+        const std::string& path;  // empty: not asked for
+        const std::string& text;
+        const char* what;
+    } sides[] = {{options_.table, tableText, "the table"},
+                 {options_.series, seriesText, "the series"},
+                 {options_.calibration, calibrationText, "the calibration"}};
+    for (const auto& side : sides) {
+        if (side.path.empty()) {
+            continue;
         }
-    }
-    if (!options_.series.empty()) {
-        if (std::string error = sides_.write(options_.series, seriesText, "the series");
-            !error.empty()) {
-            return cancel(error);
-        }
-    }
-    if (!options_.calibration.empty()) {
-        if (std::string error =
-                sides_.write(options_.calibration, calibrationText, "the calibration");
-            !error.empty()) {
+        if (std::string error = sides_.write(side.path, side.text, side.what); !error.empty()) {
             return cancel(error);
         }
     }

@@ -15,4 +15,11 @@ inline std::string plainNumber(double value, std::chars_format format, int preci
     return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
 }
 
+// The shortest decimal that reads back to the same double, likewise.
+inline std::string plainNumber(double value) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return error == std::errc{} ? std::string(buffer.data(), end) : std::string{};
+}
+
 }  // namespace exporter
