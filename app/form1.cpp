@@ -321,7 +321,11 @@ void TForm1::WavefrontClick() {
 
 void TForm1::WavefrontChange() {
     reportingErrors([this] {
+        const sensor::WavefrontMode mode = run_.request().wavefront.mode;
         run_.change(wavefront_->chosenIn(run_.request()));
+        if (run_.request().wavefront.mode != mode) {
+            wavefront_->showRequest(run_.request());  // the new mode's own exaggeration and wind
+        }
         // The detector's photons replace the uniform pick: "Bruit" has nothing to set.
         TrackBar2->setEnabled(!sensor::detectorReads(run_.request()));
         if (run_.shown()) {

@@ -238,7 +238,7 @@ WavefrontWindow::WavefrontWindow(QWidget* owner) : QWidget(owner, Qt::Tool) {
     Units->setWordWrap(true);
     layout->addWidget(Units);
 
-    connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::ModeChange);
+    connect(Mode, &QComboBox::currentIndexChanged, this, &WavefrontWindow::SettingChange);
     for (QSlider* s :
          std::initializer_list<QSlider*>{Amplitude, DOverR0, Wind, Period, Phase, Photons,
                                          ReadNoise, SpotWidth, PixelWindow, Exaggeration, Gain}) {
@@ -799,25 +799,6 @@ void WavefrontWindow::colourLegends() {
 void WavefrontWindow::placeBeside(const QWidget& window) {
     move(besideOwner(window.frameGeometry(), size() + decoration(),
                      window.screen()->availableGeometry(), kGap));
-}
-
-void WavefrontWindow::ModeChange() {
-    {
-        // One change for the whole new mode: its own exaggeration and wind, and no loop
-        // where there is no wavefront to correct.
-        const QSignalBlocker exaggeration(Exaggeration);
-        const QSignalBlocker wind(Wind);
-        const QSignalBlocker loop(Loop);
-        const sensor::ModeRule& rule = sensor::modeRule(options().mode);
-        Exaggeration->setValue(rule.exaggeration);
-        if (rule.drifts) {
-            Wind->setValue(rule.wind);
-        }
-        if (!rule.wavefront) {
-            Loop->setChecked(false);
-        }
-    }
-    SettingChange();
 }
 
 void WavefrontWindow::SettingChange() {

@@ -96,8 +96,7 @@ signals:
     void calibrate();   // "Calibrer": the calibration step by step
 
 private slots:
-    void ModeChange();
-    void SettingChange();  // any setting but the mode
+    void SettingChange();  // any setting, the mode too
     void DetectorLensletChange();
 
 private:

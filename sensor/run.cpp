@@ -131,6 +131,12 @@ std::optional<OnChange> Run::effectOf(const FrameRequest& wanted) const {
 }
 
 void Run::change(FrameRequest wanted) {
+    if (wanted.wavefront.mode != request_.wavefront.mode) {
+        // The controls still hold the old mode's: the new one's own show it best.
+        wanted.exaggeration.reset();
+        wanted.wavefront.wind.reset();
+        wanted.loop.closed = wanted.loop.closed && modeRule(wanted.wavefront.mode).wavefront;
+    }
     const std::int64_t next = request_.frame + 1;
     const bool running = shown_ && loopCloses(request_) && loopCloses(wanted) && next > 1;
     if (running) {

@@ -48,7 +48,8 @@ public:
     // order: a new seed starts frame 0 of a new run; another scene starts a closed loop
     // again at frame 0 and shows an open one's same frame; another frame number jumps
     // there; a new gain or delay goes on from the next frame (the schedule grows);
-    // what only changes the drawing draws the same numbers again.
+    // what only changes the drawing draws the same numbers again. Another mode starts
+    // with its own exaggeration and wind, and no loop where it has no wavefront.
     void change(FrameRequest wanted);
 
     // "Miroir à plat": frame 0 of the same loop with the form's settings, its gain and

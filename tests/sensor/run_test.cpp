@@ -83,6 +83,33 @@ TEST(RunningLesson, AStepFromGivenDisplacementsShowsTheChartOfItsOwnRun) {
     EXPECT_EQ(digest(run.frame()), digest(FrameMaker().make(run.request())));
 }
 
+// Another mode starts with its own exaggeration and wind, whatever the controls still
+// held, and with no loop where it has no wavefront to correct.
+TEST(RunningLesson, AnotherModeBringsItsOwnExaggerationAndWind) {
+    sensor::Run run;
+    FrameRequest start = loopOn(WavefrontMode::Turbulence, 3);
+    start.exaggeration = 7;
+    start.wavefront.wind = 9;
+    run.open(start);
+    for (const WavefrontMode mode : {WavefrontMode::Sinusoid, WavefrontMode::Turbulence}) {
+        FrameRequest wanted = run.request();
+        wanted.wavefront.mode = mode;
+        run.change(wanted);
+        EXPECT_FALSE(run.request().exaggeration);
+        EXPECT_EQ(windOf(run.request().wavefront), modeRule(mode).wind);
+        EXPECT_TRUE(run.request().loop.closed);
+    }
+    FrameRequest random = run.request();
+    random.wavefront.mode = WavefrontMode::Random;
+    run.change(random);
+    EXPECT_FALSE(run.request().loop.closed);
+    // The same mode keeps what the controls say.
+    FrameRequest kept = run.request();
+    kept.exaggeration = 5;
+    run.change(kept);
+    EXPECT_EQ(run.request().exaggeration, 5);
+}
+
 // A teacher raises the gain of a converged loop past its edge: the same run goes on
 // from its mirror, the chart keeps its frames and marks the change, and the link
 // written at any moment opens the very frame and chart.

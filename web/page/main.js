@@ -617,14 +617,6 @@ function connect() {
   }
   ui.trackBar1.addEventListener('input', showLabels);
   ui.trackBar2.addEventListener('input', showLabels);
-  // Another mode starts with its own exaggeration and wind.
-  ui.mode.addEventListener('input', () => {
-    const rule = modeRule(ui.mode.value);
-    ui.exaggeration.value = rule.exaggeration;
-    if (rule.drifts) {
-      ui.wind.value = rule.wind;
-    }
-  });
   for (const control of settingControls()) {
     control.addEventListener('input', panelChanged);
   }
