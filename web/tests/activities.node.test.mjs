@@ -145,6 +145,7 @@ const MEASURED_ANSWERS = [
   ['frequency-response', { '--wind': '28' }, rejectionOver(201, 300), '1.004'],
   ['frequency-response', { ...PHOTONS, '--wind': '28', '--delay': '2' }, rejectionOver(201, 300), '2.01'],
   ['frequency-response', { ...PHOTONS, '--wind': '28', '--delay': '2', '--table': 'r.csv' }, spotsOut, '0'],
+  ['fitting-error', {}, atFrame(RESIDUAL, 30), '1.37'],
   ['photons', { ...STARVED }, pooled(ERROR, 0, 399), '20.38'],
   ['photons', { ...STARVED }, pooled(INCOMING, 0, 399), '3.91'],
   ['photons', { ...STARVED, '--lenslets': '3' }, pooled(ERROR, 0, 399), '4.54'],
